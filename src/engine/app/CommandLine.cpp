@@ -1,0 +1,234 @@
+#include "engine/app/CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Parses the value of one option into out, or returns why it is not acceptable.
+using ValueParser =
+    std::function<std::optional<std::string>(std::string_view value, CommandLineOptions& out)>;
+
+struct OptionSpec {
+    std::string_view name;
+    std::string_view valueName;  // empty for a flag
+    std::string_view help;
+    std::function<void(CommandLineOptions&)> setFlag;
+    ValueParser parseValue;
+};
+
+template <typename Unsigned>
+std::optional<std::string> ParseUnsigned(std::string_view text, Unsigned& out) {
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, out);
+    if (failure == std::errc::result_out_of_range) {
+        return "is out of range (0 to " + std::to_string(std::numeric_limits<Unsigned>::max()) + ")";
+    }
+    if (failure != std::errc() || stop != end) {
+        return "is not a whole number of 0 or more";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseNonNegative(std::string_view text, double& out) {
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, out);
+    if (failure != std::errc() || stop != end || !std::isfinite(out)) {
+        return "is not a finite number";
+    }
+    if (out < 0.0) {
+        return "must not be negative";
+    }
+    return std::nullopt;
+}
+
+template <typename Field>
+ValueParser Unsigned(Field CommandLineOptions::*field) {
+    return [field](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+        typename Field::value_type number{};
+        if (auto problem = ParseUnsigned(value, number)) {
+            return problem;
+        }
+        out.*field = number;
+        return std::nullopt;
+    };
+}
+
+ValueParser NonNegative(std::optional<double> CommandLineOptions::*field) {
+    return [field](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+        double number = 0.0;
+        if (auto problem = ParseNonNegative(value, number)) {
+            return problem;
+        }
+        out.*field = number;
+        return std::nullopt;
+    };
+}
+
+ValueParser Path(std::optional<std::filesystem::path> CommandLineOptions::*field) {
+    return [field](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+        out.*field = std::filesystem::path(value);
+        return std::nullopt;
+    };
+}
+
+const std::vector<OptionSpec>& Options() {
+    static const std::vector<OptionSpec> options = {
+        {"--help", "", "show this help and quit", [](CommandLineOptions& o) { o.help = true; }, {}},
+        {"--version", "", "show the version and quit", [](CommandLineOptions& o) { o.version = true; }, {}},
+        {"--data-dir",
+         "DIR",
+         "keep the saved game, preferences and logs in DIR",
+         {},
+         Path(&CommandLineOptions::dataDir)},
+        {"--seed",
+         "N",
+         "seed the random generator with N (0 to 4294967295)",
+         {},
+         Unsigned(&CommandLineOptions::seed)},
+        {"--headless",
+         "",
+         "run without a window, on virtual clocks",
+         [](CommandLineOptions& o) { o.headless = true; },
+         {}},
+        {"--seconds",
+         "S",
+         "run for S seconds of game time, then quit",
+         {},
+         NonNegative(&CommandLineOptions::seconds)},
+        {"--frames", "N", "run for N frames, then quit", {}, Unsigned(&CommandLineOptions::frames)},
+        {"--time-scale",
+         "X",
+         "scale game time by X (0 pauses)",
+         {},
+         NonNegative(&CommandLineOptions::timeScale)},
+        {"--screenshot",
+         "FILE",
+         "save a PNG of the last frame to FILE after the run",
+         {},
+         Path(&CommandLineOptions::screenshot)},
+        {"--script",
+         "FILE",
+         "drive the game with the scripted input in FILE",
+         {},
+         Path(&CommandLineOptions::script)},
+        {"--autoplay",
+         "",
+         "let a bot play the game as a new player would",
+         [](CommandLineOptions& o) { o.autoplay = true; },
+         {}},
+        {"--save-path",
+         "",
+         "print where the saved game is kept and quit",
+         [](CommandLineOptions& o) { o.savePath = true; },
+         {}},
+        {"--export-save",
+         "",
+         "print the saved game as readable JSON and quit",
+         [](CommandLineOptions& o) { o.exportSave = true; },
+         {}},
+        {"--import-save",
+         "FILE",
+         "replace the saved game with the JSON in FILE and quit",
+         {},
+         Path(&CommandLineOptions::importSave)},
+        {"--scene",
+         "NAME",
+         "start in scene NAME (default Apartment)",
+         {},
+         [](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+             out.scene = std::string(value);
+             return std::nullopt;
+         }},
+    };
+    return options;
+}
+
+const OptionSpec* FindOption(std::string_view name) {
+    if (name == "-h") {
+        name = "--help";
+    }
+    for (const OptionSpec& option : Options()) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool CommandLine::Parse(int argc, char** argv, CommandLineOptions& out, std::string& error) {
+    out = CommandLineOptions{};
+    error.clear();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const size_t equals = argument.find('=');
+        const bool inlineValue = argument.starts_with("--") && equals != std::string_view::npos;
+        const std::string_view name = inlineValue ? argument.substr(0, equals) : argument;
+        const OptionSpec* option = FindOption(name);
+        if (option == nullptr) {
+            error = argument.starts_with("-") ? "unknown option '" + std::string(name) + "'"
+                                              : "unexpected argument '" + std::string(argument) + "'";
+            error += " (see --help)";
+            return false;
+        }
+        const std::string optionName(option->name);
+        if (option->valueName.empty()) {
+            if (inlineValue) {
+                error = "option " + optionName + " takes no value";
+                return false;
+            }
+            option->setFlag(out);
+            continue;
+        }
+        std::string_view value;
+        if (inlineValue) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
+            value = argv[++i];
+        } else {
+            error = "option " + optionName + " needs a value (" + std::string(option->valueName) + ")";
+            return false;
+        }
+        if (value.empty()) {
+            error =
+                "option " + optionName + " needs a non-empty value (" + std::string(option->valueName) + ")";
+            return false;
+        }
+        if (const std::optional<std::string> problem = option->parseValue(value, out)) {
+            error = "option " + optionName + ": '" + std::string(value) + "' " + *problem;
+            return false;
+        }
+    }
+    const int saveTools = int{out.savePath} + int{out.exportSave} + int{out.importSave.has_value()};
+    if (saveTools > 1) {
+        error = "options --save-path, --export-save and --import-save cannot be combined";
+        return false;
+    }
+    return true;
+}
+
+std::string CommandLine::HelpText() {
+    std::string text = "Usage: creator-life [options]\n\nOptions:\n";
+    for (const OptionSpec& option : Options()) {
+        std::string left = "  " + std::string(option.name);
+        if (!option.valueName.empty()) {
+            left += " " + std::string(option.valueName);
+        }
+        constexpr size_t column = 24;
+        left.resize(std::max(column, left.size() + 1), ' ');
+        text += left + std::string(option.help) + "\n";
+    }
+    text += "\nValues may also be given as --option=value.\n";
+    return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The rich-text tags log lines and UI texts carry: <color=#RRGGBB>, <color=#RRGGBBAA>, </color>,
+// <b>, </b>, <i>, </i>. Anything else that looks like a tag, and a closing tag with nothing open to
+// close, is plain text. Tags left open run to the end of the text.
+class RichText {
+public:
+    // The text without its tags.
+    static std::string Strip(std::string_view text);
+    // The text with its tags turned into 24-bit ANSI terminal escapes; closing a tag restores the
+    // style around it. Alpha is dropped, terminals cannot blend.
+    static std::string ToAnsi(std::string_view text);
+};
+
+}  // namespace engine
