@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Transform;
+
+using RoutineId = unsigned long long;
+
+// A behaviour attached to a game object. The world calls its hooks in this order:
+//   Awake      once, when its object is first active in the hierarchy (for a loaded scene: every
+//              component's Awake first, by execution order then scene order);
+//   OnEnable   each time it becomes enabled and its object active (after all Awakes of a load);
+//   Start      once, before its first Update (for a loaded scene: after every Awake and OnEnable);
+//   FixedUpdate, then trigger events, once per 0.02 s physics step;
+//   Update, then delayed calls and routines, then LateUpdate, once per frame;
+//   OnDisable  when disabled, deactivated or destroyed while enabled;
+//   OnDestroy  when destroyed (deferred to the end of the frame), only if Awake ran.
+// Deactivating the object stops the component's routines; disabling only the component does not.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Lower runs earlier in every hook pass; ties keep scene order.
+    virtual int ExecutionOrder() const { return 0; }
+    // Order of creation within the world; breaks execution-order ties.
+    long long sceneOrder() const { return _sceneOrder; }
+
+    // Starts a routine and runs it up to its first wait.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    size_t RunningRoutineCount() const { return _routines.size(); }
+
+    // Delayed calls: run `call` after `seconds` of scaled time (0 or less: on the next update).
+    void Invoke(const std::string& name, float seconds, std::function<void()> call);
+    // Cancels every pending call of that name on this component.
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    struct RunningRoutine {
+        RoutineId id;
+        Routine::Handle handle;
+    };
+    struct DelayedCall {
+        std::string name;
+        double dueTime;
+        long long queuedFrame;
+        std::function<void()> call;
+        bool cancelled = false;
+    };
+
+    void RunAwake();
+    void RunEnable();
+    void RunDisable();
+    void RunStart();
+    // Resumes routines whose wait is over.
+    void StepRoutines();
+    void RunDueCalls();
+    void ArmWait(Routine::Handle handle);
+    void ResumeRoutine(RoutineId id);
+    void DestroyRoutine(Routine::Handle handle);
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awakeDone = false;
+    bool _enableDone = false;  // OnEnable ran without a matching OnDisable yet
+    bool _startDone = false;
+    bool _startQueued = false;
+    long long _sceneOrder = 0;
+    std::vector<RunningRoutine> _routines;
+    Routine::Handle _runningRoutine;
+    bool _runningStopped = false;
+    std::vector<DelayedCall> _delayedCalls;
+};
+
+}  // namespace engine

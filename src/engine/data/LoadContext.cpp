@@ -1,0 +1,86 @@
+#include "engine/data/LoadContext.h"
+
+#include "engine/core/World.h"
+#include "engine/data/AssetDatabase.h"
+
+namespace engine {
+
+void LoadContext::Error(const std::string& message) {
+    std::string where = _file;
+    if (!objectPath.empty()) {
+        where += ": " + objectPath;
+    }
+    if (!fieldPath.empty()) {
+        where += ": " + fieldPath;
+    }
+    _errors.push_back(where + ": " + message);
+}
+
+std::string LoadContext::ErrorText() const {
+    std::string text;
+    for (const std::string& error : _errors) {
+        text += (text.empty() ? "" : "\n") + error;
+    }
+    return text;
+}
+
+DataAsset* LoadContext::LoadAsset(const std::string& path) {
+    std::string error;
+    DataAsset* asset = _world.Service<AssetDatabase>().LoadDataAsset(path, error);
+    if (asset == nullptr) {
+        Error(error);
+    }
+    return asset;
+}
+
+Sprite* LoadContext::LoadSprite(const std::string& name) {
+    std::string error;
+    Sprite* sprite = _world.Service<AssetDatabase>().LoadSprite(name, error);
+    if (sprite == nullptr) {
+        Error(error);
+    }
+    return sprite;
+}
+
+GameObject* LoadContext::LoadPrefab(const std::string& name) {
+    std::string error;
+    GameObject* prefab = _world.Service<AssetDatabase>().LoadPrefab(name, error);
+    if (prefab == nullptr) {
+        Error(error);
+    }
+    return prefab;
+}
+
+void LoadContext::DeferObjectReference(const std::string& path, ObjectBinder bind) {
+    _deferred.push_back({path, objectPath, fieldPath, std::move(bind)});
+}
+
+void LoadContext::ResolveDeferred() {
+    const std::string savedObject = objectPath;
+    const std::string savedField = fieldPath;
+    auto deferred = std::move(_deferred);
+    _deferred.clear();
+    static constexpr std::string_view prefabPrefix = "prefab:";
+    for (Deferred& each : deferred) {
+        objectPath = each.objectPath;
+        fieldPath = each.fieldPath;
+        GameObject* target = nullptr;
+        if (each.path.starts_with(prefabPrefix)) {
+            target = LoadPrefab(each.path.substr(prefabPrefix.size()));
+            if (target == nullptr) {
+                continue;
+            }
+        } else {
+            target = findObject ? findObject(each.path) : nullptr;
+            if (target == nullptr) {
+                Error("no object at path '" + each.path + "'");
+                continue;
+            }
+        }
+        each.bind(*target, *this);
+    }
+    objectPath = savedObject;
+    fieldPath = savedField;
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/data/Reflection.h"
+
+#include <cassert>
+#include <cstdio>
+
+namespace engine {
+
+const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
+    for (const FieldInfo& field : fields) {
+        if (field.name == fieldName) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+TypeRegistry& TypeRegistry::Instance() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+void TypeRegistry::Add(TypeInfo info) {
+    // Registering the same class again (a second world in one test process) is harmless.
+    if (_byType.count(info.type) != 0) {
+        return;
+    }
+    assert(_byName.count(info.name) == 0 && "two classes registered under one name");
+    auto owned = std::make_unique<TypeInfo>(std::move(info));
+    _byName[owned->name] = owned.get();
+    _byType.emplace(owned->type, owned.get());
+    _types.push_back(std::move(owned));
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    auto it = _byName.find(std::string(name));
+    return it == _byName.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    auto it = _byType.find(type);
+    return it == _byType.end() ? nullptr : it->second;
+}
+
+std::string JsonTypeName(const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return "a bool";
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned:
+            return "an integer";
+        case nlohmann::json::value_t::number_float:
+            return "a number";
+        case nlohmann::json::value_t::string:
+            return "a string";
+        case nlohmann::json::value_t::array:
+            return "a list";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        default:
+            return "an unsupported value";
+    }
+}
+
+bool ReadFloats(const nlohmann::json& value, float* out, size_t count, LoadContext& context) {
+    if (!value.is_array() || value.size() != count) {
+        context.Error("expected a list of " + std::to_string(count) + " numbers, got " + value.dump());
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (!value[i].is_number()) {
+            context.Error("expected a list of " + std::to_string(count) + " numbers, got " + value.dump());
+            return false;
+        }
+        out[i] = static_cast<float>(value[i].get<double>());
+    }
+    return true;
+}
+
+bool ReadColor(const nlohmann::json& value, Color& out, LoadContext& context) {
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        unsigned r = 0, g = 0, b = 0, a = 255;
+        int consumed = 0;
+        const bool six = text.size() == 7 && std::sscanf(text.c_str(), "#%2x%2x%2x%n", &r, &g, &b, &consumed) == 3;
+        const bool eight =
+            text.size() == 9 && std::sscanf(text.c_str(), "#%2x%2x%2x%2x%n", &r, &g, &b, &a, &consumed) == 4;
+        if ((six || eight) && consumed == static_cast<int>(text.size())) {
+            out = {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+                   static_cast<float>(a) / 255.0f};
+            return true;
+        }
+        context.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + value.dump());
+        return false;
+    }
+    if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
+        float channels[4] = {1, 1, 1, 1};
+        if (!ReadFloats(value, channels, value.size(), context)) {
+            return false;
+        }
+        out = {channels[0], channels[1], channels[2], channels[3]};
+        return true;
+    }
+    context.Error("expected a colour \"#RRGGBB\" or a list of 3 or 4 numbers, got " + value.dump());
+    return false;
+}
+
+bool ReadFields(void* owner, const std::vector<FieldInfo>& fields, const nlohmann::json& value,
+                LoadContext& context) {
+    if (!value.is_object()) {
+        context.Error("expected an object, got " + JsonTypeName(value));
+        return false;
+    }
+    const std::string outer = context.fieldPath;
+    bool ok = true;
+    for (const auto& [key, fieldValue] : value.items()) {
+        if (key == "type") {
+            continue;  // names the class, handled by the caller
+        }
+        context.fieldPath = outer.empty() ? key : outer + "." + key;
+        const FieldInfo* field = nullptr;
+        for (const FieldInfo& candidate : fields) {
+            if (candidate.name == key) {
+                field = &candidate;
+                break;
+            }
+        }
+        if (field == nullptr) {
+            context.Error("unknown field");
+            ok = false;
+            continue;
+        }
+        ok = field->read(owner, fieldValue, context) && ok;
+    }
+    context.fieldPath = outer;
+    return ok;
+}
+
+void CopyFields(const void* source, void* target, const std::vector<FieldInfo>& fields,
+                const CopyContext& context) {
+    for (const FieldInfo& field : fields) {
+        field.copy(source, target, context);
+    }
+}
+
+}  // namespace engine
