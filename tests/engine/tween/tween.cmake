@@ -1,0 +1,4 @@
+target_sources(engine_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/EaseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShakeTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TweenManagerTest.cpp)
