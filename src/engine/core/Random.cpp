@@ -9,7 +9,7 @@ float Random::Range(float min, float max) {
         std::swap(min, max);
     }
     // 24 random bits map exactly onto the float grid of [0, 1], so both ends can come out.
-    const uint32_t bits = _generator() >> 8;
+    const uint32_t bits = static_cast<uint32_t>(_generator() >> 8);
     const float unit = static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
     const float value = min + (max - min) * unit;
     return std::clamp(value, min, max);

@@ -1,0 +1,41 @@
+#include "core/GameRegistration.h"
+
+#include "core/DataSaveManager.h"
+#include "core/DataSavingSettings.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/LevelStateSo.h"
+#include "core/OutDoorReferenceManager.h"
+#include "core/ReferenceManager.h"
+#include "core/StatsUiReferences.h"
+#include "currency/CurrencyManager.h"
+#include "engine/core/World.h"
+#include "engine/data/Reflection.h"
+#include "engine/ui/UiTypes.h"
+#include "util/CustomDebug.h"
+#include "util/CustomDebugManager.h"
+#include "util/CustomDebugSettings.h"
+#include "util/UtilTypes.h"
+
+void RegisterGame(engine::World& world) {
+    engine::RegisterUiTypes();
+    RegisterUtilTypes();
+
+    auto& types = engine::TypeRegistry::Instance();
+    types.RegisterComponent<GameManager>("GameManager");
+    types.RegisterComponent<GameDataManager>("GameDataManager");
+    types.RegisterComponent<LevelManager>("LevelManager");
+    types.RegisterComponent<ReferenceManager>("ReferenceManager");
+    types.RegisterComponent<OutDoorReferenceManager>("OutDoorReferenceManager");
+    types.RegisterComponent<StatsUiReferences>("StatsUiReferences");
+    types.RegisterComponent<CurrencyManager>("CurrencyManager");
+    types.RegisterComponent<CustomDebugManager>("CustomDebugManager");
+    types.RegisterAsset<LevelStateSo>("LevelStateSo");
+    types.RegisterAsset<DataSavingSettings>("DataSavingSettings");
+    types.RegisterAsset<CustomDebugSettings>("CustomDebugSettings");
+
+    // Both settings load after the first scene woke and before its first frames.
+    world.AddStartupHook(&CustomDebug::LoadSettings);
+    world.AddStartupHook(&DataSaveManager::LoadDataSaveSettings);
+}

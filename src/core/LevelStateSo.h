@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/LevelState.h"
+#include "engine/data/DataAsset.h"
+#include "engine/data/Reflection.h"
+
+template <>
+struct engine::EnumTraits<LevelState> {
+    static constexpr std::array names{"Apartment", "Outdoor", "MiniGame"};
+};
+
+// Which kind of level a scene is; authored, read by nothing yet.
+class LevelStateSo : public engine::DataAsset {
+public:
+    LevelState levelState = LevelState::Apartment;
+
+    static void Reflect(engine::Reflector<LevelStateSo>& r) { r.Field("levelState", &LevelStateSo::levelState); }
+};

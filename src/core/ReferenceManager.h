@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/data/Reflection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/View.h"
+#include "util/UniversalPoolAble.h"
+
+// The apartment scene's registry: every component of the scene reaches its collaborators through
+// it. Slots are authored with the scene and never change at run time.
+class ReferenceManager : public engine::Component {
+public:
+    static engine::Ref<ReferenceManager> Instance;
+
+    engine::Ref<engine::GameObject> sleepParticle;
+    engine::Ref<engine::GameObject> playParticle;
+    engine::Ref<UniversalPoolAble> taskCompleteParticle;
+    engine::Ref<UniversalPoolAble> bubblePoolAble;
+    engine::Ref<UniversalPoolAble> bubbleExplosionPoolAble;
+    engine::Ref<UniversalPoolAble> commentPoolAble;
+    engine::Ref<UniversalPoolAble> foodPoolAble;
+    engine::Ref<engine::InputField> textInputField;
+    engine::Ref<engine::Button> nameOkButton;
+    engine::Ref<engine::View> playView;
+    engine::Ref<engine::View> nameView;
+
+    static void Reflect(engine::Reflector<ReferenceManager>& r) {
+        r.Field("sleepParticle", &ReferenceManager::sleepParticle)
+            .Field("playParticle", &ReferenceManager::playParticle)
+            .Field("taskCompleteParticle", &ReferenceManager::taskCompleteParticle)
+            .Field("bubblePoolAble", &ReferenceManager::bubblePoolAble)
+            .Field("bubbleExplosionPoolAble", &ReferenceManager::bubbleExplosionPoolAble)
+            .Field("commentPoolAble", &ReferenceManager::commentPoolAble)
+            .Field("foodPoolAble", &ReferenceManager::foodPoolAble)
+            .Field("textInputField", &ReferenceManager::textInputField)
+            .Field("nameOkButton", &ReferenceManager::nameOkButton)
+            .Field("playView", &ReferenceManager::playView)
+            .Field("nameView", &ReferenceManager::nameView);
+    }
+
+    int ExecutionOrder() const override { return -1; }
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "engine/core/World.h"
+
+// Save-file commands for players and support: where the save is, what it holds, and putting a
+// checked record in its place.
+class SaveTool {
+public:
+    enum Status { Ok = 0, Failed = 1, NoSuchFile = 2, BadRecord = 3 };
+
+    // The tools read the same authored settings as the game, so the world's first scene is loaded
+    // (woken, no frame run) before any of these.
+    static Status PrintSavePath(std::ostream& out, std::ostream& err);
+    static Status ExportSave(engine::World& world, std::ostream& out, std::ostream& err);
+    static Status ImportSave(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
+};

@@ -1,0 +1,1 @@
+# Header-only for now.

@@ -1,0 +1,99 @@
+#include "engine/app/App.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "engine/core/FileLogSink.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/data/DataFolder.h"
+
+namespace engine {
+
+std::filesystem::path App::AssetsFolder() {
+    if (const char* fromEnvironment = std::getenv("CREATOR_LIFE_ASSETS"); fromEnvironment && *fromEnvironment) {
+        return fromEnvironment;
+    }
+    return CREATOR_LIFE_ASSETS_DIR;
+}
+
+bool App::MakeSettings(const CommandLineOptions& options, WorldSettings& settings, std::string& error) {
+    DataFolder dataFolder;
+    if (options.dataDir) {
+        dataFolder.SetOverride(*options.dataDir);
+    }
+    if (!dataFolder.Ensure(error)) {
+        return false;
+    }
+    settings.assetsFolder = AssetsFolder();
+    settings.dataFolder = dataFolder.Path();
+    std::error_code code;
+    if (!std::filesystem::is_directory(settings.assetsFolder / "scenes", code)) {
+        error = "no game data at " + settings.assetsFolder.string() + " (set CREATOR_LIFE_ASSETS)";
+        return false;
+    }
+    return true;
+}
+
+int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
+    WorldSettings settings;
+    std::string error;
+    if (!MakeSettings(options, settings, error)) {
+        std::cerr << "creator-life: " << error << "\n";
+        return 1;
+    }
+    auto fileSink = std::make_shared<FileLogSink>(settings.dataFolder / "creator-life.log");
+    Log::AddSink(fileSink);
+    if (options.seed) {
+        Random::Shared().InitState(*options.seed);
+    }
+
+    int status = 0;
+    {
+        World world(settings);
+        if (options.timeScale) {
+            world.time().timeScale = static_cast<float>(*options.timeScale);
+        }
+        if (hooks.registerGame) {
+            hooks.registerGame(world);
+        }
+        if (!world.LoadSceneNow(options.scene, error)) {
+            std::cerr << "creator-life: the scene '" << options.scene << "' could not be loaded:\n" << error << "\n";
+            status = 1;
+        } else {
+            // There is no window yet: without --headless the run is paced like a real one.
+            const bool paced = !options.headless;
+            double seconds = options.seconds.value_or(options.frames ? 0.0 : kDefaultHeadlessSeconds);
+            if (!options.headless && !options.seconds && !options.frames) {
+                std::cout << "creator-life: no window yet, running headless for " << seconds << " seconds\n";
+            }
+            const float frame = 1.0f / static_cast<float>(world.targetFrameRate > 0 ? world.targetFrameRate : 60);
+            const auto started = std::chrono::steady_clock::now();
+            uint64_t frames = 0;
+            auto running = [&] {
+                if (options.frames) {
+                    return frames < *options.frames;
+                }
+                return world.time().unscaledTime + 1e-9 < seconds;
+            };
+            while (running()) {
+                world.Step(frame);
+                ++frames;
+                if (paced) {
+                    std::this_thread::sleep_until(started + std::chrono::duration<double>(static_cast<double>(frames) * frame));
+                }
+            }
+            Log::Info("creator-life: ran " + std::to_string(frames) + " frames");
+        }
+        if (hooks.beforeExit) {
+            hooks.beforeExit();
+        }
+    }
+    Log::RemoveSink(fileSink);
+    return status;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/app/CommandLine.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+// What the program adds to the engine: its types and start-up steps, and what must happen before
+// the process ends (flushing saves).
+struct AppHooks {
+    std::function<void(World&)> registerGame;
+    std::function<void()> beforeExit;
+};
+
+// Runs the game from the command line: picks the folders, opens the log file, loads the first scene
+// and steps frames until the run is over.
+class App {
+public:
+    // Where authored data lives: $CREATOR_LIFE_ASSETS, else the assets folder the build came from.
+    static std::filesystem::path AssetsFolder();
+    // Folders for a world from the options; false with `error` when the data folder is unusable.
+    static bool MakeSettings(const CommandLineOptions& options, WorldSettings& settings, std::string& error);
+
+    // Returns the process exit status.
+    static int Run(const CommandLineOptions& options, const AppHooks& hooks);
+
+    // Without a window the game runs headless for this long unless told otherwise.
+    static constexpr double kDefaultHeadlessSeconds = 5.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// Creator Life, the desktop program.
+#include <iostream>
+#include <memory>
+
+#include "core/DataSaveManager.h"
+#include "core/GameRegistration.h"
+#include "core/SaveTool.h"
+#include "engine/app/App.h"
+#include "engine/app/CommandLine.h"
+#include "engine/core/ConsoleLogSink.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+int RunSaveTool(const engine::CommandLineOptions& options) {
+    engine::WorldSettings settings;
+    std::string error;
+    if (!engine::App::MakeSettings(options, settings, error)) {
+        std::cerr << "creator-life: " << error << "\n";
+        return SaveTool::Failed;
+    }
+    int status = SaveTool::Failed;
+    {
+        engine::World world(settings);
+        RegisterGame(world);
+        if (!world.LoadSceneNow(options.scene, error)) {
+            std::cerr << "creator-life: the scene '" << options.scene << "' could not be loaded:\n" << error << "\n";
+        } else if (options.savePath) {
+            status = SaveTool::PrintSavePath(std::cout, std::cerr);
+        } else if (options.exportSave) {
+            status = SaveTool::ExportSave(world, std::cout, std::cerr);
+        } else {
+            status = SaveTool::ImportSave(*options.importSave, std::cout, std::cerr);
+        }
+        DataSaveManager::Shutdown();
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::CommandLineOptions options;
+    std::string error;
+    if (!engine::CommandLine::Parse(argc, argv, options, error)) {
+        std::cerr << "creator-life: " << error << "\nTry 'creator-life --help'.\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << engine::CommandLine::HelpText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "creator-life " << CREATOR_LIFE_VERSION << "\n";
+        return 0;
+    }
+
+    const bool tool = options.savePath || options.exportSave || options.importSave;
+    // The tools print data on stdout, so the log goes to stderr only.
+    auto console = tool ? std::make_shared<engine::ConsoleLogSink>(std::cerr, std::cerr, engine::ConsoleColorMode::Never)
+                        : std::make_shared<engine::ConsoleLogSink>();
+    engine::Log::AddSink(console);
+    if (tool) {
+        return RunSaveTool(options);
+    }
+    engine::AppHooks hooks;
+    hooks.registerGame = &RegisterGame;
+    hooks.beforeExit = &DataSaveManager::Shutdown;
+    return engine::App::Run(options, hooks);
+}

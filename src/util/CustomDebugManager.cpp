@@ -1,0 +1,7 @@
+#include "util/CustomDebugManager.h"
+
+#include "util/CustomDebug.h"
+
+void CustomDebugManager::ShowNormalDebug() { CustomDebug::Log("something"); }
+void CustomDebugManager::ShowDebugWarning() { CustomDebug::LogWarning("something"); }
+void CustomDebugManager::ShowDebugError() { CustomDebug::LogError("something"); }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/data/DataAsset.h"
+#include "engine/data/Reflection.h"
+
+// The one switch of the debug log.
+class CustomDebugSettings : public engine::DataAsset {
+public:
+    bool showLog = true;
+
+    static void Reflect(engine::Reflector<CustomDebugSettings>& r) {
+        r.Field("showLog", &CustomDebugSettings::showLog);
+    }
+};

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "core/GameRegistration.h"
+#include "core/OutDoorReferenceManager.h"
+#include "core/ReferenceManager.h"
+#include "core/StatsUiReferences.h"
+#include "currency/CurrencyManager.h"
+#include "engine/app/HeadlessRunner.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// The apartment's process-wide objects and registry, as the scene file lays them out.
+void BuildApartment(engine::World& world) {
+    engine::GameObject& managers = world.CreateObject("GameManager");
+    auto* gameManager = managers.AddComponent<GameManager>();
+    gameManager->currencyManager = managers.AddComponent<CurrencyManager>();
+    gameManager->gameOverWait = 0.0f;
+    world.CreateObject("ReferenceManager").AddComponent<ReferenceManager>();
+    world.CreateObject("HUD").AddComponent<StatsUiReferences>();
+}
+
+constexpr const char* kSceneFile = R"({"objects": [
+  {"name": "GameManager", "components": [
+    {"type": "GameManager", "gameOverWait": 0, "currencyManager": "GameManager"},
+    {"type": "CurrencyManager"}]},
+  {"name": "ReferenceManager", "components": [{"type": "ReferenceManager"}]},
+  {"name": "HUD", "components": [{"type": "StatsUiReferences"}]}
+]})";
+
+class GameManagerTest : public ::testing::Test {
+protected:
+    GameManagerTest() : runner({assets.path(), data.path()}, &RegisterGame) {
+        assets.Write("scenes/Apartment.json", kSceneFile);
+    }
+
+    TempFolder assets;
+    TempFolder data;
+    engine::HeadlessRunner runner;
+};
+
+TEST_F(GameManagerTest, ReloadedSceneKeepsTheFirstManagerAndItsState) {
+    runner.world().BuildScene("Apartment", BuildApartment);
+    runner.Step();
+    GameManager* first = GameManager::Instance.Get();
+    ASSERT_NE(first, nullptr);
+    CurrencyManager* ledger = first->currencyManager.Get();
+    first->GameStart();
+
+    runner.world().BuildScene("Apartment", BuildApartment);
+    runner.Step();
+
+    EXPECT_EQ(GameManager::Instance.Get(), first);
+    EXPECT_EQ(first->currencyManager.Get(), ledger);
+    EXPECT_EQ(first->GetGameState(), GameState::GameRunning);
+    // The duplicate took its own object with it.
+    int managers = 0;
+    for (engine::GameObject* root : runner.world().RootObjects()) {
+        managers += root->GetComponent<GameManager>() != nullptr;
+    }
+    EXPECT_EQ(managers, 1);
+    EXPECT_EQ(runner.world().targetFrameRate, 60);
+}
+
+TEST_F(GameManagerTest, RegistryOfAReloadedSceneIsTheNewOne) {
+    runner.world().BuildScene("Apartment", BuildApartment);
+    runner.Step();
+    engine::Ref<ReferenceManager> old = ReferenceManager::Instance;
+    ASSERT_TRUE(old);
+
+    runner.world().BuildScene("Apartment", BuildApartment);
+    EXPECT_FALSE(old);
+    ASSERT_TRUE(ReferenceManager::Instance);
+    EXPECT_NE(ReferenceManager::Instance, old);
+}
+
+TEST_F(GameManagerTest, SecondRegistryInOneSceneIsIgnoredButKept) {
+    runner.world().BuildScene("Street", [](engine::World& world) {
+        world.CreateObject("First").AddComponent<OutDoorReferenceManager>();
+        world.CreateObject("Second").AddComponent<OutDoorReferenceManager>();
+    });
+    runner.Step();
+    EXPECT_EQ(OutDoorReferenceManager::Instance->gameObject().name, "First");
+    EXPECT_NE(runner.world().Find("Second"), nullptr);
+}
+
+TEST_F(GameManagerTest, GameStartRunsWithAndWithoutHandlers) {
+    runner.world().BuildScene("Apartment", BuildApartment);
+    runner.Step();
+    GameManager& manager = *GameManager::Instance;
+    manager.GameStart();
+    EXPECT_EQ(manager.gameState, GameState::GameRunning);
+
+    int fired = 0;
+    manager.GameStartAction.Add([&] { ++fired; });
+    manager.gameState = GameState::GameStart;
+    manager.GameStart();
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(manager.gameState, GameState::GameRunning);
+
+    manager.GamePause();
+    EXPECT_EQ(manager.GetGameState(), GameState::GamePaused);
+    manager.GameOver();
+    EXPECT_EQ(manager.GetGameState(), GameState::GameOver);
+}
+
+TEST_F(GameManagerTest, RestartWithNoWaitReloadsOnTheNextFrame) {
+    ASSERT_TRUE(runner.LoadScene("Apartment"));
+    runner.Step();
+    GameManager& manager = *GameManager::Instance;
+    manager.GameStart();
+    engine::Ref<ReferenceManager> oldRegistry = ReferenceManager::Instance;
+
+    manager.GameRestart();
+    EXPECT_TRUE(oldRegistry) << "the reload waits for the next frame";
+    runner.Step();
+    EXPECT_FALSE(oldRegistry);
+    EXPECT_TRUE(ReferenceManager::Instance);
+    EXPECT_EQ(manager.gameState, GameState::GameStart);
+    EXPECT_EQ(GameManager::Instance.Get(), &manager);
+}
+
+TEST_F(GameManagerTest, HudReachedThroughTheLedgerIsTheLatestScenes) {
+    ASSERT_TRUE(runner.LoadScene("Apartment"));
+    runner.Step();
+    CurrencyManager& ledger = *GameManager::Instance->currencyManager;
+    engine::Ref<StatsUiReferences> firstHud = ledger.statsUiReferences;
+    ASSERT_TRUE(firstHud);
+
+    engine::SceneManager::LoadScene("Apartment");
+    runner.Step();  // the load happens at the end of this frame
+    EXPECT_FALSE(ledger.statsUiReferences) << "the old HUD died with its scene";
+    runner.Step();  // the new HUD's first frame
+    ASSERT_TRUE(ledger.statsUiReferences);
+    EXPECT_NE(ledger.statsUiReferences, firstHud);
+}
+
+}  // namespace
