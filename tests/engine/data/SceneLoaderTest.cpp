@@ -1,0 +1,408 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TempAssetsFolder.h"
+#include "engine/core/CaptureLogSink.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/data/Reflection.h"
+
+namespace engine {
+namespace {
+enum class LoaderMood { Calm, Angry };
+}  // namespace
+
+template <>
+struct EnumTraits<LoaderMood> {
+    static constexpr std::array names{"Calm", "Angry"};
+};
+
+namespace {
+
+using ::testing::HasSubstr;
+
+struct LoaderRange {
+    float min = 0.0f;
+    float max = 1.0f;
+    Ref<GameObject> marker;
+    static void Reflect(Reflector<LoaderRange>& r) {
+        r.Field("min", &LoaderRange::min)
+            .Field("max", &LoaderRange::max)
+            .Field("marker", &LoaderRange::marker);
+    }
+};
+
+class LoaderTuning : public DataAsset {
+public:
+    int coins = 0;
+    std::string title;
+    static void Reflect(Reflector<LoaderTuning>& r) {
+        r.Field("coins", &LoaderTuning::coins).Field("title", &LoaderTuning::title);
+    }
+};
+
+class LoaderOtherAsset : public DataAsset {
+public:
+    static void Reflect(Reflector<LoaderOtherAsset>&) {}
+};
+
+// One field of every kind the loader binds.
+class LoaderFields : public Component {
+public:
+    int count = 0;
+    uint8_t small = 0;
+    float speed = 0.0f;
+    bool isOn = false;
+    std::string title;
+    LoaderMood mood = LoaderMood::Calm;
+    glm::vec3 offset{0.0f};
+    glm::vec2 size{0.0f};
+    Color tint;
+    std::vector<int> numbers;
+    std::vector<Color> palette;
+    LoaderRange range;
+    std::vector<LoaderRange> ranges;
+    Ref<GameObject> target;
+    Ref<LoaderFields> peer;
+    Ref<LoaderTuning> tuning;
+    Ref<GameObject> model;
+
+    static void Reflect(Reflector<LoaderFields>& r) {
+        r.Field("count", &LoaderFields::count)
+            .Field("small", &LoaderFields::small)
+            .Field("speed", &LoaderFields::speed)
+            .Field("isOn", &LoaderFields::isOn)
+            .Field("title", &LoaderFields::title)
+            .Field("mood", &LoaderFields::mood)
+            .Field("offset", &LoaderFields::offset)
+            .Field("size", &LoaderFields::size)
+            .Field("tint", &LoaderFields::tint)
+            .Field("numbers", &LoaderFields::numbers)
+            .Field("palette", &LoaderFields::palette)
+            .Field("range", &LoaderFields::range)
+            .Field("ranges", &LoaderFields::ranges)
+            .Field("target", &LoaderFields::target)
+            .Field("peer", &LoaderFields::peer)
+            .Field("tuning", &LoaderFields::tuning)
+            .Field("model", &LoaderFields::model);
+    }
+};
+
+// Counts wake-ups, so tests can tell templates and discarded objects never woke.
+class LoaderWakeCounter : public Component {
+public:
+    static int awakes;
+    static int destroys;
+    static void Reflect(Reflector<LoaderWakeCounter>&) {}
+
+protected:
+    void Awake() override { ++awakes; }
+    void OnDestroy() override { ++destroys; }
+};
+int LoaderWakeCounter::awakes = 0;
+int LoaderWakeCounter::destroys = 0;
+
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    SceneLoaderTest() {
+        auto& types = TypeRegistry::Instance();
+        types.RegisterComponent<LoaderFields>("LoaderFields");
+        types.RegisterComponent<LoaderWakeCounter>("LoaderWakeCounter");
+        types.RegisterAsset<LoaderTuning>("LoaderTuning");
+        types.RegisterAsset<LoaderOtherAsset>("LoaderOtherAsset");
+        LoaderWakeCounter::awakes = 0;
+        LoaderWakeCounter::destroys = 0;
+        world = std::make_unique<World>(WorldSettings{assets.root(), assets.root() / "data"});
+        assets.Write("data/Tuning.json", R"({"type": "LoaderTuning", "coins": 5, "title": "Shop"})");
+        assets.Write("data/Other.json", R"({"type": "LoaderOtherAsset"})");
+        assets.Write("prefabs/Bubble.json", R"({"name": "Bubble", "position": [1, 2, 3],
+            "components": [{"type": "LoaderWakeCounter"}, {"type": "LoaderFields", "count": 9, "target": "Bubble/Pop"}],
+            "children": [{"name": "Pop"}]})");
+    }
+
+    // A scene whose one holder object carries LoaderFields with the given fields.
+    void WriteHolderScene(const std::string& name, const std::string& fields) {
+        assets.Write("scenes/" + name + ".json", R"({"objects": [
+            {"name": "Root", "children": [
+                {"name": "Holder", "components": [{"type": "LoaderFields")" +
+                                                     std::string(fields.empty() ? "" : ", ") + fields +
+                                                     R"(}]},
+                {"name": "Plain"}]}]})");
+    }
+
+    std::string SceneFile(const std::string& name) const {
+        return (assets.root() / "scenes" / (name + ".json")).string();
+    }
+
+    LoaderFields& Holder() const { return *world->Find("Root/Holder")->GetComponent<LoaderFields>(); }
+
+    TempAssetsFolder assets;
+    std::unique_ptr<World> world;
+};
+
+TEST_F(SceneLoaderTest, BindsEveryKindOfField) {
+    assets.Write("scenes/all.json", R"({"objects": [
+        {"name": "Root", "children": [
+            {"name": "Holder", "components": [{"type": "LoaderFields",
+                "count": -42, "small": 255, "speed": 2.5, "isOn": true, "title": "Desk", "mood": "Angry",
+                "offset": [1, 2.5, -3], "size": [4, 5], "tint": "#FF8000",
+                "numbers": [3, 1, 2], "palette": ["#000000", [0.5, 0.25, 1], [1, 1, 1, 0.5], "#FFFFFF80"],
+                "range": {"min": 0.5, "max": 2, "marker": "Root/Plain"},
+                "ranges": [{"min": 1}, {"max": 7, "marker": "Root"}],
+                "target": "Root/Plain", "peer": "Root/Other", "tuning": "data/Tuning", "model": "prefab:Bubble"}]},
+            {"name": "Plain"},
+            {"name": "Other", "components": [{"type": "LoaderFields", "tuning": "data/Tuning", "target": null}]}]}]})");
+    std::string error;
+    ASSERT_TRUE(world->LoadSceneNow("all", error)) << error;
+
+    const LoaderFields& f = Holder();
+    EXPECT_EQ(f.count, -42);
+    EXPECT_EQ(f.small, 255);
+    EXPECT_FLOAT_EQ(f.speed, 2.5f);
+    EXPECT_TRUE(f.isOn);
+    EXPECT_EQ(f.title, "Desk");
+    EXPECT_EQ(f.mood, LoaderMood::Angry);
+    EXPECT_EQ(f.offset, glm::vec3(1, 2.5f, -3));
+    EXPECT_EQ(f.size, glm::vec2(4, 5));
+    EXPECT_EQ(f.tint, (Color{1.0f, 128.0f / 255.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(f.numbers, (std::vector<int>{3, 1, 2}));
+    ASSERT_EQ(f.palette.size(), 4u);
+    EXPECT_EQ(f.palette[0], Color::Black());
+    EXPECT_EQ(f.palette[1], (Color{0.5f, 0.25f, 1.0f, 1.0f}));
+    EXPECT_EQ(f.palette[2], (Color{1.0f, 1.0f, 1.0f, 0.5f}));
+    EXPECT_EQ(f.palette[3], (Color{1.0f, 1.0f, 1.0f, 128.0f / 255.0f}));
+    EXPECT_FLOAT_EQ(f.range.min, 0.5f);
+    EXPECT_FLOAT_EQ(f.range.max, 2.0f);
+    EXPECT_EQ(f.range.marker.Get(), world->Find("Root/Plain"));
+    ASSERT_EQ(f.ranges.size(), 2u);
+    EXPECT_FLOAT_EQ(f.ranges[0].min, 1.0f);
+    EXPECT_FLOAT_EQ(f.ranges[0].max, 1.0f) << "unnamed fields keep their defaults";
+    EXPECT_FALSE(f.ranges[0].marker);
+    EXPECT_EQ(f.ranges[1].marker.Get(), world->Find("Root"));
+    EXPECT_EQ(f.target.Get(), world->Find("Root/Plain"));
+    EXPECT_EQ(f.peer.Get(), world->Find("Root/Other")->GetComponent<LoaderFields>());
+
+    // Both holders share one loaded asset, so run-time values written into it are shared too.
+    ASSERT_TRUE(f.tuning);
+    EXPECT_EQ(f.tuning->coins, 5);
+    EXPECT_EQ(f.tuning->title, "Shop");
+    EXPECT_EQ(f.tuning, f.peer->tuning);
+
+    // The model template is loaded once, never wakes and stays out of the scene.
+    ASSERT_TRUE(f.model);
+    EXPECT_EQ(f.model->name, "Bubble");
+    EXPECT_FALSE(f.model->activeInHierarchy());
+    EXPECT_EQ(LoaderWakeCounter::awakes, 0);
+    EXPECT_EQ(world->Find("Bubble"), nullptr);
+    EXPECT_EQ(f.model->GetComponent<LoaderFields>()->target.Get(),
+              &f.model->transform().Find("Pop")->gameObject());
+}
+
+struct BadField {
+    const char* fields;     // the JSON fields of the holder's LoaderFields
+    const char* fieldPath;  // where the error is reported
+    const char* message;
+};
+
+TEST_F(SceneLoaderTest, BadFieldFailsTheLoadNamingFileObjectAndField) {
+    const BadField cases[] = {
+        {R"("count": 1.5)", "count", "expected an integer, got a number"},
+        {R"("count": 3000000000)", "count", "integer 3000000000 is out of range"},
+        {R"("small": 256)", "small", "out of range"},
+        {R"("small": -1)", "small", "out of range"},
+        {R"("speed": 1e39)", "speed", "out of range"},
+        {R"("speed": "fast")", "speed", "expected a number, got a string"},
+        {R"("isOn": 1)", "isOn", "expected true or false, got an integer"},
+        {R"("title": ["a"])", "title", "expected a string, got a list"},
+        {R"("mood": "Happy")", "mood", "expected one of Calm, Angry"},
+        {R"("mood": 1)", "mood", "expected one of Calm, Angry"},
+        {R"("offset": [1, 2])", "offset", "expected a list of 3 numbers"},
+        {R"("offset": [1, "2", 3])", "offset", "expected a list of 3 numbers"},
+        {R"("tint": "#12345")", "tint", "expected a colour"},
+        {R"("tint": "#12345G")", "tint", "expected a colour"},
+        {R"("tint": "#-1-1-1")", "tint", "expected a colour"},
+        {R"("tint": "#1 2345")", "tint", "expected a colour"},
+        {R"("tint": [1, 2])", "tint", "expected a colour"},
+        {R"("numbers": {"a": 1})", "numbers", "expected a list, got an object"},
+        {R"("numbers": [1, "x"])", "numbers[1]", "expected an integer, got a string"},
+        {R"("palette": ["#FFFFFF", "red"])", "palette[1]", "expected a colour"},
+        {R"("range": 3)", "range", "expected an object, got an integer"},
+        {R"("range": {"min": "x"})", "range.min", "expected a number"},
+        {R"("range": {"bogus": 1})", "range.bogus", "unknown field"},
+        {R"("ranges": [{}, {"marker": "Root/Gone"}])", "ranges[1].marker", "no object at path 'Root/Gone'"},
+        {R"("bogus": 1)", "bogus", "unknown field"},
+        {R"("target": 5)", "target", "expected a reference (a path string or null), got an integer"},
+        {R"("target": "Root/Nowhere")", "target", "no object at path 'Root/Nowhere'"},
+        {R"("peer": "Root/Plain")", "peer", "object 'Root/Plain' has no component of the field's type"},
+        {R"("tuning": "data/Missing")", "tuning", "cannot open the file"},
+        {R"("tuning": "data/Other")", "tuning", "data asset 'data/Other' is not of the field's type"},
+        {R"("model": "prefab:Missing")", "model", "cannot open the file"},
+    };
+    for (const BadField& c : cases) {
+        SCOPED_TRACE(c.fields);
+        WriteHolderScene("bad", c.fields);
+        std::string error;
+        EXPECT_FALSE(world->LoadSceneNow("bad", error));
+        EXPECT_THAT(error, HasSubstr(SceneFile("bad") + ": Root/Holder: LoaderFields." + c.fieldPath + ": "));
+        EXPECT_THAT(error, HasSubstr(c.message));
+        EXPECT_EQ(world->Find("Root"), nullptr) << "nothing of a failed load is left behind";
+        world->BuildScene("empty", [](World&) {});
+    }
+}
+
+TEST_F(SceneLoaderTest, BadFileOrObjectFailsTheLoadWithAnErrorThatSaysWhere) {
+    struct Case {
+        const char* name;
+        const char* text;  // null: no file
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, ": cannot open the file"},
+        {"garbled", R"({"objects": [)", ": not valid JSON"},
+        {"shapeless", R"([1, 2])", ": a scene is an object with an \"objects\" list"},
+        {"extra", R"({"objects": [], "lights": 1})", ": unknown key 'lights'"},
+        {"nokind", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         ": A: unknown component type 'Nope'"},
+        {"untyped", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{}]}]}]})",
+         ": A/B: a component is an object with a \"type\" naming its class"},
+        {"typo", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})", ": A: unknown key 'postion'"},
+        {"badpose", R"({"objects": [{"name": "A", "scale": 2}]})",
+         ": A: scale: expected a list of 3 numbers"},
+        {"badprefab", R"({"objects": [{"prefab": "Gone"}]})", "prefabs/Gone.json: cannot open the file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.text != nullptr) {
+            assets.Write(std::string("scenes/") + c.name + ".json", c.text);
+        }
+        std::string error;
+        EXPECT_FALSE(world->LoadSceneNow(c.name, error));
+        EXPECT_THAT(error, HasSubstr(SceneFile(c.name)));
+        EXPECT_THAT(error, HasSubstr(c.expected));
+    }
+}
+
+TEST_F(SceneLoaderTest, BrokenDataAssetIsReportedWithItsOwnFileAndTheFieldThatNamedIt) {
+    assets.Write("data/Broken.json", R"({"type": "LoaderTuning", "coins": "many"})");
+    WriteHolderScene("scene", R"("tuning": "data/Broken")");
+    std::string error;
+    EXPECT_FALSE(world->LoadSceneNow("scene", error));
+    EXPECT_THAT(error, HasSubstr(SceneFile("scene") + ": Root/Holder: LoaderFields.tuning: "));
+    EXPECT_THAT(error, HasSubstr((assets.root() / "data" / "Broken.json").string() +
+                                 ": LoaderTuning.coins: expected an integer, got a string"));
+}
+
+TEST_F(SceneLoaderTest, FailedLoadLeavesTheCurrentSceneUntouched) {
+    assets.Write("scenes/good.json",
+                 R"({"objects": [{"name": "Keep", "components": [{"type": "LoaderWakeCounter"}]}]})");
+    WriteHolderScene("bad", R"("count": "x")");
+    std::string error;
+    ASSERT_TRUE(world->LoadSceneNow("good", error)) << error;
+    world->Step(0.016f);
+    const Ref<GameObject> kept = world->Find("Keep");
+    const size_t objects = world->ObjectCount();
+
+    EXPECT_FALSE(world->LoadSceneNow("bad", error));
+    auto capture = std::make_shared<CaptureLogSink>();
+    Log::AddSink(capture);
+    SceneManager::LoadScene("bad");
+    world->Step(0.016f);
+    Log::RemoveSink(capture);
+
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(world->activeSceneName(), "good");
+    EXPECT_EQ(world->ObjectCount(), objects);
+    EXPECT_EQ(LoaderWakeCounter::awakes, 1);
+    EXPECT_EQ(LoaderWakeCounter::destroys, 0);
+    ASSERT_EQ(capture->Texts(LogLevel::Error).size(), 1u);
+    EXPECT_THAT(capture->Texts(LogLevel::Error)[0], HasSubstr("Scene 'bad' could not be loaded"));
+    EXPECT_THAT(capture->Texts(LogLevel::Error)[0], HasSubstr("LoaderFields.count"));
+}
+
+TEST_F(SceneLoaderTest, ModelTemplateFirstLoadedByAFailedSceneStaysUsable) {
+    // The failed load reads the template first; a later load must not find it freed.
+    WriteHolderScene("bad", R"("model": "prefab:Bubble", "count": "x")");
+    assets.Write("scenes/good.json",
+                 R"({"objects": [{"prefab": "Bubble", "name": "B1", "position": [0, 5, 0]}]})");
+    std::string error;
+    EXPECT_FALSE(world->LoadSceneNow("bad", error));
+
+    ASSERT_TRUE(world->LoadSceneNow("good", error)) << error;
+    GameObject* copy = world->Find("B1");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform().position(), glm::vec3(0, 5, 0));
+    EXPECT_EQ(copy->GetComponent<LoaderFields>()->count, 9);
+    EXPECT_EQ(copy->GetComponent<LoaderFields>()->target.Get(), world->Find("B1/Pop"));
+    EXPECT_EQ(LoaderWakeCounter::awakes, 1) << "only the scene's copy wakes, never the template";
+}
+
+TEST_F(SceneLoaderTest, InstantiateCopiesFieldsAndPointsRefsInsideTheTreeAtTheCopy) {
+    Ref<GameObject> outside;
+    world->BuildScene("main", [&](World& w) {
+        outside = &w.CreateObject("Outside");
+        GameObject& mount = w.CreateObject("Mount");
+        mount.transform().localPosition = glm::vec3(10, 0, 0);
+        GameObject& original = w.CreateObject("Original", &mount.transform());
+        original.transform().localPosition = glm::vec3(1, 2, 3);
+        GameObject& child = w.CreateObject("Child", &original.transform());
+        auto* fields = original.AddComponent<LoaderFields>();
+        auto* childFields = child.AddComponent<LoaderFields>();
+        childFields->SetEnabled(false);
+        fields->count = 7;
+        fields->title = "orig";
+        fields->numbers = {1, 2};
+        fields->target = &child;
+        fields->peer = childFields;
+        fields->range.marker = outside;
+        fields->ranges = {LoaderRange{0.1f, 0.2f, Ref<GameObject>(&child)}};
+        std::string error;
+        fields->tuning =
+            dynamic_cast<LoaderTuning*>(w.Service<AssetDatabase>().LoadDataAsset("data/Tuning", error));
+    });
+    GameObject& original = *world->Find("Mount/Original");
+    const LoaderFields& source = *original.GetComponent<LoaderFields>();
+
+    GameObject* copy = world->Instantiate(original);
+
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform().parent(), nullptr);
+    EXPECT_EQ(copy->transform().position(), glm::vec3(11, 2, 3));
+    GameObject* copiedChild = &copy->transform().Find("Child")->gameObject();
+    ASSERT_NE(copiedChild, source.target.Get());
+    const LoaderFields& made = *copy->GetComponent<LoaderFields>();
+    EXPECT_EQ(made.count, 7);
+    EXPECT_EQ(made.title, "orig");
+    EXPECT_EQ(made.numbers, source.numbers);
+    EXPECT_EQ(made.target.Get(), copiedChild);
+    EXPECT_EQ(made.peer.Get(), copiedChild->GetComponent<LoaderFields>());
+    EXPECT_FALSE(made.peer->enabled());
+    ASSERT_EQ(made.ranges.size(), 1u);
+    EXPECT_EQ(made.ranges[0].marker.Get(), copiedChild);
+    EXPECT_FLOAT_EQ(made.ranges[0].max, 0.2f);
+    EXPECT_EQ(made.range.marker, outside) << "refs out of the tree are kept";
+    EXPECT_EQ(made.tuning, source.tuning);
+    EXPECT_EQ(source.target.Get(), world->Find("Mount/Original/Child")) << "the original is untouched";
+}
+
+TEST_F(SceneLoaderTest, DataAssetRefReadsNullOnceItsWorldIsGone) {
+    std::string error;
+    const Ref<LoaderTuning> tuning =
+        dynamic_cast<LoaderTuning*>(world->Service<AssetDatabase>().LoadDataAsset("data/Tuning", error));
+    ASSERT_TRUE(tuning) << error;
+    EXPECT_EQ(world->Service<AssetDatabase>().LoadDataAsset("data/Tuning", error), tuning.Get());
+
+    world.reset();
+
+    EXPECT_FALSE(tuning);
+}
+
+}  // namespace
+}  // namespace engine
