@@ -93,11 +93,10 @@ void Component::ResumeRoutine(RoutineId id) {
         return;
     }
     Routine::Handle handle = it->handle;
-    Routine::Handle outer = std::exchange(_runningRoutine, handle);
-    const bool outerStopped = std::exchange(_runningStopped, false);
+    _resuming.push_back({handle});
     handle.resume();
-    const bool stopped = std::exchange(_runningStopped, outerStopped);
-    _runningRoutine = outer;
+    const bool stopped = _resuming.back().stopped;
+    _resuming.pop_back();
     if (stopped) {
         // It was stopped while it ran (often by deactivating its own object); it is suspended now.
         handle.destroy();
@@ -113,11 +112,13 @@ void Component::ResumeRoutine(RoutineId id) {
 }
 
 void Component::DestroyRoutine(Routine::Handle handle) {
-    if (handle == _runningRoutine) {
-        _runningStopped = true;
-    } else {
-        handle.destroy();
+    for (ResumingRoutine& resuming : _resuming) {
+        if (resuming.handle == handle) {
+            resuming.stopped = true;  // destroyed once it suspends
+            return;
+        }
     }
+    handle.destroy();
 }
 
 void Component::ArmWait(Routine::Handle handle) {

@@ -104,8 +104,12 @@ private:
     bool _startQueued = false;
     long long _sceneOrder = 0;
     std::vector<RunningRoutine> _routines;
-    Routine::Handle _runningRoutine;
-    bool _runningStopped = false;
+    // Routines resumed and not yet suspended, innermost last: one may start another that stops both.
+    struct ResumingRoutine {
+        Routine::Handle handle;
+        bool stopped = false;
+    };
+    std::vector<ResumingRoutine> _resuming;
     std::vector<DelayedCall> _delayedCalls;
 };
 

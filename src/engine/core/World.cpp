@@ -64,7 +64,8 @@ std::vector<GameObject*> World::EndBuild() {
     _building = false;
     std::vector<GameObject*> roots;
     for (GameObject* object : _built) {
-        if (object->transform().parent() == nullptr) {
+        // Model templates read during a build belong to the asset database, not to the scene.
+        if (object->transform().parent() == nullptr && !object->_isTemplate) {
             roots.push_back(object);
         }
     }
@@ -403,6 +404,9 @@ void World::FlushDestroyed() {
         for (GameObject* root : roots) {
             root->CollectHierarchy(objects, false);
         }
+        // A child destroyed before its parent in the same frame is collected twice; hooks run once.
+        std::unordered_set<const GameObject*> seen;
+        std::erase_if(objects, [&](const GameObject* o) { return !seen.insert(o).second; });
         for (GameObject* object : objects) {
             for (auto& component : object->_components) {
                 component->RunDisable();

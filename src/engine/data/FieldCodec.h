@@ -117,7 +117,12 @@ struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> : DefaultCop
             context.Error("expected a number, got " + JsonTypeName(value));
             return false;
         }
-        out = static_cast<V>(value.get<double>());
+        const double number = value.get<double>();
+        if (!(std::abs(number) <= static_cast<double>(std::numeric_limits<V>::max()))) {
+            context.Error("number " + value.dump() + " is out of range");
+            return false;
+        }
+        out = static_cast<V>(number);
         return true;
     }
 };
