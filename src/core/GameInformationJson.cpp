@@ -1,0 +1,362 @@
+#include "core/GameInformationJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Utf8.h"
+
+namespace {
+
+// Floats are parsed straight to float (strtof), so a shortest float text reads back exactly.
+using SaveJson =
+    nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+
+// The key lists, written once for both directions. `Record` is const when writing.
+template <class Record, class Visitor>
+void VisitPcPartsIndex(Record& r, Visitor& v) {
+    v.Field("monitorIndex", r.monitorIndex);
+    v.Field("keyboardIndex", r.keyboardIndex);
+    v.Field("mouseIndex", r.mouseIndex);
+    v.Field("cpuIndex", r.cpuIndex);
+    v.Field("webcamIndex", r.webcamIndex);
+    v.Field("headphoneIndex", r.headphoneIndex);
+}
+
+template <class Record, class Visitor>
+void VisitPlayerInfo(Record& r, Visitor& v) {
+    v.Field("energyFillAmount", r.energyFillAmount);
+    v.Field("foodFillAmount", r.foodFillAmount);
+    v.Field("happinessFillAmount", r.happinessFillAmount);
+}
+
+template <class Record, class Visitor>
+void VisitTutorialInfo(Record& r, Visitor& v) {
+    v.Field("isRecordTutorialShown", r.isRecordTutorialShown);
+    v.Field("isEditTutorialShown", r.isEditTutorialShown);
+    v.Field("isCommentTutorialShown", r.isCommentTutorialShown);
+    v.Field("isApartmentTutorialShown", r.isApartmentTutorialShown);
+    v.Field("isOutdoorTutorialShown", r.isOutdoorTutorialShown);
+    v.Field("isPcFixTutorialShown", r.isPcFixTutorialShown);
+    v.Field("isShopTutorialShown", r.isShopTutorialShown);
+    v.Field("isBedTutorialShown", r.isBedTutorialShown);
+    v.Field("isArcadeTutorialShown", r.isArcadeTutorialShown);
+    v.Field("isFridgeTutorialShown", r.isFridgeTutorialShown);
+    v.Field("isApartmentUpgradeAbleIndicatorShown", r.isApartmentUpgradeAbleIndicatorShown);
+    v.Field("isPcIndicatorShowing", r.isPcIndicatorShowing);
+    v.Field("isBedIndicatorShowing", r.isBedIndicatorShowing);
+    v.Field("isArcadeIndicatorShowing", r.isArcadeIndicatorShowing);
+    v.Field("isFridgeIndicatorShowing", r.isFridgeIndicatorShowing);
+    v.Field("isDoorIndicatorShowing", r.isDoorIndicatorShowing);
+    v.Field("isOutDoorIndicatorShowing", r.isOutDoorIndicatorShowing);
+}
+
+template <class Record, class Visitor>
+void VisitMiniGameInfo(Record& r, Visitor& v) {
+    v.Field("isShowCommentGame", r.isShowCommentGame);
+    v.Field("gameInteractionCount", r.gameInteractionCount);
+    v.Field("currentPcFixNumber", r.currentPcFixNumber);
+}
+
+template <class Record, class Visitor>
+void VisitGameInformation(Record& r, Visitor& v) {
+    v.Field("isNotNameInput", r.isNotNameInput);
+    v.Field("isNotFirstTime", r.isNotFirstTime);
+    v.Field("currentLevelState", r.currentLevelState);
+    v.Field("levelCount", r.levelCount);
+    v.Field("levelNumber", r.levelNumber);
+    v.Field("isLevelRandom", r.isLevelRandom);
+    v.Field("totalCoin", r.totalCoin);
+    v.Field("totalSubs", r.totalSubs);
+    v.Field("currentBedUpgradeIndex", r.currentBedUpgradeIndex);
+    v.Field("currentPcUpgradeIndex", r.currentPcUpgradeIndex);
+    v.Field("currentTableUpgradeIndex", r.currentTableUpgradeIndex);
+    v.Field("currentArcadeMachineUpgradeIndex", r.currentArcadeMachineUpgradeIndex);
+    v.Field("currentFridgeUpgradeIndex", r.currentFridgeUpgradeIndex);
+    v.Object("pcPartsIndex", r.pcPartsIndex, [](auto& p, Visitor& inner) { VisitPcPartsIndex(p, inner); });
+    v.Object("playerInfo", r.playerInfo, [](auto& p, Visitor& inner) { VisitPlayerInfo(p, inner); });
+    v.Object("tutorialInfo", r.tutorialInfo, [](auto& p, Visitor& inner) { VisitTutorialInfo(p, inner); });
+    v.Object("miniGameInfo", r.miniGameInfo, [](auto& p, Visitor& inner) { VisitMiniGameInfo(p, inner); });
+    v.Field("playerName", r.playerName);
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const char c = text[pos];
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80) {
+            size_t badLength = 0;
+            size_t length = Utf8::SequenceLength(text, pos, badLength);
+            if (length == 0) {
+                out += "\xEF\xBF\xBD";  // U+FFFD keeps the file valid JSON
+                pos += badLength;
+            } else {
+                out.append(text.substr(pos, length));
+                pos += length;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                if (byte < 0x20) {
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xF];
+                } else {
+                    out += c;
+                }
+        }
+        ++pos;
+    }
+    out += '"';
+}
+
+class Writer {
+public:
+    explicit Writer(std::string& out) : _out(out) {}
+
+    void Field(const char* key, bool value) { Key(key) += value ? "true" : "false"; }
+    void Field(const char* key, int32_t value) { AppendNumber(Key(key), value); }
+    void Field(const char* key, LevelState value) { Field(key, static_cast<int32_t>(value)); }
+    void Field(const char* key, float value) {
+        if (std::isnan(value)) {
+            value = 0.0f;
+        } else if (std::isinf(value)) {
+            value = std::copysign(std::numeric_limits<float>::max(), value);
+        } else if (value == 0.0f) {
+            value = 0.0f;  // drops the sign of -0
+        }
+        AppendNumber(Key(key), value);
+    }
+    void Field(const char* key, const std::string& value) { AppendEscaped(Key(key), value); }
+
+    template <class Record, class Body>
+    void Object(const char* key, const Record& record, Body body) {
+        Key(key);
+        Writer inner(_out);
+        inner.Open();
+        body(record, inner);
+        inner.Close();
+    }
+
+    void Open() { _out += '{'; }
+    void Close() { _out += '}'; }
+
+private:
+    std::string& Key(const char* key) {
+        if (!_first) {
+            _out += ',';
+        }
+        _first = false;
+        _out += '"';
+        _out += key;
+        _out += "\":";
+        return _out;
+    }
+
+    template <class Number>
+    static void AppendNumber(std::string& out, Number value) {
+        char buffer[32];
+        auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+        out.append(buffer, result.ptr);
+    }
+
+    std::string& _out;
+    bool _first = true;
+};
+
+template <class Json>
+class Reader {
+public:
+    Reader(const Json& object, std::string prefix, std::string& error)
+        : _object(object), _prefix(std::move(prefix)), _error(error) {}
+
+    bool Failed() const { return !_error.empty(); }
+
+    void Field(const char* key, bool& value) {
+        if (const Json* j = Find(key)) {
+            if (!j->is_boolean()) {
+                return Fail(key, "must be true or false", *j);
+            }
+            value = j->template get<bool>();
+        }
+    }
+
+    void Field(const char* key, int32_t& value) {
+        const Json* j = Find(key);
+        if (j == nullptr) {
+            return;
+        }
+        if (!j->is_number_integer()) {
+            return Fail(key, "must be an integer", *j);
+        }
+        constexpr auto kMin = std::numeric_limits<int32_t>::min();
+        constexpr auto kMax = std::numeric_limits<int32_t>::max();
+        if (j->is_number_unsigned()) {
+            auto v = j->template get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(kMax)) {
+                return Fail(key, "is outside the 32-bit integer range", *j);
+            }
+            value = static_cast<int32_t>(v);
+        } else {
+            auto v = j->template get<std::int64_t>();
+            if (v < kMin || v > kMax) {
+                return Fail(key, "is outside the 32-bit integer range", *j);
+            }
+            value = static_cast<int32_t>(v);
+        }
+    }
+
+    void Field(const char* key, LevelState& value) {
+        int32_t raw = static_cast<int32_t>(value);
+        Field(key, raw);
+        value = static_cast<LevelState>(raw);
+    }
+
+    void Field(const char* key, float& value) {
+        const Json* j = Find(key);
+        if (j == nullptr) {
+            return;
+        }
+        if (j->is_number_float()) {
+            // Beyond the point where rounding reaches infinity the cast itself would be undefined.
+            constexpr double kRoundsToInfinity = 3.4028235677973366e38;  // 2^128 - 2^103
+            const double number = static_cast<double>(j->template get<typename Json::number_float_t>());
+            if (!(std::fabs(number) < kRoundsToInfinity)) {
+                return Fail(key, "is outside the float range", *j);
+            }
+            value = static_cast<float>(number);
+        } else if (j->is_number_unsigned()) {
+            value = static_cast<float>(j->template get<std::uint64_t>());
+        } else if (j->is_number_integer()) {
+            value = static_cast<float>(j->template get<std::int64_t>());
+        } else {
+            return Fail(key, "must be a number", *j);
+        }
+        if (!std::isfinite(value)) {
+            return Fail(key, "is outside the float range", *j);
+        }
+    }
+
+    void Field(const char* key, std::string& value) {
+        if (const Json* j = Find(key)) {
+            if (!j->is_string()) {
+                return Fail(key, "must be a string", *j);
+            }
+            value = j->template get<std::string>();
+        }
+    }
+
+    template <class Record, class Body>
+    void Object(const char* key, Record& record, Body body) {
+        const Json* j = Find(key);
+        if (j == nullptr) {
+            return;
+        }
+        if (!j->is_object()) {
+            return Fail(key, "must be an object", *j);
+        }
+        Reader inner(*j, _prefix + key + ".", _error);
+        body(record, inner);
+    }
+
+private:
+    const Json* Find(const char* key) const {
+        if (Failed()) {
+            return nullptr;
+        }
+        auto it = _object.find(key);
+        return it == _object.end() ? nullptr : &*it;
+    }
+
+    void Fail(const char* key, const char* what, const Json& found) {
+        std::string shown = found.dump();
+        if (shown.size() > 40) {
+            shown = shown.substr(0, 40) + "...";
+        }
+        _error = "key \"" + _prefix + key + "\" " + what + ", found " + shown;
+    }
+
+    const Json& _object;
+    std::string _prefix;
+    std::string& _error;
+};
+
+template <class Json>
+bool ReadFrom(const Json& root, GameInformation& out, std::string& error) {
+    if (!root.is_object()) {
+        error = std::string("the saved game must be a JSON object, found ") + root.type_name();
+        return false;
+    }
+    GameInformation result;
+    std::string failure;
+    Reader<Json> reader(root, "", failure);
+    VisitGameInformation(result, reader);
+    if (reader.Failed()) {
+        error = std::move(failure);
+        return false;
+    }
+    out = std::move(result);
+    return true;
+}
+
+}  // namespace
+
+std::string GameInformationJson::Write(const GameInformation& info) {
+    std::string out;
+    out.reserve(1024 + info.playerName.size());
+    Writer writer(out);
+    writer.Open();
+    VisitGameInformation(info, writer);
+    writer.Close();
+    return out;
+}
+
+bool GameInformationJson::Read(std::string_view text, GameInformation& out, std::string& error) {
+    try {
+        try {
+            return ReadFrom(SaveJson::parse(text.begin(), text.end()), out, error);
+        } catch (const SaveJson::out_of_range&) {
+            // A number beyond the float range: read it as a double to name the key that holds it.
+            return ReadFrom(nlohmann::json::parse(text.begin(), text.end()), out, error);
+        }
+    } catch (const nlohmann::json::exception& e) {
+        error = std::string("not valid JSON: ") + e.what();
+        return false;
+    } catch (const std::exception& e) {
+        error = std::string("reading the saved game failed: ") + e.what();
+        return false;
+    } catch (...) {
+        error = "reading the saved game failed";
+        return false;
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// UTF-8 well-formedness as Unicode defines it: no overlong forms, no surrogates, nothing above U+10FFFF.
+class Utf8 {
+public:
+    static bool IsValid(std::string_view text);
+
+    // Bytes of the well-formed sequence that starts at text[pos], or 0 when it is ill-formed; then
+    // `badLength` is the length of the ill-formed part to replace with one U+FFFD (at least 1).
+    static size_t SequenceLength(std::string_view text, size_t pos, size_t& badLength);
+};

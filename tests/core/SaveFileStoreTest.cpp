@@ -1,0 +1,183 @@
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/SaveFileStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveFileStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        _folder =
+            fs::temp_directory_path() /
+            ("save-store-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+        _file = _folder / "GameInfo.json";
+    }
+    void TearDown() override { fs::remove_all(_folder); }
+
+    static void Put(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::string Get(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static std::optional<std::string> ReadOk(const SaveFileStore& store) {
+        std::optional<std::string> text;
+        std::string error;
+        EXPECT_TRUE(store.Read(text, error)) << error;
+        return text;
+    }
+    static void WriteOk(SaveFileStore& store, const std::string& text) {
+        std::string error;
+        ASSERT_TRUE(store.Write(text, error)) << error;
+    }
+
+    fs::path _folder;
+    fs::path _file;
+};
+
+TEST_F(SaveFileStoreTest, NoFileOrAnEmptyFileReadsAsNoSave) {
+    SaveFileStore store(_file);
+    EXPECT_EQ(ReadOk(store), std::nullopt);
+    Put(_file, "");
+    EXPECT_EQ(ReadOk(store), std::nullopt);
+}
+
+TEST_F(SaveFileStoreTest, EachWriteKeepsTheGenerationBefore) {
+    SaveFileStore store(_file);
+    WriteOk(store, "first");
+    EXPECT_EQ(ReadOk(store), "first");
+    EXPECT_FALSE(fs::exists(store.PreviousPath()));
+    WriteOk(store, "second");
+    WriteOk(store, "third");
+    EXPECT_EQ(ReadOk(store), "third");
+    EXPECT_EQ(Get(store.PreviousPath()), "second");
+    EXPECT_EQ(fs::hard_link_count(store.PreviousPath()), 1u);  // a real file of its own, not the current one
+    EXPECT_FALSE(fs::exists(fs::path(_file) += ".tmp"));
+    EXPECT_FALSE(fs::exists(fs::path(store.PreviousPath()) += ".tmp"));
+}
+
+TEST_F(SaveFileStoreTest, AnEmptyCurrentFileDoesNotPushOutTheGoodPrevious) {
+    SaveFileStore store(_file);
+    WriteOk(store, "first");
+    WriteOk(store, "second");
+    Put(_file, "");
+    WriteOk(store, "third");
+    EXPECT_EQ(Get(store.PreviousPath()), "first");
+}
+
+TEST_F(SaveFileStoreTest, RefusesAnEmptyText) {
+    SaveFileStore store(_file);
+    WriteOk(store, "kept");
+    std::string error;
+    EXPECT_FALSE(store.Write("", error));
+    EXPECT_NE(error.find("empty"), std::string::npos);
+    EXPECT_EQ(ReadOk(store), "kept");
+}
+
+TEST_F(SaveFileStoreTest, WriteFailuresAreReportedAndKeepTheFile) {
+    // Tests may run as root, where permission bits do not stop a write; broken paths do.
+    Put(_folder / "plain-file", "x");
+    const struct {
+        fs::path file;
+        const char* reason;
+    } cases[] = {
+        {_folder / "plain-file" / "GameInfo.json", "Not a directory"},
+        {_folder / "missing" / "GameInfo.json", "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        SaveFileStore store(c.file);
+        std::string error;
+        EXPECT_FALSE(store.Write("text", error));
+        EXPECT_NE(error.find(c.file.string()), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+
+    SaveFileStore store(_file);
+    WriteOk(store, "old");
+    fs::create_directory(fs::path(_file) += ".tmp");  // the temporary file cannot be created
+    std::string error;
+    EXPECT_FALSE(store.Write("new", error));
+    EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
+    EXPECT_EQ(ReadOk(store), "old");
+    fs::remove(fs::path(_file) += ".tmp");
+    WriteOk(store, "new");  // the next save goes through
+    EXPECT_EQ(ReadOk(store), "new");
+}
+
+TEST_F(SaveFileStoreTest, AFolderInPlaceOfTheFileIsAnErrorOnBothSides) {
+    fs::create_directory(_file);
+    SaveFileStore store(_file);
+    std::optional<std::string> text;
+    std::string error;
+    EXPECT_FALSE(store.Read(text, error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_FALSE(store.Write("text", error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_directory(_file));
+}
+
+TEST_F(SaveFileStoreTest, QuarantineSetsTheFileAsideAndOffersThePrevious) {
+    Put(fs::path(_file) += ".unreadable-1", "older bad file");
+    SaveFileStore store(_file);
+    WriteOk(store, "good");
+    WriteOk(store, "garbled");
+
+    fs::path movedTo;
+    std::string error;
+    ASSERT_TRUE(store.QuarantineCurrent(movedTo, error)) << error;
+    EXPECT_EQ(movedTo, fs::path(_file) += ".unreadable-2");
+    EXPECT_EQ(Get(movedTo), "garbled");
+    EXPECT_EQ(Get(fs::path(_file) += ".unreadable-1"), "older bad file");
+    EXPECT_EQ(ReadOk(store), "good");
+    // Survives a restart: the previous generation is now the file itself.
+    EXPECT_EQ(ReadOk(SaveFileStore(_file)), "good");
+
+    ASSERT_TRUE(store.QuarantineCurrent(movedTo, error)) << error;
+    EXPECT_EQ(movedTo, fs::path(_file) += ".unreadable-3");
+    EXPECT_EQ(ReadOk(store), std::nullopt);
+
+    EXPECT_FALSE(store.QuarantineCurrent(movedTo, error));
+    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+}
+
+TEST_F(SaveFileStoreTest, OpeningRemovesCrashLeftoversWithoutReadingThem) {
+    {
+        SaveFileStore store(_file);
+        WriteOk(store, "saved");
+    }
+    Put(fs::path(_file) += ".tmp", "half writ");
+    Put(fs::path(_file) += ".prev.tmp", "half");
+    SaveFileStore store(_file);
+    EXPECT_TRUE(store.OpenError().empty()) << store.OpenError();
+    EXPECT_FALSE(fs::exists(fs::path(_file) += ".tmp"));
+    EXPECT_FALSE(fs::exists(fs::path(_file) += ".prev.tmp"));
+    EXPECT_EQ(ReadOk(store), "saved");
+}
+
+TEST_F(SaveFileStoreTest, DeleteRemovesBothGenerationsButKeepsSetAsideFiles) {
+    SaveFileStore store(_file);
+    std::string error;
+    EXPECT_TRUE(store.Delete(error)) << error;  // nothing there yet
+    WriteOk(store, "one");
+    WriteOk(store, "two");
+    Put(fs::path(_file) += ".unreadable-1", "evidence");
+    ASSERT_TRUE(store.Delete(error)) << error;
+    EXPECT_EQ(ReadOk(store), std::nullopt);
+    EXPECT_FALSE(fs::exists(store.PreviousPath()));
+    EXPECT_TRUE(fs::exists(fs::path(_file) += ".unreadable-1"));
+    WriteOk(store, "fresh");
+    EXPECT_FALSE(fs::exists(store.PreviousPath()));
+}
+
+}  // namespace
