@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/data/Reflection.h"
+
+namespace engine {
+
+// A call written into a screen's data: "when clicked, run `operation` of the `component` on
+// `target`", for handlers bound in the authored screen rather than by code. Operations are
+// made callable by name through UiOperations.
+struct UiCall {
+    Ref<GameObject> target;
+    std::string component;
+    std::string operation;
+
+    static void Reflect(Reflector<UiCall>& r) {
+        r.Field("target", &UiCall::target)
+            .Field("component", &UiCall::component)
+            .Field("operation", &UiCall::operation);
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/WorldService.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class InputField;
+class World;
+
+// Pointer and keyboard input for the UI, without a window: the same hit tests serve the desktop
+// program, the headless runner and the tests. Points are screen pixels from the bottom-left.
+//
+// Draw order, bottom to top: canvases by sorting order, then scene order; inside a canvas, parents
+// before children and earlier siblings before later ones. A press reaches the topmost graphic under
+// the point that catches the pointer (active, enabled, `raycastTarget`, every group above it letting
+// raycasts and interaction through) and whose widget, the nearest PointerTarget at or above it, is
+// interactable. Graphics that fail any of these are transparent: the press goes to what lies beneath.
+class UiInput : public WorldService {
+public:
+    // The window size every canvas scales to, now and when it wakes later.
+    void SetScreenSize(float width, float height);
+    glm::vec2 screenSize() const { return _screenSize; }
+
+    // The widget a press at `screenPoint` reaches: the PointerTarget component (Button, InputField,
+    // ...) or, for a graphic that belongs to none, the graphic itself, which blocks the press.
+    // Null when the press reaches no UI.
+    Component* Pick(glm::vec2 screenPoint) const;
+    // Whether the point is over any graphic that catches the pointer, usable or not: the world behind
+    // the UI takes no input there.
+    bool IsPointerOverUi(glm::vec2 screenPoint) const;
+
+    // A click is a down and an up on the same widget. A down anywhere ends the edit of a focused input
+    // field other than the one pressed.
+    void PointerDown(glm::vec2 screenPoint);
+    void PointerMove(glm::vec2 screenPoint);
+    void PointerUp(glm::vec2 screenPoint);
+    bool IsPointerDown() const { return _pointerDown; }
+
+    // Keyboard input for the focused input field; false when no field is focused.
+    bool TypeText(std::string_view utf8);
+    bool Backspace();
+    bool Submit();
+    InputField* focused() const;
+
+    // For scripts: clicks the button or input field of the object at `objectPath` the way a player
+    // does, at the centre of its rectangle. False with `error` when it cannot be clicked there:
+    // missing, inactive, not interactable, off screen, or covered by another widget (named).
+    static bool ClickByPath(World& world, std::string_view objectPath, std::string& error);
+    // Clicks the input field at `objectPath` as above, then types `utf8` into it; the field stays
+    // focused, so the edit ends with the next press elsewhere or a Submit.
+    static bool TypeIntoByPath(World& world, std::string_view objectPath, std::string_view utf8,
+                               std::string& error);
+
+    // Kept by the input fields themselves.
+    void SetFocused(InputField* field);
+    void ClearFocused(const InputField* field);
+
+    void OnSceneUnloading() override;
+
+private:
+    struct Hit {
+        Graphic* graphic = nullptr;
+        Component* widget = nullptr;
+    };
+    // Canvases in draw order, bottom first.
+    std::vector<Canvas*> Canvases() const;
+    // Graphics under the point that catch the pointer, topmost first.
+    std::vector<Hit> HitsAt(glm::vec2 screenPoint, bool usableOnly) const;
+
+    glm::vec2 _screenSize{1080.0f, 1920.0f};
+    Ref<Component> _pressed;
+    Ref<Component> _focused;
+    bool _pointerDown = false;
+};
+
+}  // namespace engine
