@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/data/Reflection.h"
+
+// Marks an object as pooled under `objectName`; deactivating the object, by whoever, returns it to the
+// running scene's pool.
+class UniversalPoolAble : public engine::Component {
+public:
+    std::string objectName;
+
+    static void Reflect(engine::Reflector<UniversalPoolAble>& r) {
+        r.Field("objectName", &UniversalPoolAble::objectName);
+    }
+
+protected:
+    void OnDisable() override;
+};

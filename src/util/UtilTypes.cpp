@@ -1,0 +1,13 @@
+#include "util/UtilTypes.h"
+
+#include "engine/data/Reflection.h"
+#include "util/ObjectActiveLifeTime.h"
+#include "util/UniversalPoolAble.h"
+#include "util/UniversalPoolManager.h"
+
+void RegisterUtilTypes() {
+    auto& types = engine::TypeRegistry::Instance();
+    types.RegisterComponent<UniversalPoolManager>("UniversalPoolManager");
+    types.RegisterComponent<UniversalPoolAble>("UniversalPoolAble");
+    types.RegisterComponent<ObjectActiveLifeTime>("ObjectActiveLifeTime");
+}

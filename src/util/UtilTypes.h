@@ -1,0 +1,4 @@
+#pragma once
+
+// Names the shared utility components for the scene loader.
+void RegisterUtilTypes();
