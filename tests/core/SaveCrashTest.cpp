@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "SaveCrashRecord.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -42,10 +43,8 @@ pid_t StartChild(const fs::path& file) {
 }
 
 TEST(SaveCrash, KillingTheWriterAtAnyMomentLeavesAWholeSave) {
-    const fs::path folder = fs::temp_directory_path() / "save-crash-test";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    const fs::path file = folder / "GameInfo.json";
+    TempFolder folder;
+    const fs::path file = folder.path() / "GameInfo.json";
 
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> pause(0, 6000);
@@ -70,7 +69,6 @@ TEST(SaveCrash, KillingTheWriterAtAnyMomentLeavesAWholeSave) {
         lastCounter = loaded.record->levelCount;
         EXPECT_FALSE(fs::exists(fs::path(file) += ".tmp"));
     }
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include "core/SaveFileStore.h"
 
 namespace {
@@ -13,16 +15,6 @@ namespace fs = std::filesystem;
 
 class SaveFileStoreTest : public testing::Test {
 protected:
-    void SetUp() override {
-        _folder =
-            fs::temp_directory_path() /
-            ("save-store-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-        _file = _folder / "GameInfo.json";
-    }
-    void TearDown() override { fs::remove_all(_folder); }
-
     static void Put(const fs::path& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }
@@ -41,8 +33,9 @@ protected:
         ASSERT_TRUE(store.Write(text, error)) << error;
     }
 
-    fs::path _folder;
-    fs::path _file;
+    TempFolder _temp;
+    fs::path _folder = _temp.path();
+    fs::path _file = _folder / "GameInfo.json";
 };
 
 TEST_F(SaveFileStoreTest, NoFileOrAnEmptyFileReadsAsNoSave) {

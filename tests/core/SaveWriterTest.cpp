@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include "core/SaveWriter.h"
 
 namespace {
@@ -12,21 +14,13 @@ namespace fs = std::filesystem;
 
 class SaveWriterTest : public testing::Test {
 protected:
-    void SetUp() override {
-        _folder =
-            fs::temp_directory_path() /
-            ("save-writer-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-    }
-    void TearDown() override { fs::remove_all(_folder); }
-
     static std::string Get(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    fs::path _folder;
+    TempFolder _temp;
+    fs::path _folder = _temp.path();
 };
 
 TEST_F(SaveWriterTest, TheLatestTextWinsAndWritesKeepSubmitOrder) {

@@ -4,6 +4,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SaveCrashTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveFileStoreTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveWriterTest.cpp)
+target_include_directories(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 
 # The process the crash test kills while it saves.
 add_executable(save_crash_child ${CMAKE_CURRENT_LIST_DIR}/save_crash_child.cpp)

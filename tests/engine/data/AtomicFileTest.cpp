@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include "engine/data/AtomicFile.h"
 
 namespace {
@@ -12,15 +14,6 @@ namespace fs = std::filesystem;
 
 class AtomicFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        _folder =
-            fs::temp_directory_path() /
-            ("atomic-file-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-    }
-    void TearDown() override { fs::remove_all(_folder); }
-
     static void Put(const fs::path& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }
@@ -31,7 +24,8 @@ protected:
         return out;
     }
 
-    fs::path _folder;
+    TempFolder _temp;
+    fs::path _folder = _temp.path();
 };
 
 TEST_F(AtomicFileTest, WritesAndReplacesTheWholeFileLeavingNoTemporary) {

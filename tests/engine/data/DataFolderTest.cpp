@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include "engine/data/DataFolder.h"
 
 namespace {
@@ -39,9 +41,8 @@ TEST(DataFolder, AnOverrideIsMadeAbsoluteAndAnEmptyOneGoesBack) {
 }
 
 TEST(DataFolder, EnsureCreatesTheFolderOrSaysWhyNot) {
-    const fs::path root = fs::temp_directory_path() / "data-folder-test";
-    fs::remove_all(root);
-    fs::create_directories(root);
+    TempFolder temp;
+    const fs::path root = temp.path();
     engine::DataFolder folder;
     std::string error;
 
@@ -57,7 +58,6 @@ TEST(DataFolder, EnsureCreatesTheFolderOrSaysWhyNot) {
     folder.SetOverride(root / "file" / "below");
     EXPECT_FALSE(folder.Ensure(error));
     EXPECT_NE(error.find((root / "file" / "below").string()), std::string::npos) << error;
-    fs::remove_all(root);
 }
 
 }  // namespace

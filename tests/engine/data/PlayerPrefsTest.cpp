@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include "engine/data/PlayerPrefs.h"
 
 namespace {
@@ -12,16 +14,6 @@ namespace fs = std::filesystem;
 
 class PlayerPrefsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        _folder =
-            fs::temp_directory_path() /
-            ("player-prefs-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-        _file = _folder / engine::PlayerPrefs::kFileName;
-    }
-    void TearDown() override { fs::remove_all(_folder); }
-
     static void Put(const fs::path& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }
@@ -30,8 +22,9 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    fs::path _folder;
-    fs::path _file;
+    TempFolder _temp;
+    fs::path _folder = _temp.path();
+    fs::path _file = _folder / engine::PlayerPrefs::kFileName;
 };
 
 TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndReload) {
