@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameInformation.h"
+#include "core/GameInformationFields.h"
 #include "core/SaveFileType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

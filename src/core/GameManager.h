@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/GameState.h"
+#include "currency/CurrencyManager.h"
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
 
-class CurrencyManager;
 
 // Owns the game state and the managers that keep working while scenes come and go. One live
 // instance per run; a copy brought in by loading its scene again removes itself.

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/data/FieldCodec.h"
+#include "engine/data/Reflection.h"
 
 enum class GameState : int32_t { GameStart = 0, GameRunning = 1, GamePaused = 2, GameOver = 3 };
 

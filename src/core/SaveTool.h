@@ -9,7 +9,8 @@
 // checked record in its place.
 class SaveTool {
 public:
-    enum Status { Ok = 0, Failed = 1, NoSuchFile = 2, BadRecord = 3 };
+    // 2 is left to command-line mistakes.
+    enum Status { Ok = 0, Failed = 1, NoSuchFile = 3, BadRecord = 4 };
 
     // The tools read the same authored settings as the game, so the world's first scene is loaded
     // (woken, no frame run) before any of these.

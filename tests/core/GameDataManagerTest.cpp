@@ -39,6 +39,8 @@ protected:
         engine::TypeRegistry::Instance().RegisterComponent<RecordProbe>("RecordProbe");
         assets.Write("scenes/Apartment.json", SceneWith("JsonFile", "First Run"));
         SetSettings(true, "a pass phrase");
+        assets.Write("resources/Custom Debug Log/Custom Debug Settings.json",
+                     R"({"type": "CustomDebugSettings", "showLog": true})");
         engine::Log::AddSink(capture);
     }
     ~GameDataManagerTest() override {
@@ -124,7 +126,7 @@ TEST_F(GameDataManagerTest, EncipheredFileIsBase64OfWholeBlocksAndNeedsTheKey) {
     GameDataManager& plainRun = Launch();
     EXPECT_EQ(plainRun.gameInformation.playerName, "First Run");
     EXPECT_FALSE(capture->Texts(engine::LogLevel::Error).empty());
-    EXPECT_EQ(FilesInData(), (std::vector<std::string>{"GameInfo.json.unreadable-1", "creator-life.log"}) )
+    EXPECT_EQ(FilesInData(), std::vector<std::string>{"GameInfo.json.unreadable-1"})
         << "only the set-aside file remains";
 }
 

@@ -50,7 +50,7 @@ std::string_view EnumName(E value) {
 }
 
 template <class T>
-concept Reflectable = requires(Reflector<T>& r) { T::Reflect(r); };
+concept Reflectable = HasMemberReflect<T> || HasRecordReflection<T>;
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::names; };

@@ -76,10 +76,24 @@ private:
     std::unordered_map<std::type_index, TypeInfo*> _byType;
 };
 
+// For plain records that should not depend on the engine: specialise with
+// `static void Reflect(Reflector<T>&)` beside the code that loads them, instead of a member.
+template <class T>
+struct RecordReflection;
+
+template <class T>
+concept HasMemberReflect = requires(Reflector<T>& r) { T::Reflect(r); };
+template <class T>
+concept HasRecordReflection = requires(Reflector<T>& r) { RecordReflection<T>::Reflect(r); };
+
 template <class T>
 std::vector<FieldInfo> ReflectedFields() {
     Reflector<T> reflector;
-    T::Reflect(reflector);
+    if constexpr (HasMemberReflect<T>) {
+        T::Reflect(reflector);
+    } else {
+        RecordReflection<T>::Reflect(reflector);
+    }
     return std::move(reflector.fields());
 }
 

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs the real program the way a player or support would, and checks what it says and leaves.
+set -uo pipefail
+game="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+data="$work/data"
+failures=0
+
+check() {  # check NAME CONDITION...
+  local name="$1"; shift
+  if "$@"; then echo "ok   $name"; else echo "FAIL $name"; failures=$((failures + 1)); fi
+}
+run() {  # run EXPECTED-STATUS ARGS... ; output in $out, errors in $err
+  local expected="$1"; shift
+  "$game" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+  out=$(cat "$work/out"); err=$(cat "$work/err")
+  [ "$status" -eq "$expected" ]
+}
+
+check "help" run 0 --help
+check "help lists --data-dir" grep -q -- "--data-dir" "$work/out"
+check "version" run 0 --version
+check "version text" grep -q "^creator-life [0-9]" "$work/out"
+check "unknown option fails" run 2 --bogus
+check "unknown option is named" grep -q -- "--bogus" "$work/err"
+check "bad number fails" run 2 --seconds 3x
+check "headless run" run 0 --headless --frames 30 --data-dir "$data" --seed 7
+check "headless run writes its log" test -s "$data/creator-life.log"
+
+check "save path" run 0 --save-path --data-dir "$data"
+save_path="$out"
+check "save path is in the data folder" test "$(dirname "$save_path")" = "$data"
+
+check "export before any save" run 0 --export-save --data-dir "$data"
+check "export is the record's JSON" grep -q '^{"isNotNameInput":false,' "$work/out"
+
+printf '{"playerName":"Ada","totalCoin":42}' >"$work/record.json"
+check "import" run 0 --import-save "$work/record.json" --data-dir "$data"
+check "import wrote the save" test -s "$save_path"
+check "export after import" run 0 --export-save --data-dir "$data"
+check "exported name" grep -q '"playerName":"Ada"' "$work/out"
+check "exported coins" grep -q '"totalCoin":42' "$work/out"
+check "save is enciphered on disk" bash -c "test -s '$save_path' && ! grep -q Ada '$save_path'"
+
+printf '{"playerName":"Bea"}' >"$work/second.json"
+check "second import" run 0 --import-save "$work/second.json" --data-dir "$data"
+check "previous save kept aside" test -s "$save_path.prev"
+
+check "import of a missing file" run 3 --import-save "$work/nothing.json" --data-dir "$data"
+printf '{"playerName":' >"$work/broken.json"
+check "import of a broken record" run 4 --import-save "$work/broken.json" --data-dir "$data"
+check "broken import left the save" run 0 --export-save --data-dir "$data"
+check "save still Bea" grep -q '"playerName":"Bea"' "$work/out"
+
+if [ "$failures" -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
+echo "all program checks passed"
