@@ -1,6 +1,6 @@
 #include "engine/app/HeadlessRunner.h"
 
-#include "engine/core/Log.h"
+#include "engine/ui/UiInput.h"
 
 namespace engine {
 
@@ -20,6 +20,24 @@ bool HeadlessRunner::LoadScene(const std::string& name, std::string* error) {
         *error = report;
     }
     return loaded;
+}
+
+bool HeadlessRunner::Click(std::string_view objectPath, std::string* error) {
+    std::string report;
+    const bool clicked = UiInput::ClickByPath(*_world, objectPath, report);
+    if (error != nullptr) {
+        *error = report;
+    }
+    return clicked;
+}
+
+bool HeadlessRunner::Type(std::string_view objectPath, std::string_view utf8, std::string* error) {
+    std::string report;
+    const bool typed = UiInput::TypeIntoByPath(*_world, objectPath, utf8, report);
+    if (error != nullptr) {
+        *error = report;
+    }
+    return typed;
 }
 
 void HeadlessRunner::Frames(int count, float seconds) {

@@ -27,6 +27,12 @@ public:
     void Frames(int count, float seconds = kFrame);
     void Advance(float seconds, float frame = kFrame) { _world->Advance(seconds, frame); }
 
+    // Presses and releases the pointer on the centre of the widget at `objectPath`, exactly as a
+    // player would: a widget covered by another is not clicked. False with the reason in `error`.
+    bool Click(std::string_view objectPath, std::string* error = nullptr);
+    // Focuses the input field at `objectPath` and types `utf8` into it.
+    bool Type(std::string_view objectPath, std::string_view utf8, std::string* error = nullptr);
+
 private:
     std::unique_ptr<World> _world;
 };

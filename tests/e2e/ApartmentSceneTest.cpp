@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/DataSaveManager.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/GameRegistration.h"
+#include "core/ReferenceManager.h"
+#include "core/StatsUiReferences.h"
+#include "engine/app/App.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/CaptureLogSink.h"
+#include "engine/core/Log.h"
+#include "support/TempFolder.h"
+#include "util/CustomDebug.h"
+#include "util/UniversalPoolManager.h"
+
+namespace {
+
+// The authored apartment scene, as the program loads it.
+class ApartmentSceneTest : public ::testing::Test {
+protected:
+    ApartmentSceneTest() { engine::Log::AddSink(capture); }
+    ~ApartmentSceneTest() override {
+        Close();
+        engine::Log::RemoveSink(capture);
+    }
+
+    void Launch() {
+        Close();
+        runner = std::make_unique<engine::HeadlessRunner>(
+            engine::WorldSettings{engine::App::AssetsFolder(), data.path()}, &RegisterGame);
+        std::string error;
+        ASSERT_TRUE(runner->LoadScene("Apartment", &error)) << error;
+        runner->Step();
+    }
+    void Close() {
+        if (runner) {
+            DataSaveManager::Shutdown();
+            runner.reset();
+        }
+    }
+
+    TempFolder data;
+    std::unique_ptr<engine::HeadlessRunner> runner;
+    std::shared_ptr<engine::CaptureLogSink> capture = std::make_shared<engine::CaptureLogSink>();
+};
+
+TEST_F(ApartmentSceneTest, LoadsWithEveryManagerAndTheHudRegistered) {
+    Launch();
+    EXPECT_TRUE(capture->Texts(engine::LogLevel::Error).empty());
+    ASSERT_TRUE(GameManager::Instance);
+    ASSERT_TRUE(GameDataManager::Instance);
+    EXPECT_TRUE(ReferenceManager::Instance);
+    EXPECT_TRUE(UniversalPoolManager::Instance);
+    EXPECT_TRUE(CustomDebug::_sCustomDebugSettings);
+    ASSERT_TRUE(DataSaveManager::_dataSavingSettings);
+    EXPECT_TRUE(DataSaveManager::_dataSavingSettings->isEncrypt);
+
+    const auto& hud = GameManager::Instance->currencyManager->statsUiReferences;
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->coinText->text, " 0");
+    EXPECT_EQ(hud->foodFillImage->fillAmount(), 1.0f);
+    EXPECT_TRUE(hud->coinView->IsVisible());
+    EXPECT_EQ(GameManager::Instance->GetGameState(), GameState::GameStart);
+}
+
+TEST_F(ApartmentSceneTest, ARunSurvivesAReloadAndItsSaveARelaunch) {
+    Launch();
+    GameManager& manager = *GameManager::Instance;
+    manager.GameStart();
+    GameDataManager::Instance->gameInformation.playerName = "Ada";
+    GameDataManager::Instance->gameInformation.totalCoin = 120;
+    GameDataManager::Instance->SaveData();
+
+    engine::SceneManager::LoadScene("Apartment");
+    runner->Frames(2);
+    EXPECT_EQ(GameManager::Instance.Get(), &manager);
+    EXPECT_EQ(manager.GetGameState(), GameState::GameRunning);
+    EXPECT_TRUE(manager.currencyManager->statsUiReferences);
+
+    Launch();
+    EXPECT_EQ(GameDataManager::Instance->gameInformation.playerName, "Ada");
+    EXPECT_EQ(GameDataManager::Instance->gameInformation.totalCoin, 120);
+    EXPECT_EQ(data.Read("GameInfo.json").find("Ada"), std::string::npos) << "the file is enciphered";
+}
+
+}  // namespace
