@@ -24,7 +24,8 @@ int RunSaveTool(const engine::CommandLineOptions& options) {
         engine::World world(settings);
         RegisterGame(world);
         if (!world.LoadSceneNow(options.scene, error)) {
-            std::cerr << "creator-life: the scene '" << options.scene << "' could not be loaded:\n" << error << "\n";
+            std::cerr << "creator-life: the scene '" << options.scene << "' could not be loaded:\n"
+                      << error << "\n";
         } else if (options.savePath) {
             status = SaveTool::PrintSavePath(std::cout, std::cerr);
         } else if (options.exportSave) {
@@ -57,8 +58,9 @@ int main(int argc, char** argv) {
 
     const bool tool = options.savePath || options.exportSave || options.importSave;
     // The tools print data on stdout, so the log goes to stderr only.
-    auto console = tool ? std::make_shared<engine::ConsoleLogSink>(std::cerr, std::cerr, engine::ConsoleColorMode::Never)
-                        : std::make_shared<engine::ConsoleLogSink>();
+    auto console =
+        tool ? std::make_shared<engine::ConsoleLogSink>(std::cerr, std::cerr, engine::ConsoleColorMode::Never)
+             : std::make_shared<engine::ConsoleLogSink>();
     engine::Log::AddSink(console);
     if (tool) {
         return RunSaveTool(options);

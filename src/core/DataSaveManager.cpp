@@ -40,7 +40,9 @@ SaveSlot& SlotFor(const std::filesystem::path& path) {
     return *it->second;
 }
 
-bool IsEncrypted() { return DataSaveManager::_dataSavingSettings && DataSaveManager::_dataSavingSettings->isEncrypt; }
+bool IsEncrypted() {
+    return DataSaveManager::_dataSavingSettings && DataSaveManager::_dataSavingSettings->isEncrypt;
+}
 
 // Deciphers when the settings say so; false (reported) when the text cannot be deciphered.
 bool Decode(const std::string& stored, const std::filesystem::path& path, std::string& text) {
@@ -107,7 +109,8 @@ std::optional<std::string> DataSaveManager::GetData(const std::string& fileName,
     return std::nullopt;
 }
 
-std::optional<std::string> DataSaveManager::SetAsideUnreadable(const std::string& fileName, SaveFileType fileType) {
+std::optional<std::string> DataSaveManager::SetAsideUnreadable(const std::string& fileName,
+                                                               SaveFileType fileType) {
     const std::filesystem::path path = CreateDataPath(fileName, fileType);
     SaveSlot& slot = SlotFor(path);
     slot.writer.Flush();

@@ -13,6 +13,7 @@ public:
     std::string securityKey;
 
     static void Reflect(engine::Reflector<DataSavingSettings>& r) {
-        r.Field("isEncrypt", &DataSavingSettings::isEncrypt).Field("securityKey", &DataSavingSettings::securityKey);
+        r.Field("isEncrypt", &DataSavingSettings::isEncrypt)
+            .Field("securityKey", &DataSavingSettings::securityKey);
     }
 };

@@ -17,9 +17,13 @@ void GameDataManager::Awake() {
     engine::DontDestroyOnLoad(gameObject());
 }
 
-void GameDataManager::Start() { GetData(); }
+void GameDataManager::Start() {
+    GetData();
+}
 
-void GameDataManager::Update() { DataSaveManager::ReportWriteErrors(); }
+void GameDataManager::Update() {
+    DataSaveManager::ReportWriteErrors();
+}
 
 void GameDataManager::GetData() {
     std::optional<std::string> text = DataSaveManager::GetData(gameInfoFileName, saveFileType);
@@ -32,7 +36,8 @@ void GameDataManager::GetData() {
             gameInformation = std::move(loaded);
             return;
         }
-        engine::Log::Error("Saved game " + DataSaveManager::CreateDataPath(gameInfoFileName, saveFileType).string() +
+        engine::Log::Error("Saved game " +
+                           DataSaveManager::CreateDataPath(gameInfoFileName, saveFileType).string() +
                            " cannot be parsed: " + error);
         text = DataSaveManager::SetAsideUnreadable(gameInfoFileName, saveFileType);
     }
@@ -42,4 +47,6 @@ void GameDataManager::SaveData() {
     DataSaveManager::SaveData(GameInformationJson::Write(gameInformation), gameInfoFileName, saveFileType);
 }
 
-void GameDataManager::DeleteData() { DataSaveManager::DeleteData(gameInfoFileName, saveFileType); }
+void GameDataManager::DeleteData() {
+    DataSaveManager::DeleteData(gameInfoFileName, saveFileType);
+}

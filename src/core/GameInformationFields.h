@@ -41,7 +41,8 @@ struct engine::RecordReflection<TutorialInfo> {
             .Field("isBedTutorialShown", &TutorialInfo::isBedTutorialShown)
             .Field("isArcadeTutorialShown", &TutorialInfo::isArcadeTutorialShown)
             .Field("isFridgeTutorialShown", &TutorialInfo::isFridgeTutorialShown)
-            .Field("isApartmentUpgradeAbleIndicatorShown", &TutorialInfo::isApartmentUpgradeAbleIndicatorShown)
+            .Field("isApartmentUpgradeAbleIndicatorShown",
+                   &TutorialInfo::isApartmentUpgradeAbleIndicatorShown)
             .Field("isPcIndicatorShowing", &TutorialInfo::isPcIndicatorShowing)
             .Field("isBedIndicatorShowing", &TutorialInfo::isBedIndicatorShowing)
             .Field("isArcadeIndicatorShowing", &TutorialInfo::isArcadeIndicatorShowing)

@@ -22,7 +22,9 @@ void GameManager::GameStart() {
     }
 }
 
-void GameManager::GameRestart() { StartRoutine(RestartRoutine()); }
+void GameManager::GameRestart() {
+    StartRoutine(RestartRoutine());
+}
 
 engine::Routine GameManager::RestartRoutine() {
     co_await engine::WaitForSeconds(gameOverWait);
@@ -30,4 +32,6 @@ engine::Routine GameManager::RestartRoutine() {
     ReloadScene();
 }
 
-void GameManager::ReloadScene() { engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName()); }
+void GameManager::ReloadScene() {
+    engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
+}

@@ -7,7 +7,6 @@
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
 
-
 // Owns the game state and the managers that keep working while scenes come and go. One live
 // instance per run; a copy brought in by loading its scene again removes itself.
 class GameManager : public engine::Component {
@@ -20,7 +19,8 @@ public:
     engine::Action GameStartAction;
 
     static void Reflect(engine::Reflector<GameManager>& r) {
-        r.Field("gameOverWait", &GameManager::gameOverWait).Field("currencyManager", &GameManager::currencyManager);
+        r.Field("gameOverWait", &GameManager::gameOverWait)
+            .Field("currencyManager", &GameManager::currencyManager);
     }
 
     int ExecutionOrder() const override { return -1; }

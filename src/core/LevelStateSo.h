@@ -14,5 +14,7 @@ class LevelStateSo : public engine::DataAsset {
 public:
     LevelState levelState = LevelState::Apartment;
 
-    static void Reflect(engine::Reflector<LevelStateSo>& r) { r.Field("levelState", &LevelStateSo::levelState); }
+    static void Reflect(engine::Reflector<LevelStateSo>& r) {
+        r.Field("levelState", &LevelStateSo::levelState);
+    }
 };

@@ -39,7 +39,8 @@ SaveTool::Status SaveTool::ExportSave(engine::World& world, std::ostream& out, s
     return Ok;
 }
 
-SaveTool::Status SaveTool::ImportSave(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+SaveTool::Status SaveTool::ImportSave(const std::filesystem::path& file, std::ostream& out,
+                                      std::ostream& err) {
     if (!HaveManager(err)) {
         return Failed;
     }

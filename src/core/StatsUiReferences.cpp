@@ -3,4 +3,6 @@
 #include "core/GameManager.h"
 #include "currency/CurrencyManager.h"
 
-void StatsUiReferences::Start() { GameManager::Instance->currencyManager->statsUiReferences = this; }
+void StatsUiReferences::Start() {
+    GameManager::Instance->currencyManager->statsUiReferences = this;
+}

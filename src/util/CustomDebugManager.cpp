@@ -2,6 +2,12 @@
 
 #include "util/CustomDebug.h"
 
-void CustomDebugManager::ShowNormalDebug() { CustomDebug::Log("something"); }
-void CustomDebugManager::ShowDebugWarning() { CustomDebug::LogWarning("something"); }
-void CustomDebugManager::ShowDebugError() { CustomDebug::LogError("something"); }
+void CustomDebugManager::ShowNormalDebug() {
+    CustomDebug::Log("something");
+}
+void CustomDebugManager::ShowDebugWarning() {
+    CustomDebug::LogWarning("something");
+}
+void CustomDebugManager::ShowDebugError() {
+    CustomDebug::LogError("something");
+}

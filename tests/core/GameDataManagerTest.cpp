@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/DataSaveManager.h"
 #include "core/DataDecryptor.h"
+#include "core/DataSaveManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameInformationJson.h"
 #include "core/GameRegistration.h"
@@ -29,7 +29,8 @@ std::string SceneWith(const std::string& fileType, const std::string& firstRunNa
       {"name": "Probe", "components": [{"type": "RecordProbe"}]},
       {"name": "GameData", "components": [{"type": "GameDataManager", "saveFileType": ")" +
            fileType + R"(", "gameInfoFileName": "GameInfo",
-         "gameInformation": {"playerName": ")" + firstRunName + R"(", "totalCoin": 5}}]}
+         "gameInformation": {"playerName": ")" +
+           firstRunName + R"(", "totalCoin": 5}}]}
     ]})";
 }
 
@@ -50,8 +51,8 @@ protected:
 
     void SetSettings(bool encrypt, const std::string& key) {
         assets.Write("resources/Data Save Setting/Data Save Settings.json",
-                     std::string(R"({"type": "DataSavingSettings", "isEncrypt": )") + (encrypt ? "true" : "false") +
-                         R"(, "securityKey": ")" + key + "\"}");
+                     std::string(R"({"type": "DataSavingSettings", "isEncrypt": )") +
+                         (encrypt ? "true" : "false") + R"(, "securityKey": ")" + key + "\"}");
     }
 
     // A new launch of the game: a fresh world that loads the apartment and runs its first frame.
@@ -73,7 +74,9 @@ protected:
         ASSERT_TRUE(DataSaveManager::Flush());
     }
 
-    std::string ProbeName() { return runner->world().Find("Probe")->GetComponent<RecordProbe>()->nameSeenAtStart; }
+    std::string ProbeName() {
+        return runner->world().Find("Probe")->GetComponent<RecordProbe>()->nameSeenAtStart;
+    }
 
     std::vector<std::string> FilesInData() {
         std::vector<std::string> names;
@@ -225,9 +228,10 @@ TEST_F(GameDataManagerTest, MissingSettingsAreReportedAtLaunch) {
     std::filesystem::remove(assets.path() / "resources/Data Save Setting/Data Save Settings.json");
     Launch();
     const auto errors = capture->Texts(engine::LogLevel::Error);
-    EXPECT_NE(std::find(errors.begin(), errors.end(),
-                        "Data Save Settings Not Found, Please Create Settings / Check if The Path Is Correct"),
-              errors.end());
+    EXPECT_NE(
+        std::find(errors.begin(), errors.end(),
+                  "Data Save Settings Not Found, Please Create Settings / Check if The Path Is Correct"),
+        errors.end());
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {

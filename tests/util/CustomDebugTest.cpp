@@ -38,13 +38,13 @@ protected:
 
     void WriteSettings(bool showLog) {
         assets.Write("resources/Custom Debug Log/Custom Debug Settings.json",
-                     std::string(R"({"type": "CustomDebugSettings", "showLog": )") + (showLog ? "true" : "false") +
-                         "}");
+                     std::string(R"({"type": "CustomDebugSettings", "showLog": )") +
+                         (showLog ? "true" : "false") + "}");
     }
 
     std::unique_ptr<engine::HeadlessRunner> Start(const char* scene = "Debug") {
-        auto runner = std::make_unique<engine::HeadlessRunner>(engine::WorldSettings{assets.path(), data.path()},
-                                                               &RegisterGame);
+        auto runner = std::make_unique<engine::HeadlessRunner>(
+            engine::WorldSettings{assets.path(), data.path()}, &RegisterGame);
         EXPECT_TRUE(runner->LoadScene(scene));
         return runner;
     }
@@ -99,14 +99,16 @@ TEST_F(CustomDebugTest, MissingSettingsAreReportedAtStartAndOnEveryCall) {
 
 TEST_F(CustomDebugTest, CallWhileTheFirstSceneWakesComesBeforeTheSettings) {
     WriteSettings(true);
-    assets.Write("scenes/Early.json", R"({"objects": [{"name": "E", "components": [{"type": "EarlyLogger"}]}]})");
+    assets.Write("scenes/Early.json",
+                 R"({"objects": [{"name": "E", "components": [{"type": "EarlyLogger"}]}]})");
     auto runner = Start("Early");
     const auto errors = capture->Texts(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], kNotFound);
     capture->Clear();
     CustomDebug::Log("now");
-    EXPECT_EQ(capture->Texts(engine::LogLevel::Info), (std::vector<std::string>{"<b><color=#00FF00>now</color></b>"}));
+    EXPECT_EQ(capture->Texts(engine::LogLevel::Info),
+              (std::vector<std::string>{"<b><color=#00FF00>now</color></b>"}));
 }
 
 TEST_F(CustomDebugTest, ManagerEntryPointsLogSomething) {

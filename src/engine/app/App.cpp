@@ -14,7 +14,8 @@
 namespace engine {
 
 std::filesystem::path App::AssetsFolder() {
-    if (const char* fromEnvironment = std::getenv("CREATOR_LIFE_ASSETS"); fromEnvironment && *fromEnvironment) {
+    if (const char* fromEnvironment = std::getenv("CREATOR_LIFE_ASSETS");
+        fromEnvironment && *fromEnvironment) {
         return fromEnvironment;
     }
     return CREATOR_LIFE_ASSETS_DIR;
@@ -61,7 +62,8 @@ int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
             hooks.registerGame(world);
         }
         if (!world.LoadSceneNow(options.scene, error)) {
-            std::cerr << "creator-life: the scene '" << options.scene << "' could not be loaded:\n" << error << "\n";
+            std::cerr << "creator-life: the scene '" << options.scene << "' could not be loaded:\n"
+                      << error << "\n";
             status = 1;
         } else {
             // There is no window yet: without --headless the run is paced like a real one.
@@ -70,7 +72,8 @@ int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
             if (!options.headless && !options.seconds && !options.frames) {
                 std::cout << "creator-life: no window yet, running headless for " << seconds << " seconds\n";
             }
-            const float frame = 1.0f / static_cast<float>(world.targetFrameRate > 0 ? world.targetFrameRate : 60);
+            const float frame =
+                1.0f / static_cast<float>(world.targetFrameRate > 0 ? world.targetFrameRate : 60);
             const auto started = std::chrono::steady_clock::now();
             uint64_t frames = 0;
             auto running = [&] {
@@ -83,7 +86,8 @@ int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
                 world.Step(frame);
                 ++frames;
                 if (paced) {
-                    std::this_thread::sleep_until(started + std::chrono::duration<double>(static_cast<double>(frames) * frame));
+                    std::this_thread::sleep_until(
+                        started + std::chrono::duration<double>(static_cast<double>(frames) * frame));
                 }
             }
             Log::Info("creator-life: ran " + std::to_string(frames) + " frames");

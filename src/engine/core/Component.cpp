@@ -18,7 +18,9 @@ Component::~Component() {
     }
 }
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return _enabled && !IsDestroyed() && _gameObject->activeInHierarchy();

@@ -22,7 +22,9 @@ public:
         long long queuedFrame = 0;
         bool waitArmed = false;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -70,12 +72,16 @@ struct RoutineWait {
 }  // namespace detail
 
 // Resumes on the first frame after `seconds` of scaled game time have passed.
-inline detail::RoutineWait WaitForSeconds(float seconds) { return {Routine::WaitKind::ScaledSeconds, seconds}; }
+inline detail::RoutineWait WaitForSeconds(float seconds) {
+    return {Routine::WaitKind::ScaledSeconds, seconds};
+}
 // Same on the real clock, ignoring the time scale.
 inline detail::RoutineWait WaitForSecondsRealtime(float seconds) {
     return {Routine::WaitKind::RealSeconds, seconds};
 }
 // Resumes on the next frame.
-inline detail::RoutineWait NextFrame() { return {Routine::WaitKind::NextFrame, 0.0f}; }
+inline detail::RoutineWait NextFrame() {
+    return {Routine::WaitKind::NextFrame, 0.0f};
+}
 
 }  // namespace engine

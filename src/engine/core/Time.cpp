@@ -15,12 +15,26 @@ void TimeState::BeginFrame(float realSeconds) {
     ++frameCount;
 }
 
-float Time::deltaTime() { return World::Get().time().deltaTime; }
-float Time::unscaledDeltaTime() { return World::Get().time().unscaledDeltaTime; }
-double Time::time() { return World::Get().time().time; }
-double Time::unscaledTime() { return World::Get().time().unscaledTime; }
-float Time::timeScale() { return World::Get().time().timeScale; }
-void Time::SetTimeScale(float scale) { World::Get().time().timeScale = std::max(0.0f, scale); }
-long long Time::frameCount() { return World::Get().time().frameCount; }
+float Time::deltaTime() {
+    return World::Get().time().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return World::Get().time().unscaledDeltaTime;
+}
+double Time::time() {
+    return World::Get().time().time;
+}
+double Time::unscaledTime() {
+    return World::Get().time().unscaledTime;
+}
+float Time::timeScale() {
+    return World::Get().time().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    World::Get().time().timeScale = std::max(0.0f, scale);
+}
+long long Time::frameCount() {
+    return World::Get().time().frameCount;
+}
 
 }  // namespace engine

@@ -21,8 +21,8 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
-    localRotation =
-        _parent == nullptr ? worldRotation : glm::normalize(glm::inverse(_parent->rotation()) * worldRotation);
+    localRotation = _parent == nullptr ? worldRotation
+                                       : glm::normalize(glm::inverse(_parent->rotation()) * worldRotation);
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {

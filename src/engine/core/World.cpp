@@ -33,7 +33,9 @@ World::~World() {
     g_current = nullptr;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 World& World::Get() {
     assert(g_current != nullptr && "no world is running");
@@ -118,7 +120,9 @@ bool World::LoadSceneNow(const std::string& name, std::string& error) {
     return true;
 }
 
-void World::RequestSceneLoad(const std::string& name) { _pendingScene = name; }
+void World::RequestSceneLoad(const std::string& name) {
+    _pendingScene = name;
+}
 
 void World::FinishLoad(const std::string& name, const std::vector<GameObject*>& roots) {
     _activeSceneName = name;
@@ -429,7 +433,8 @@ void World::FreeObjects(const std::vector<GameObject*>& roots) {
         std::vector<GameObject*> objects;
         root->CollectHierarchy(objects, false);
         doomed.insert(objects.begin(), objects.end());
-        if (Transform* parent = root->transform().parent(); parent != nullptr && !doomed.count(&parent->gameObject())) {
+        if (Transform* parent = root->transform().parent();
+            parent != nullptr && !doomed.count(&parent->gameObject())) {
             parent->DetachChild(root->transform());
         }
     }
@@ -467,8 +472,14 @@ GameObject* World::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Destroy(GameObject& object) { object.world().Destroy(object); }
-void Destroy(Component& component) { component.gameObject().world().Destroy(component); }
-void DontDestroyOnLoad(GameObject& object) { object.world().DontDestroyOnLoad(object); }
+void Destroy(GameObject& object) {
+    object.world().Destroy(object);
+}
+void Destroy(Component& component) {
+    component.gameObject().world().Destroy(component);
+}
+void DontDestroyOnLoad(GameObject& object) {
+    object.world().DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-std::filesystem::path AssetDatabase::AssetsFolder() const { return World::Get().settings().assetsFolder; }
+std::filesystem::path AssetDatabase::AssetsFolder() const {
+    return World::Get().settings().assetsFolder;
+}
 
 DataAsset* AssetDatabase::LoadDataAsset(const std::string& path, std::string& error) {
     if (auto it = _assets.find(path); it != _assets.end()) {

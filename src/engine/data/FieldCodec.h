@@ -53,7 +53,9 @@ template <class T>
 concept Reflectable = HasMemberReflect<T> || HasRecordReflection<T>;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::names; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumTraits<E>::names;
+};
 
 std::string JsonTypeName(const nlohmann::json& value);
 bool ReadFloats(const nlohmann::json& value, float* out, size_t count, LoadContext& context);
@@ -209,8 +211,7 @@ struct FieldCodec<std::vector<V>> {
 };
 
 template <Reflectable R>
-    requires(!std::is_base_of_v<Object, R>)
-struct FieldCodec<R> {
+requires(!std::is_base_of_v<Object, R>) struct FieldCodec<R> {
     static const std::vector<FieldInfo>& Fields() {
         static const std::vector<FieldInfo> fields = ReflectedFields<R>();
         return fields;

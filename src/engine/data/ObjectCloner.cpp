@@ -52,7 +52,8 @@ GameObject* CopyTree(World& world, const GameObject& source, Transform* parent, 
 
 }  // namespace
 
-GameObject* ObjectCloner::Clone(World& world, const GameObject& original, Transform* parent, std::string& error) {
+GameObject* ObjectCloner::Clone(World& world, const GameObject& original, Transform* parent,
+                                std::string& error) {
     CopyContext context;
     std::vector<ComponentCopy> components;
     GameObject* copy = CopyTree(world, original, parent, context, components, error);

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Preferences& Preferences::Current() { return World::Get().Service<Preferences>(); }
+Preferences& Preferences::Current() {
+    return World::Get().Service<Preferences>();
+}
 
 PlayerPrefs& Preferences::store() {
     if (!_store) {
@@ -34,7 +36,9 @@ void Preferences::SetInt(std::string_view key, int32_t value) {
     preferences.Persist();
 }
 
-bool Preferences::HasKey(std::string_view key) { return Current().store().HasKey(key); }
+bool Preferences::HasKey(std::string_view key) {
+    return Current().store().HasKey(key);
+}
 
 void Preferences::DeleteKey(std::string_view key) {
     Preferences& preferences = Current();

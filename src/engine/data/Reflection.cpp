@@ -86,16 +86,17 @@ bool ReadColor(const nlohmann::json& value, Color& out, LoadContext& context) {
         unsigned r = 0, g = 0, b = 0, a = 255;
         int consumed = 0;
         // sscanf alone would also take signs and spaces ("#-1-1-1").
-        const bool hex = text.size() > 1 && text[0] == '#' &&
-                         std::all_of(text.begin() + 1, text.end(),
-                                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
-        const bool six = hex && text.size() == 7 &&
-                         std::sscanf(text.c_str(), "#%2x%2x%2x%n", &r, &g, &b, &consumed) == 3;
+        const bool hex =
+            text.size() > 1 && text[0] == '#' && std::all_of(text.begin() + 1, text.end(), [](char c) {
+                return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+            });
+        const bool six =
+            hex && text.size() == 7 && std::sscanf(text.c_str(), "#%2x%2x%2x%n", &r, &g, &b, &consumed) == 3;
         const bool eight = hex && text.size() == 9 &&
                            std::sscanf(text.c_str(), "#%2x%2x%2x%2x%n", &r, &g, &b, &a, &consumed) == 4;
         if ((six || eight) && consumed == static_cast<int>(text.size())) {
-            out = {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-                   static_cast<float>(a) / 255.0f};
+            out = {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                   static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
             return true;
         }
         context.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + value.dump());

@@ -2,7 +2,8 @@
 
 // Reflection of authored fields. A component or data asset names its fields once, next to them:
 //
-//   static void Reflect(engine::Reflector<GameManager>& r) { r.Field("gameOverWait", &GameManager::gameOverWait); }
+//   static void Reflect(engine::Reflector<GameManager>& r) { r.Field("gameOverWait",
+//   &GameManager::gameOverWait); }
 //
 // and the type is registered by name (TypeRegistry). The loaders bind JSON to the fields through the
 // field codecs in FieldCodec.h; Instantiate copies them the same way.
@@ -82,9 +83,13 @@ template <class T>
 struct RecordReflection;
 
 template <class T>
-concept HasMemberReflect = requires(Reflector<T>& r) { T::Reflect(r); };
+concept HasMemberReflect = requires(Reflector<T>& r) {
+    T::Reflect(r);
+};
 template <class T>
-concept HasRecordReflection = requires(Reflector<T>& r) { RecordReflection<T>::Reflect(r); };
+concept HasRecordReflection = requires(Reflector<T>& r) {
+    RecordReflection<T>::Reflect(r);
+};
 
 template <class T>
 std::vector<FieldInfo> ReflectedFields() {
@@ -132,7 +137,8 @@ Reflector<T>& Reflector<T>::Field(const char* name, V T::*member) {
         return FieldCodec<V>::Read(static_cast<T*>(owner)->*member, value, context);
     };
     info.copy = [member](const void* source, void* target, const CopyContext& context) {
-        FieldCodec<V>::Copy(static_cast<const T*>(source)->*member, static_cast<T*>(target)->*member, context);
+        FieldCodec<V>::Copy(static_cast<const T*>(source)->*member, static_cast<T*>(target)->*member,
+                            context);
     };
     _fields.push_back(std::move(info));
     return *this;
@@ -148,8 +154,8 @@ Reflector<T>& Reflector<T>::Inherit() {
             return read(static_cast<Base*>(static_cast<T*>(owner)), value, context);
         };
         info.copy = [copy = baseField.copy](const void* source, void* target, const CopyContext& context) {
-            copy(static_cast<const Base*>(static_cast<const T*>(source)), static_cast<Base*>(static_cast<T*>(target)),
-                 context);
+            copy(static_cast<const Base*>(static_cast<const T*>(source)),
+                 static_cast<Base*>(static_cast<T*>(target)), context);
         };
         _fields.push_back(std::move(info));
     }

@@ -30,7 +30,7 @@ GameObject* FindInRoots(const std::vector<GameObject*>& roots, const std::string
     return nullptr;
 }
 
-const char* const kObjectKeys[] = {"name",     "tag",   "layer",      "active",  "position",
+const char* const kObjectKeys[] = {"name",     "tag",   "layer",      "active",   "position",
                                    "rotation", "scale", "components", "children", "prefab"};
 
 }  // namespace

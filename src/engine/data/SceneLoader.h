@@ -27,8 +27,8 @@ public:
     // Builds a template object that never wakes and survives scene loads.
     static GameObject* LoadTemplate(World& world, const std::filesystem::path& file, std::string& error);
     // Builds a list of OBJECTs under `parent` (null: at the root).
-    static bool BuildObjects(World& world, const nlohmann::json& objects, Transform* parent, LoadContext& context,
-                             std::vector<GameObject*>& built);
+    static bool BuildObjects(World& world, const nlohmann::json& objects, Transform* parent,
+                             LoadContext& context, std::vector<GameObject*>& built);
 
     static bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error);
 

@@ -1,1 +1,0 @@
-target_sources(engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp)
