@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "core/LevelState.h"
 
@@ -16,6 +17,18 @@ struct PcPartsIndex {
     int32_t webcamIndex = 0;
     int32_t headphoneIndex = 0;
 
+    // Every field in file order, named as in the file: the one list the JSON form and the
+    // authored-data loader both walk.
+    template <class Visitor>
+    static void VisitFields(Visitor&& v) {
+        v("monitorIndex", &PcPartsIndex::monitorIndex);
+        v("keyboardIndex", &PcPartsIndex::keyboardIndex);
+        v("mouseIndex", &PcPartsIndex::mouseIndex);
+        v("cpuIndex", &PcPartsIndex::cpuIndex);
+        v("webcamIndex", &PcPartsIndex::webcamIndex);
+        v("headphoneIndex", &PcPartsIndex::headphoneIndex);
+    }
+
     friend bool operator==(const PcPartsIndex&, const PcPartsIndex&) = default;
 };
 
@@ -24,6 +37,15 @@ struct PlayerInfo {
     float energyFillAmount = 0.0f;
     float foodFillAmount = 0.0f;
     float happinessFillAmount = 0.0f;
+
+    // Every field in file order, named as in the file: the one list the JSON form and the
+    // authored-data loader both walk.
+    template <class Visitor>
+    static void VisitFields(Visitor&& v) {
+        v("energyFillAmount", &PlayerInfo::energyFillAmount);
+        v("foodFillAmount", &PlayerInfo::foodFillAmount);
+        v("happinessFillAmount", &PlayerInfo::happinessFillAmount);
+    }
 
     friend bool operator==(const PlayerInfo&, const PlayerInfo&) = default;
 };
@@ -47,6 +69,29 @@ struct TutorialInfo {
     bool isDoorIndicatorShowing = false;
     bool isOutDoorIndicatorShowing = false;
 
+    // Every field in file order, named as in the file: the one list the JSON form and the
+    // authored-data loader both walk.
+    template <class Visitor>
+    static void VisitFields(Visitor&& v) {
+        v("isRecordTutorialShown", &TutorialInfo::isRecordTutorialShown);
+        v("isEditTutorialShown", &TutorialInfo::isEditTutorialShown);
+        v("isCommentTutorialShown", &TutorialInfo::isCommentTutorialShown);
+        v("isApartmentTutorialShown", &TutorialInfo::isApartmentTutorialShown);
+        v("isOutdoorTutorialShown", &TutorialInfo::isOutdoorTutorialShown);
+        v("isPcFixTutorialShown", &TutorialInfo::isPcFixTutorialShown);
+        v("isShopTutorialShown", &TutorialInfo::isShopTutorialShown);
+        v("isBedTutorialShown", &TutorialInfo::isBedTutorialShown);
+        v("isArcadeTutorialShown", &TutorialInfo::isArcadeTutorialShown);
+        v("isFridgeTutorialShown", &TutorialInfo::isFridgeTutorialShown);
+        v("isApartmentUpgradeAbleIndicatorShown", &TutorialInfo::isApartmentUpgradeAbleIndicatorShown);
+        v("isPcIndicatorShowing", &TutorialInfo::isPcIndicatorShowing);
+        v("isBedIndicatorShowing", &TutorialInfo::isBedIndicatorShowing);
+        v("isArcadeIndicatorShowing", &TutorialInfo::isArcadeIndicatorShowing);
+        v("isFridgeIndicatorShowing", &TutorialInfo::isFridgeIndicatorShowing);
+        v("isDoorIndicatorShowing", &TutorialInfo::isDoorIndicatorShowing);
+        v("isOutDoorIndicatorShowing", &TutorialInfo::isOutDoorIndicatorShowing);
+    }
+
     friend bool operator==(const TutorialInfo&, const TutorialInfo&) = default;
 };
 
@@ -54,6 +99,15 @@ struct MiniGameInfo {
     bool isShowCommentGame = false;
     int32_t gameInteractionCount = 0;
     int32_t currentPcFixNumber = 0;
+
+    // Every field in file order, named as in the file: the one list the JSON form and the
+    // authored-data loader both walk.
+    template <class Visitor>
+    static void VisitFields(Visitor&& v) {
+        v("isShowCommentGame", &MiniGameInfo::isShowCommentGame);
+        v("gameInteractionCount", &MiniGameInfo::gameInteractionCount);
+        v("currentPcFixNumber", &MiniGameInfo::currentPcFixNumber);
+    }
 
     friend bool operator==(const MiniGameInfo&, const MiniGameInfo&) = default;
 };
@@ -78,5 +132,35 @@ struct GameInformation {
     MiniGameInfo miniGameInfo;
     std::string playerName;
 
+    // Every field in file order, named as in the file: the one list the JSON form and the
+    // authored-data loader both walk.
+    template <class Visitor>
+    static void VisitFields(Visitor&& v) {
+        v("isNotNameInput", &GameInformation::isNotNameInput);
+        v("isNotFirstTime", &GameInformation::isNotFirstTime);
+        v("currentLevelState", &GameInformation::currentLevelState);
+        v("levelCount", &GameInformation::levelCount);
+        v("levelNumber", &GameInformation::levelNumber);
+        v("isLevelRandom", &GameInformation::isLevelRandom);
+        v("totalCoin", &GameInformation::totalCoin);
+        v("totalSubs", &GameInformation::totalSubs);
+        v("currentBedUpgradeIndex", &GameInformation::currentBedUpgradeIndex);
+        v("currentPcUpgradeIndex", &GameInformation::currentPcUpgradeIndex);
+        v("currentTableUpgradeIndex", &GameInformation::currentTableUpgradeIndex);
+        v("currentArcadeMachineUpgradeIndex", &GameInformation::currentArcadeMachineUpgradeIndex);
+        v("currentFridgeUpgradeIndex", &GameInformation::currentFridgeUpgradeIndex);
+        v("pcPartsIndex", &GameInformation::pcPartsIndex);
+        v("playerInfo", &GameInformation::playerInfo);
+        v("tutorialInfo", &GameInformation::tutorialInfo);
+        v("miniGameInfo", &GameInformation::miniGameInfo);
+        v("playerName", &GameInformation::playerName);
+    }
+
     friend bool operator==(const GameInformation&, const GameInformation&) = default;
 };
+
+// The records of the saved game, each written as one JSON object.
+template <class T>
+inline constexpr bool kIsSaveRecord =
+    std::is_same_v<T, GameInformation> || std::is_same_v<T, PcPartsIndex> || std::is_same_v<T, PlayerInfo> ||
+    std::is_same_v<T, TutorialInfo> || std::is_same_v<T, MiniGameInfo>;

@@ -17,72 +17,17 @@ namespace {
 using SaveJson =
     nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
-// The key lists, written once for both directions. `Record` is const when writing.
+// Walks a record's fields in file order, nested records as objects; `Record` is const when writing.
 template <class Record, class Visitor>
-void VisitPcPartsIndex(Record& r, Visitor& v) {
-    v.Field("monitorIndex", r.monitorIndex);
-    v.Field("keyboardIndex", r.keyboardIndex);
-    v.Field("mouseIndex", r.mouseIndex);
-    v.Field("cpuIndex", r.cpuIndex);
-    v.Field("webcamIndex", r.webcamIndex);
-    v.Field("headphoneIndex", r.headphoneIndex);
-}
-
-template <class Record, class Visitor>
-void VisitPlayerInfo(Record& r, Visitor& v) {
-    v.Field("energyFillAmount", r.energyFillAmount);
-    v.Field("foodFillAmount", r.foodFillAmount);
-    v.Field("happinessFillAmount", r.happinessFillAmount);
-}
-
-template <class Record, class Visitor>
-void VisitTutorialInfo(Record& r, Visitor& v) {
-    v.Field("isRecordTutorialShown", r.isRecordTutorialShown);
-    v.Field("isEditTutorialShown", r.isEditTutorialShown);
-    v.Field("isCommentTutorialShown", r.isCommentTutorialShown);
-    v.Field("isApartmentTutorialShown", r.isApartmentTutorialShown);
-    v.Field("isOutdoorTutorialShown", r.isOutdoorTutorialShown);
-    v.Field("isPcFixTutorialShown", r.isPcFixTutorialShown);
-    v.Field("isShopTutorialShown", r.isShopTutorialShown);
-    v.Field("isBedTutorialShown", r.isBedTutorialShown);
-    v.Field("isArcadeTutorialShown", r.isArcadeTutorialShown);
-    v.Field("isFridgeTutorialShown", r.isFridgeTutorialShown);
-    v.Field("isApartmentUpgradeAbleIndicatorShown", r.isApartmentUpgradeAbleIndicatorShown);
-    v.Field("isPcIndicatorShowing", r.isPcIndicatorShowing);
-    v.Field("isBedIndicatorShowing", r.isBedIndicatorShowing);
-    v.Field("isArcadeIndicatorShowing", r.isArcadeIndicatorShowing);
-    v.Field("isFridgeIndicatorShowing", r.isFridgeIndicatorShowing);
-    v.Field("isDoorIndicatorShowing", r.isDoorIndicatorShowing);
-    v.Field("isOutDoorIndicatorShowing", r.isOutDoorIndicatorShowing);
-}
-
-template <class Record, class Visitor>
-void VisitMiniGameInfo(Record& r, Visitor& v) {
-    v.Field("isShowCommentGame", r.isShowCommentGame);
-    v.Field("gameInteractionCount", r.gameInteractionCount);
-    v.Field("currentPcFixNumber", r.currentPcFixNumber);
-}
-
-template <class Record, class Visitor>
-void VisitGameInformation(Record& r, Visitor& v) {
-    v.Field("isNotNameInput", r.isNotNameInput);
-    v.Field("isNotFirstTime", r.isNotFirstTime);
-    v.Field("currentLevelState", r.currentLevelState);
-    v.Field("levelCount", r.levelCount);
-    v.Field("levelNumber", r.levelNumber);
-    v.Field("isLevelRandom", r.isLevelRandom);
-    v.Field("totalCoin", r.totalCoin);
-    v.Field("totalSubs", r.totalSubs);
-    v.Field("currentBedUpgradeIndex", r.currentBedUpgradeIndex);
-    v.Field("currentPcUpgradeIndex", r.currentPcUpgradeIndex);
-    v.Field("currentTableUpgradeIndex", r.currentTableUpgradeIndex);
-    v.Field("currentArcadeMachineUpgradeIndex", r.currentArcadeMachineUpgradeIndex);
-    v.Field("currentFridgeUpgradeIndex", r.currentFridgeUpgradeIndex);
-    v.Object("pcPartsIndex", r.pcPartsIndex, [](auto& p, Visitor& inner) { VisitPcPartsIndex(p, inner); });
-    v.Object("playerInfo", r.playerInfo, [](auto& p, Visitor& inner) { VisitPlayerInfo(p, inner); });
-    v.Object("tutorialInfo", r.tutorialInfo, [](auto& p, Visitor& inner) { VisitTutorialInfo(p, inner); });
-    v.Object("miniGameInfo", r.miniGameInfo, [](auto& p, Visitor& inner) { VisitMiniGameInfo(p, inner); });
-    v.Field("playerName", r.playerName);
+void Visit(Record& record, Visitor& visitor) {
+    std::remove_const_t<Record>::VisitFields([&](const char* key, auto member) {
+        auto& field = record.*member;
+        if constexpr (kIsSaveRecord<std::remove_cvref_t<decltype(field)>>) {
+            visitor.Object(key, field, [](auto& nested, Visitor& inner) { Visit(nested, inner); });
+        } else {
+            visitor.Field(key, field);
+        }
+    });
 }
 
 void AppendEscaped(std::string& out, std::string_view text) {
@@ -320,7 +265,7 @@ bool ReadFrom(const Json& root, GameInformation& out, std::string& error) {
     GameInformation result;
     std::string failure;
     Reader<Json> reader(root, "", failure);
-    VisitGameInformation(result, reader);
+    Visit(result, reader);
     if (reader.Failed()) {
         error = std::move(failure);
         return false;
@@ -336,7 +281,7 @@ std::string GameInformationJson::Write(const GameInformation& info) {
     out.reserve(1024 + info.playerName.size());
     Writer writer(out);
     writer.Open();
-    VisitGameInformation(info, writer);
+    Visit(info, writer);
     writer.Close();
     return out;
 }
