@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -78,6 +79,12 @@ void Component::RunStart() {
 RoutineId Component::StartRoutine(Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) {
+        return 0;
+    }
+    if (!_gameObject->activeInHierarchy() || IsDestroyed()) {
+        // It would run on an object that is not there; the caller's mistake, reported like one.
+        Log::Error("A routine cannot start on '" + _gameObject->Path() + "': the object is inactive");
+        handle.destroy();
         return 0;
     }
     const RoutineId id = g_nextRoutineId++;

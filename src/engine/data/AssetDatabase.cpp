@@ -39,7 +39,11 @@ DataAsset* AssetDatabase::LoadDataAsset(const std::string& path, std::string& er
     asset->assetPath = path;
     context.fieldPath = typeName;
     _loading.insert(path);
-    const bool ok = ReadFields(asset.get(), type->fields, document, context);
+    bool ok = ReadFields(asset.get(), type->fields, document, context);
+    // A data asset lives outside every scene: it may name model templates, never scene objects.
+    context.findObject = [](const std::string&) { return nullptr; };
+    context.ResolveDeferred();
+    ok = ok && !context.HasErrors();
     _loading.erase(path);
     if (!ok) {
         error = context.ErrorText();

@@ -107,6 +107,14 @@ TEST_F(RoutineTest, DeactivatingTheObjectStopsRoutinesButDisablingTheComponentDo
     EXPECT_EQ(worker->resumedFrames.size(), 1u) << "a stopped routine must not resume after reactivation";
 }
 
+TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
+    object->SetActive(false);
+    EXPECT_EQ(worker->StartRoutine(worker->Tick()), 0u);
+    object->SetActive(true);
+    world.Advance(0.3f, 0.1f);
+    EXPECT_TRUE(worker->resumedFrames.empty());
+}
+
 TEST_F(RoutineTest, DeactivatingAParentStopsTheChildrensRoutines) {
     GameObject& child = world.CreateObject("Child", &object->transform());
     auto* childWorker = child.AddComponent<Worker>();

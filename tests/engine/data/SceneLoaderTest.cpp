@@ -49,6 +49,14 @@ public:
     }
 };
 
+class LoaderAssetNamingObject : public DataAsset {
+public:
+    Ref<GameObject> target;
+    static void Reflect(Reflector<LoaderAssetNamingObject>& r) {
+        r.Field("target", &LoaderAssetNamingObject::target);
+    }
+};
+
 class LoaderOtherAsset : public DataAsset {
 public:
     static void Reflect(Reflector<LoaderOtherAsset>&) {}
@@ -118,6 +126,7 @@ protected:
         types.RegisterComponent<LoaderWakeCounter>("LoaderWakeCounter");
         types.RegisterAsset<LoaderTuning>("LoaderTuning");
         types.RegisterAsset<LoaderOtherAsset>("LoaderOtherAsset");
+        types.RegisterAsset<LoaderAssetNamingObject>("LoaderAssetNamingObject");
         LoaderWakeCounter::awakes = 0;
         LoaderWakeCounter::destroys = 0;
         world = std::make_unique<World>(WorldSettings{assets.root(), assets.root() / "data"});
@@ -298,6 +307,13 @@ TEST_F(SceneLoaderTest, BrokenDataAssetIsReportedWithItsOwnFileAndTheFieldThatNa
     EXPECT_THAT(error, HasSubstr(SceneFile("scene") + ": Root/Holder: LoaderFields.tuning: "));
     EXPECT_THAT(error, HasSubstr((assets.root() / "data" / "Broken.json").string() +
                                  ": LoaderTuning.coins: expected an integer, got a string"));
+}
+
+TEST_F(SceneLoaderTest, DataAssetNamingASceneObjectIsReported) {
+    assets.Write("data/Named.json", R"({"type": "LoaderAssetNamingObject", "target": "Root"})");
+    std::string error;
+    EXPECT_EQ(world->Service<AssetDatabase>().LoadDataAsset("data/Named", error), nullptr);
+    EXPECT_THAT(error, HasSubstr("LoaderAssetNamingObject.target: no object at path 'Root'"));
 }
 
 TEST_F(SceneLoaderTest, FailedLoadLeavesTheCurrentSceneUntouched) {
