@@ -56,6 +56,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (options.screenshot || options.script || options.autoplay) {
+        std::cerr << "creator-life: --screenshot, --script and --autoplay need the game window, which this "
+                     "build does not have yet\n";
+        return 2;
+    }
+
     const bool tool = options.savePath || options.exportSave || options.importSave;
     // The tools print data on stdout, so the log goes to stderr only.
     auto console =

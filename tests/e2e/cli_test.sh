@@ -28,6 +28,14 @@ check "unknown option is named" grep -q -- "--bogus" "$work/err"
 check "bad number fails" run 2 --seconds 3x
 check "headless run" run 0 --headless --frames 30 --data-dir "$data" --seed 7
 check "headless run writes its log" test -s "$data/creator-life.log"
+check "window-only options are refused" run 2 --screenshot "$work/shot.png" --data-dir "$data"
+"$game" --data-dir "$data" --seconds 30 >"$work/signal-out" 2>&1 &
+pid=$!
+sleep 1
+kill -TERM "$pid"
+wait "$pid"
+check "a signal ends the run cleanly" test $? -eq 0
+check "the signal is noted" grep -q "stopped by a signal" "$work/signal-out"
 
 check "save path" run 0 --save-path --data-dir "$data"
 save_path="$out"

@@ -1,6 +1,8 @@
 #include "engine/app/App.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -12,6 +14,14 @@
 #include "engine/data/DataFolder.h"
 
 namespace engine {
+
+namespace {
+// Ctrl-C or a polite kill ends the run between two frames, so pending saves are written.
+std::atomic<bool> g_stopRequested{false};
+extern "C" void RequestStop(int) {
+    g_stopRequested = true;
+}
+}  // namespace
 
 std::filesystem::path App::AssetsFolder() {
     if (const char* fromEnvironment = std::getenv("CREATOR_LIFE_ASSETS");
@@ -76,7 +86,13 @@ int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
                 1.0f / static_cast<float>(world.targetFrameRate > 0 ? world.targetFrameRate : 60);
             const auto started = std::chrono::steady_clock::now();
             uint64_t frames = 0;
+            g_stopRequested = false;
+            std::signal(SIGINT, RequestStop);
+            std::signal(SIGTERM, RequestStop);
             auto running = [&] {
+                if (g_stopRequested) {
+                    return false;
+                }
                 if (options.frames) {
                     return frames < *options.frames;
                 }
@@ -90,7 +106,10 @@ int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
                         started + std::chrono::duration<double>(static_cast<double>(frames) * frame));
                 }
             }
-            Log::Info("creator-life: ran " + std::to_string(frames) + " frames");
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGTERM, SIG_DFL);
+            Log::Info("creator-life: ran " + std::to_string(frames) + " frames" +
+                      (g_stopRequested ? " (stopped by a signal)" : ""));
         }
         if (hooks.beforeExit) {
             hooks.beforeExit();
