@@ -28,6 +28,10 @@ check "unknown option is named" grep -q -- "--bogus" "$work/err"
 check "bad number fails" run 2 --seconds 3x
 check "headless run" run 0 --headless --frames 30 --data-dir "$data" --seed 7
 check "headless run writes its log" test -s "$data/creator-life.log"
+head -c 5000000 /dev/zero | tr '\0' 'x' >"$data/creator-life.log"
+check "run with a large old log" run 0 --headless --frames 1 --data-dir "$data"
+check "the large log was moved aside" test -s "$data/creator-life.log.old"
+check "a fresh log was started" test "$(stat -c %s "$data/creator-life.log")" -lt 100000
 check "window-only options are refused" run 2 --screenshot "$work/shot.png" --data-dir "$data"
 "$game" --data-dir "$data" --seconds 30 >"$work/signal-out" 2>&1 &
 pid=$!

@@ -56,7 +56,13 @@ int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
         std::cerr << "creator-life: " << error << "\n";
         return 1;
     }
-    auto fileSink = std::make_shared<FileLogSink>(settings.dataFolder / "creator-life.log");
+    const std::filesystem::path logFile = settings.dataFolder / "creator-life.log";
+    std::error_code code;
+    // One older log is kept; the game logs every save, so the file would otherwise grow for ever.
+    if (std::filesystem::file_size(logFile, code) > kMaxLogBytes && !code) {
+        std::filesystem::rename(logFile, std::filesystem::path(logFile) += ".old", code);
+    }
+    auto fileSink = std::make_shared<FileLogSink>(logFile);
     Log::AddSink(fileSink);
     if (options.seed) {
         Random::Shared().InitState(*options.seed);

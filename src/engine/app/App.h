@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,6 +31,8 @@ public:
 
     // Without a window the game runs headless for this long unless told otherwise.
     static constexpr double kDefaultHeadlessSeconds = 5.0;
+    // A log file larger than this at start is moved aside.
+    static constexpr uintmax_t kMaxLogBytes = 4u << 20;
 };
 
 }  // namespace engine
