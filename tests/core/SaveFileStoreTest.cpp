@@ -15,13 +15,8 @@ namespace fs = std::filesystem;
 
 class SaveFileStoreTest : public testing::Test {
 protected:
-    static void Put(const fs::path& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string Get(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    static void Put(const fs::path& path, const std::string& text) { WriteWholeFile(path, text); }
+    static std::string Get(const fs::path& path) { return ReadWholeFile(path); }
     static std::optional<std::string> ReadOk(const SaveFileStore& store) {
         std::optional<std::string> text;
         std::string error;

@@ -6,6 +6,15 @@
 #include <fstream>
 #include <string>
 
+// Whole-file helpers for tests that check what landed on disk.
+inline void WriteWholeFile(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+inline std::string ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
 public:
@@ -29,14 +38,11 @@ public:
     std::filesystem::path Write(const std::filesystem::path& relative, const std::string& text) const {
         const std::filesystem::path file = _path / relative;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
+        WriteWholeFile(file, text);
         return file;
     }
 
-    std::string Read(const std::filesystem::path& relative) const {
-        std::ifstream stream(_path / relative, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(stream), {});
-    }
+    std::string Read(const std::filesystem::path& relative) const { return ReadWholeFile(_path / relative); }
 
 private:
     std::filesystem::path _path;

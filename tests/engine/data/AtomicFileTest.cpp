@@ -14,9 +14,7 @@ namespace fs = std::filesystem;
 
 class AtomicFileTest : public testing::Test {
 protected:
-    static void Put(const fs::path& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
+    static void Put(const fs::path& path, const std::string& text) { WriteWholeFile(path, text); }
     static std::string Get(const fs::path& path) {
         std::string out;
         std::string error;

@@ -14,13 +14,8 @@ namespace fs = std::filesystem;
 
 class PlayerPrefsTest : public testing::Test {
 protected:
-    static void Put(const fs::path& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string Get(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    static void Put(const fs::path& path, const std::string& text) { WriteWholeFile(path, text); }
+    static std::string Get(const fs::path& path) { return ReadWholeFile(path); }
 
     TempFolder _temp;
     fs::path _folder = _temp.path();
