@@ -24,31 +24,32 @@ std::string LoadContext::ErrorText() const {
     return text;
 }
 
-DataAsset* LoadContext::LoadAsset(const std::string& path) {
+namespace {
+// Runs one asset-database load and reports its failure where the binder is.
+template <class Loaded, class Load>
+Loaded* Reported(LoadContext& context, Load load) {
     std::string error;
-    DataAsset* asset = _world.Service<AssetDatabase>().LoadDataAsset(path, error);
-    if (asset == nullptr) {
-        Error(error);
+    Loaded* loaded = load(error);
+    if (loaded == nullptr) {
+        context.Error(error);
     }
-    return asset;
+    return loaded;
+}
+}  // namespace
+
+DataAsset* LoadContext::LoadAsset(const std::string& path) {
+    return Reported<DataAsset>(
+        *this, [&](std::string& e) { return _world.Service<AssetDatabase>().LoadDataAsset(path, e); });
 }
 
 Sprite* LoadContext::LoadSprite(const std::string& name) {
-    std::string error;
-    Sprite* sprite = _world.Service<AssetDatabase>().LoadSprite(name, error);
-    if (sprite == nullptr) {
-        Error(error);
-    }
-    return sprite;
+    return Reported<Sprite>(
+        *this, [&](std::string& e) { return _world.Service<AssetDatabase>().LoadSprite(name, e); });
 }
 
 GameObject* LoadContext::LoadPrefab(const std::string& name) {
-    std::string error;
-    GameObject* prefab = _world.Service<AssetDatabase>().LoadPrefab(name, error);
-    if (prefab == nullptr) {
-        Error(error);
-    }
-    return prefab;
+    return Reported<GameObject>(
+        *this, [&](std::string& e) { return _world.Service<AssetDatabase>().LoadPrefab(name, e); });
 }
 
 void LoadContext::DeferObjectReference(const std::string& path, ObjectBinder bind) {
