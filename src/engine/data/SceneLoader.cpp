@@ -117,8 +117,8 @@ bool SceneLoader::BuildObjects(World& world, const nlohmann::json& objects, Tran
         return false;
     }
     bool ok = true;
-    for (const nlohmann::json& spec : objects) {
-        GameObject* object = BuildObject(world, spec, parent, context);
+    for (const nlohmann::json& definition : objects) {
+        GameObject* object = BuildObject(world, definition, parent, context);
         if (object == nullptr) {
             ok = false;
         } else {
@@ -128,20 +128,20 @@ bool SceneLoader::BuildObjects(World& world, const nlohmann::json& objects, Tran
     return ok;
 }
 
-GameObject* SceneLoader::BuildObject(World& world, const nlohmann::json& spec, Transform* parent,
+GameObject* SceneLoader::BuildObject(World& world, const nlohmann::json& definition, Transform* parent,
                                      LoadContext& context) {
     const std::string outerPath = context.objectPath;
-    if (!spec.is_object()) {
+    if (!definition.is_object()) {
         context.Error("an object must be a JSON object");
         return nullptr;
     }
     GameObject* object = nullptr;
-    if (spec.contains("prefab")) {
-        if (!spec["prefab"].is_string()) {
+    if (definition.contains("prefab")) {
+        if (!definition["prefab"].is_string()) {
             context.Error("\"prefab\" names a model template");
             return nullptr;
         }
-        GameObject* original = context.LoadPrefab(spec["prefab"].get<std::string>());
+        GameObject* original = context.LoadPrefab(definition["prefab"].get<std::string>());
         if (original == nullptr) {
             return nullptr;
         }
@@ -151,50 +151,51 @@ GameObject* SceneLoader::BuildObject(World& world, const nlohmann::json& spec, T
             context.Error(error);
             return nullptr;
         }
-        if (spec.contains("components") || spec.contains("children")) {
+        if (definition.contains("components") || definition.contains("children")) {
             context.Error("a copy of a model template takes no components or children of its own");
         }
     } else {
         std::string name = "Object";
-        if (spec.contains("name")) {
-            if (!spec["name"].is_string()) {
+        if (definition.contains("name")) {
+            if (!definition["name"].is_string()) {
                 context.Error("\"name\" must be a string");
                 return nullptr;
             }
-            name = spec["name"].get<std::string>();
+            name = definition["name"].get<std::string>();
         }
         object = &world.CreateObject(name, parent);
     }
-    if (spec.contains("name") && spec["name"].is_string()) {
-        object->name = spec["name"].get<std::string>();
+    if (definition.contains("name") && definition["name"].is_string()) {
+        object->name = definition["name"].get<std::string>();
     }
     context.objectPath = object->Path();
     context.fieldPath.clear();
-    for (const auto& [key, value] : spec.items()) {
+    for (const auto& [key, value] : definition.items()) {
         if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys)) {
             context.Error("unknown key '" + key + "'");
         }
     }
-    ApplyObjectFields(*object, spec, context);
-    if (spec.contains("components")) {
-        AddComponents(*object, spec["components"], context);
+    ApplyObjectFields(*object, definition, context);
+    if (definition.contains("components")) {
+        AddComponents(*object, definition["components"], context);
     }
-    if (spec.contains("children")) {
+    if (definition.contains("children")) {
         std::vector<GameObject*> children;
-        BuildObjects(world, spec["children"], &object->transform(), context, children);
+        BuildObjects(world, definition["children"], &object->transform(), context, children);
     }
     context.objectPath = outerPath;
     context.fieldPath.clear();
     return object;
 }
 
-bool SceneLoader::ApplyObjectFields(GameObject& object, const nlohmann::json& spec, LoadContext& context) {
+bool SceneLoader::ApplyObjectFields(GameObject& object, const nlohmann::json& definition,
+                                    LoadContext& context) {
     bool ok = true;
     auto read = [&](const char* key, auto& target) {
-        if (spec.contains(key)) {
+        if (definition.contains(key)) {
             context.fieldPath = key;
             using Target = std::remove_reference_t<decltype(target)>;
-            ok = FieldCodec<Target>::Read(target, spec[key], context) && ok;
+            ok = FieldCodec<Target>::Read(target, definition[key], context) && ok;
             context.fieldPath.clear();
         }
     };
@@ -216,13 +217,13 @@ bool SceneLoader::AddComponents(GameObject& object, const nlohmann::json& compon
         return false;
     }
     bool ok = true;
-    for (const nlohmann::json& spec : components) {
-        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+    for (const nlohmann::json& definition : components) {
+        if (!definition.is_object() || !definition.contains("type") || !definition["type"].is_string()) {
             context.Error("a component is an object with a \"type\" naming its class");
             ok = false;
             continue;
         }
-        const std::string typeName = spec["type"].get<std::string>();
+        const std::string typeName = definition["type"].get<std::string>();
         const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
         if (type == nullptr || !type->createComponent) {
             context.Error("unknown component type '" + typeName + "'");
@@ -231,7 +232,7 @@ bool SceneLoader::AddComponents(GameObject& object, const nlohmann::json& compon
         }
         Component& component = object.Attach(type->createComponent());
         context.fieldPath = typeName;
-        ok = ReadFields(&component, type->fields, spec, context) && ok;
+        ok = ReadFields(&component, type->fields, definition, context) && ok;
         context.fieldPath.clear();
     }
     return ok;

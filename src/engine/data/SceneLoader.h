@@ -33,9 +33,9 @@ public:
     static bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error);
 
 private:
-    static GameObject* BuildObject(World& world, const nlohmann::json& spec, Transform* parent,
+    static GameObject* BuildObject(World& world, const nlohmann::json& definition, Transform* parent,
                                    LoadContext& context);
-    static bool ApplyObjectFields(GameObject& object, const nlohmann::json& spec, LoadContext& context);
+    static bool ApplyObjectFields(GameObject& object, const nlohmann::json& definition, LoadContext& context);
     static bool AddComponents(GameObject& object, const nlohmann::json& components, LoadContext& context);
 };
 
