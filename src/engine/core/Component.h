@@ -72,6 +72,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class PhysicsWorld;
 
     struct RunningRoutine {
         RoutineId id;

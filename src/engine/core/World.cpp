@@ -345,6 +345,9 @@ void World::RunFixedSteps() {
 
 void World::Step(float realSeconds) {
     _time.BeginFrame(realSeconds);
+    for (WorldService* service : _serviceOrder) {
+        service->FrameStart();
+    }
     RunPendingStarts();
     RunFixedSteps();
     ForEachRunning([](Component& c) { c.Update(); });

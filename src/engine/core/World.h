@@ -96,6 +96,8 @@ public:
     size_t ObjectCount() const { return _objects.size(); }
 
     int targetFrameRate = 60;
+    // Size of the screen (window drawable) in pixels; headless runs keep the default portrait size.
+    glm::ivec2 screenSize{540, 960};
 
 private:
     friend class GameObject;

@@ -6,6 +6,9 @@ namespace engine {
 class WorldService {
 public:
     virtual ~WorldService() = default;
+    // At the start of each frame, after the clocks advanced and before any Start or Update
+    // (the UI turns the frame's pointer input into clicks here).
+    virtual void FrameStart() {}
     // After the fixed updates of each 0.02 s physics step.
     virtual void FixedStep() {}
     // After Update, delayed calls and routines.
