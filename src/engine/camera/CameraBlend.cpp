@@ -1,0 +1,24 @@
+#include "engine/camera/CameraBlend.h"
+
+#include <algorithm>
+
+namespace engine {
+
+float CameraBlend::Weight(float elapsed) const {
+    if (IsCut() || elapsed >= time) {
+        return 1.0f;
+    }
+    const float t = std::clamp(elapsed / time, 0.0f, 1.0f);
+    switch (style) {
+        case CameraBlendStyle::Linear:
+            return t;
+        case CameraBlendStyle::Curve:
+            return EaseCurve{ease}.Evaluate(t, time);
+        case CameraBlendStyle::EaseInOut:
+        case CameraBlendStyle::Cut:
+            break;
+    }
+    return t * t * (3.0f - 2.0f * t);
+}
+
+}  // namespace engine
