@@ -56,9 +56,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (options.screenshot || options.script || options.autoplay) {
-        std::cerr << "creator-life: --screenshot, --script and --autoplay need the game window, which this "
-                     "build does not have yet\n";
+    if (options.screenshot && options.headless) {
+        std::cerr << "creator-life: --screenshot needs the game window; leave out --headless\n";
+        return 2;
+    }
+    if (options.script || options.autoplay) {
+        std::cerr << "creator-life: --script and --autoplay are not available in this build yet\n";
         return 2;
     }
 

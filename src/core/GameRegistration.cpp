@@ -12,14 +12,14 @@
 #include "currency/CurrencyManager.h"
 #include "engine/core/World.h"
 #include "engine/data/Reflection.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/app/EngineTypes.h"
 #include "util/CustomDebug.h"
 #include "util/CustomDebugManager.h"
 #include "util/CustomDebugSettings.h"
 #include "util/UtilTypes.h"
 
 void RegisterGame(engine::World& world) {
-    engine::RegisterUiTypes();
+    engine::RegisterEngineTypes();
     RegisterUtilTypes();
 
     auto& types = engine::TypeRegistry::Instance();

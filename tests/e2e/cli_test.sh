@@ -32,8 +32,8 @@ head -c 5000000 /dev/zero | tr '\0' 'x' >"$data/creator-life.log"
 check "run with a large old log" run 0 --headless --frames 1 --data-dir "$data"
 check "the large log was moved aside" test -s "$data/creator-life.log.old"
 check "a fresh log was started" test "$(stat -c %s "$data/creator-life.log")" -lt 100000
-check "window-only options are refused" run 2 --screenshot "$work/shot.png" --data-dir "$data"
-"$game" --data-dir "$data" --seconds 30 >"$work/signal-out" 2>&1 &
+check "a screenshot without a window is refused" run 2 --headless --screenshot "$work/shot.png" --data-dir "$data"
+"$game" --headless --data-dir "$data" --seconds 100000 >"$work/signal-out" 2>&1 &
 pid=$!
 sleep 1
 kill -TERM "$pid"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <thread>
 
+#include "engine/app/WindowedLoop.h"
 #include "engine/core/FileLogSink.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -49,6 +49,28 @@ bool App::MakeSettings(const CommandLineOptions& options, WorldSettings& setting
     return true;
 }
 
+void App::RunHeadless(World& world, const CommandLineOptions& options) {
+    // Virtual clocks: every frame is exactly one frame long, however fast the machine.
+    const double seconds = options.seconds.value_or(options.frames ? 0.0 : kDefaultHeadlessSeconds);
+    const float frame = 1.0f / static_cast<float>(world.targetFrameRate > 0 ? world.targetFrameRate : 60);
+    uint64_t frames = 0;
+    auto running = [&] {
+        if (g_stopRequested) {
+            return false;
+        }
+        if (options.frames) {
+            return frames < *options.frames;
+        }
+        return world.time().unscaledTime + 1e-9 < seconds;
+    };
+    while (running()) {
+        world.Step(frame);
+        ++frames;
+    }
+    Log::Info("creator-life: ran " + std::to_string(frames) + " frames" +
+              (g_stopRequested ? " (stopped by a signal)" : ""));
+}
+
 int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
     WorldSettings settings;
     std::string error;
@@ -82,40 +104,19 @@ int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
                       << error << "\n";
             status = 1;
         } else {
-            // There is no window yet: without --headless the run is paced like a real one.
-            const bool paced = !options.headless;
-            double seconds = options.seconds.value_or(options.frames ? 0.0 : kDefaultHeadlessSeconds);
-            if (!options.headless && !options.seconds && !options.frames) {
-                std::cout << "creator-life: no window yet, running headless for " << seconds << " seconds\n";
-            }
-            const float frame =
-                1.0f / static_cast<float>(world.targetFrameRate > 0 ? world.targetFrameRate : 60);
-            const auto started = std::chrono::steady_clock::now();
-            uint64_t frames = 0;
             g_stopRequested = false;
             std::signal(SIGINT, RequestStop);
             std::signal(SIGTERM, RequestStop);
-            auto running = [&] {
-                if (g_stopRequested) {
-                    return false;
-                }
-                if (options.frames) {
-                    return frames < *options.frames;
-                }
-                return world.time().unscaledTime + 1e-9 < seconds;
-            };
-            while (running()) {
-                world.Step(frame);
-                ++frames;
-                if (paced) {
-                    std::this_thread::sleep_until(
-                        started + std::chrono::duration<double>(static_cast<double>(frames) * frame));
+            if (options.headless) {
+                RunHeadless(world, options);
+            } else {
+                status = WindowedLoop::Run(world, options, g_stopRequested, error);
+                if (status != 0) {
+                    std::cerr << "creator-life: " << error << "\n";
                 }
             }
             std::signal(SIGINT, SIG_DFL);
             std::signal(SIGTERM, SIG_DFL);
-            Log::Info("creator-life: ran " + std::to_string(frames) + " frames" +
-                      (g_stopRequested ? " (stopped by a signal)" : ""));
         }
         if (hooks.beforeExit) {
             hooks.beforeExit();

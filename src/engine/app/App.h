@@ -26,10 +26,12 @@ public:
     // Folders for a world from the options; false with `error` when the data folder is unusable.
     static bool MakeSettings(const CommandLineOptions& options, WorldSettings& settings, std::string& error);
 
-    // Returns the process exit status.
+    // Returns the process exit status. Opens the game window unless --headless is given.
     static int Run(const CommandLineOptions& options, const AppHooks& hooks);
+    // Steps the world on virtual clocks for --frames or --seconds (default 5 s).
+    static void RunHeadless(World& world, const CommandLineOptions& options);
 
-    // Without a window the game runs headless for this long unless told otherwise.
+    // Headless, the game runs this long unless told otherwise.
     static constexpr double kDefaultHeadlessSeconds = 5.0;
     // A log file larger than this at start is moved aside.
     static constexpr uintmax_t kMaxLogBytes = 4u << 20;
