@@ -12,6 +12,7 @@ struct Rgb {
     uint8_t r = 0;
     uint8_t g = 0;
     uint8_t b = 0;
+    uint8_t a = 255;
     bool operator==(const Rgb&) const = default;
 };
 
@@ -64,7 +65,7 @@ std::optional<Rgb> ParseHexColour(std::string_view value) {
             return std::nullopt;
         }
     }
-    return Rgb{*channels[0], *channels[1], *channels[2]};
+    return Rgb{*channels[0], *channels[1], *channels[2], channels[3] ? *channels[3] : uint8_t{255}};
 }
 
 // The tag starting at text[0] ('<'), if it is one we know.
@@ -198,6 +199,23 @@ void AppendEscape(std::string& out, const Style& style) {
 }
 
 }  // namespace
+
+std::vector<RichTextRun> RichText::Runs(std::string_view text) {
+    std::vector<RichTextRun> runs;
+    Parse(text, [&runs](std::string_view piece, const Style& style) {
+        RichTextRun run;
+        run.text = piece;
+        run.bold = style.bold;
+        run.italic = style.italic;
+        if (style.colour) {
+            run.hasColor = true;
+            run.color = {style.colour->r / 255.0f, style.colour->g / 255.0f, style.colour->b / 255.0f,
+                         style.colour->a / 255.0f};
+        }
+        runs.push_back(run);
+    });
+    return runs;
+}
 
 std::string RichText::Strip(std::string_view text) {
     std::string out;

@@ -9,10 +9,10 @@
 namespace engine {
 
 void Canvas::Awake() {
-    // A canvas that wakes after the window was sized takes the window's size.
-    if (const UiInput* input = gameObject().world().FindService<UiInput>()) {
-        SetScreenSize(input->screenSize().x, input->screenSize().y);
-    }
+    // A canvas that wakes after the window was sized takes the window's size. Asking for the UI
+    // input here also makes sure a world with a canvas turns pointer input into clicks.
+    const UiInput& input = gameObject().world().Service<UiInput>();
+    SetScreenSize(input.screenSize().x, input.screenSize().y);
 }
 
 void Canvas::SetScreenSize(float width, float height) {

@@ -29,13 +29,18 @@ public:
     // Not 'type': that key names the component in authored data.
     ImageType imageType = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
+    // Drawing only: rounded corners and a soft drop shadow below the image, in canvas units.
+    float cornerRadius = 0.0f;
+    float shadow = 0.0f;
 
     static void Reflect(Reflector<Image>& r) {
         r.Inherit<Graphic>()
             .Field("sprite", &Image::sprite)
             .Field("imageType", &Image::imageType)
             .Field("fillMethod", &Image::fillMethod)
-            .Field("fillAmount", &Image::_fillAmount);
+            .Field("fillAmount", &Image::_fillAmount)
+            .Field("cornerRadius", &Image::cornerRadius)
+            .Field("shadow", &Image::shadow);
     }
 
     // Always within 0..1, whatever was authored or set; not-a-number reads as 0.

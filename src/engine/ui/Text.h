@@ -36,12 +36,18 @@ public:
     std::string text;
     float fontSize = 36.0f;
     TextAlignment alignment = TextAlignment::MiddleCenter;
+    // Lines break at spaces to fit the rectangle's width; off, a line runs on past the edge.
+    bool wrap = true;
+    // Drawing only: a soft dark copy this far (canvas units) below the text, 0 for none.
+    float shadow = 0.0f;
 
     static void Reflect(Reflector<Text>& r) {
         r.Inherit<Graphic>()
             .Field("text", &Text::text)
             .Field("fontSize", &Text::fontSize)
-            .Field("alignment", &Text::alignment);
+            .Field("alignment", &Text::alignment)
+            .Field("wrap", &Text::wrap)
+            .Field("shadow", &Text::shadow);
     }
 
     // What the player reads: the text without its tags.

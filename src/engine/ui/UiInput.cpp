@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/data/Reflection.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -211,6 +212,36 @@ void UiInput::SetFocused(InputField* field) {
 void UiInput::ClearFocused(const InputField* field) {
     if (_focused.Get() == field) {
         _focused.Reset();
+    }
+}
+
+void UiInput::FrameStart() {
+    World* world = World::Current();
+    Input* input = world != nullptr ? world->FindService<Input>() : nullptr;
+    if (input == nullptr) {
+        return;
+    }
+    for (const Input::PointerEvent& event : input->pointerEvents()) {
+        switch (event.phase) {
+            case Input::PointerPhase::Down:
+                PointerDown(event.position);
+                break;
+            case Input::PointerPhase::Move:
+                PointerMove(event.position);
+                break;
+            case Input::PointerPhase::Up:
+                PointerUp(event.position);
+                break;
+        }
+    }
+    if (!input->typedText().empty()) {
+        TypeText(input->typedText());
+    }
+    if (Input::GetKeyDown(Key::Backspace)) {
+        Backspace();
+    }
+    if (Input::GetKeyDown(Key::Enter)) {
+        Submit();
     }
 }
 

@@ -24,6 +24,9 @@ class World;
 // the point that catches the pointer (active, enabled, `raycastTarget`, every group above it letting
 // raycasts and interaction through) and whose widget, the nearest PointerTarget at or above it, is
 // interactable. Graphics that fail any of these are transparent: the press goes to what lies beneath.
+//
+// At the start of each frame it takes the frame's pointer changes and typing from Input (typed text
+// first, then Backspace, then Enter), so the app loop only feeds Input.
 class UiInput : public WorldService {
 public:
     // The window size every canvas scales to, now and when it wakes later.
@@ -64,6 +67,10 @@ public:
     void SetFocused(InputField* field);
     void ClearFocused(const InputField* field);
 
+    // Canvases in draw order, bottom first: the order the renderer draws and hits are tested in.
+    std::vector<Canvas*> Canvases() const;
+
+    void FrameStart() override;
     void OnSceneUnloading() override;
 
 private:
@@ -71,8 +78,6 @@ private:
         Graphic* graphic = nullptr;
         Component* widget = nullptr;
     };
-    // Canvases in draw order, bottom first.
-    std::vector<Canvas*> Canvases() const;
     // Graphics under the point that catch the pointer, topmost first.
     std::vector<Hit> HitsAt(glm::vec2 screenPoint, bool usableOnly) const;
 

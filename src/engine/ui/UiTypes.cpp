@@ -6,7 +6,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ShineEffect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/View.h"
 
@@ -22,6 +24,8 @@ void RegisterUiTypes() {
     registry.RegisterComponent<Button>("Button");
     registry.RegisterComponent<InputField>("InputField");
     registry.RegisterComponent<View>("View");
+    registry.RegisterComponent<Joystick>("Joystick");
+    registry.RegisterComponent<ShineEffect>("ShineEffect");
 }
 
 }  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/ui/UiFonts.h"
+
+#include <imgui.h>
+
+#include <cfloat>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+namespace {
+
+// Latin with its accents, punctuation, the euro, arrows and the few symbols the game's texts use.
+const ImWchar kGlyphRanges[] = {0x0020, 0x017F, 0x2010, 0x205E, 0x20AC, 0x20AC, 0x2190, 0x2193,
+                                0x2605, 0x2606, 0x2665, 0x2665, 0x2713, 0x2714, 0};
+
+bool LooksLikeFont(const std::vector<char>& bytes) {
+    if (bytes.size() < 12) {
+        return false;
+    }
+    const char trueType[4] = {0, 1, 0, 0};
+    return std::memcmp(bytes.data(), trueType, 4) == 0 || std::memcmp(bytes.data(), "true", 4) == 0 ||
+           std::memcmp(bytes.data(), "OTTO", 4) == 0;
+}
+
+}  // namespace
+
+std::filesystem::path UiFonts::DefaultFolder() {
+    if (const char* folder = std::getenv("CREATOR_LIFE_FONT_DIR"); folder != nullptr && *folder != '\0') {
+        return folder;
+    }
+    return "/usr/share/fonts/truetype/dejavu";
+}
+
+bool UiFonts::ReadFont(const std::filesystem::path& file, std::vector<char>& bytes, std::string& error) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        error = "cannot open font file '" + file.string() +
+                "' (install fonts-dejavu-core or point CREATOR_LIFE_FONT_DIR at a folder holding " +
+                kRegularFile + " and " + kBoldFile + ")";
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(stream), {});
+    if (!LooksLikeFont(bytes)) {
+        error = "'" + file.string() + "' is not a TrueType or OpenType font";
+        return false;
+    }
+    return true;
+}
+
+bool UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std::string& error) {
+    _regular.clear();
+    _bold.clear();
+    if (!ReadFont(folder / kRegularFile, _regularBytes, error) ||
+        !ReadFont(folder / kBoldFile, _boldBytes, error)) {
+        return false;
+    }
+    atlas.Clear();
+    for (const float size : kBakedSizes) {
+        for (const bool bold : {false, true}) {
+            std::vector<char>& bytes = bold ? _boldBytes : _regularBytes;
+            ImFontConfig config;
+            // The atlas only borrows the bytes: we keep them for its lifetime.
+            config.FontDataOwnedByAtlas = false;
+            // Small sizes gain from sub-pixel oversampling; large ones are sharp without it and
+            // would only make the atlas (and start-up) bigger.
+            config.OversampleH = size < 30.0f ? 2 : 1;
+            config.OversampleV = 1;
+            ImFont* font = atlas.AddFontFromMemoryTTF(bytes.data(), static_cast<int>(bytes.size()), size,
+                                                      &config, kGlyphRanges);
+            (bold ? _bold : _regular).push_back(font);
+        }
+    }
+    if (!atlas.Build()) {
+        error = "the fonts in '" + folder.string() + "' could not be baked";
+        _regular.clear();
+        _bold.clear();
+        return false;
+    }
+    return true;
+}
+
+ImFont* UiFonts::Pick(bool bold, float pixelSize) const {
+    const std::vector<ImFont*>& fonts = bold ? _bold : _regular;
+    if (fonts.empty()) {
+        return nullptr;
+    }
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        if (kBakedSizes[i] >= pixelSize) {
+            return fonts[i];
+        }
+    }
+    return fonts.back();
+}
+
+float UiFonts::Measure(std::string_view text, bool bold, float pixelSize) const {
+    ImFont* font = Pick(bold, pixelSize);
+    if (font == nullptr || text.empty()) {
+        return 0.0f;
+    }
+    return font->CalcTextSizeA(pixelSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+}
+
+}  // namespace engine

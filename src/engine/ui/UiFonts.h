@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ImFont;
+struct ImFontAtlas;
+
+namespace engine {
+
+// DejaVu Sans and DejaVu Sans Bold baked at a few pixel sizes into a Dear ImGui font atlas. Texts are
+// drawn from the nearest baked size at or above the size asked for, scaled down, so they stay sharp
+// on every window size. Works without a window: the atlas is built on the CPU.
+class UiFonts {
+public:
+    static constexpr float kBakedSizes[] = {18.0f, 26.0f, 36.0f, 52.0f, 76.0f};
+    static constexpr const char* kRegularFile = "DejaVuSans.ttf";
+    static constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
+
+    // $CREATOR_LIFE_FONT_DIR when set, else the Debian fonts-dejavu-core folder.
+    static std::filesystem::path DefaultFolder();
+
+    // Adds both faces at every baked size to `atlas` and builds it; false with `error` naming the
+    // file when one is missing or not a font.
+    bool Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std::string& error);
+
+    ImFont* Pick(bool bold, float pixelSize) const;
+    float Measure(std::string_view text, bool bold, float pixelSize) const;
+
+private:
+    static bool ReadFont(const std::filesystem::path& file, std::vector<char>& bytes, std::string& error);
+
+    std::vector<char> _regularBytes;
+    std::vector<char> _boldBytes;
+    std::vector<ImFont*> _regular;
+    std::vector<ImFont*> _bold;
+};
+
+}  // namespace engine

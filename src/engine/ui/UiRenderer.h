@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/ui/TextureCache.h"
+#include "engine/ui/UiFonts.h"
+
+struct ImDrawList;
+struct ImGuiContext;
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Image;
+class InputField;
+class Joystick;
+class RectTransform;
+class ShineEffect;
+class Text;
+class World;
+
+// Draws the widget tree of every canvas over the 3D view with Dear ImGui draw lists, in the order
+// hits are tested: canvases by sorting order, parents before children. It keeps its own ImGui
+// context and opens no ImGui window: everything goes on the background draw list.
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Where the fonts are read from; empty means UiFonts::DefaultFolder().
+    std::filesystem::path fontFolder;
+
+    // After a GL 3.3 context is current. False with `error` when the fonts or the GL side fail.
+    bool Init(std::string& error);
+    // Draws into the current framebuffer of `drawableSize` pixels. Canvases are kept at that size,
+    // so what is drawn is what the pointer hits.
+    void Draw(World& world, glm::ivec2 drawableSize);
+    // Frees the GL objects while the context is still current.
+    void Shutdown();
+    bool IsReady() const { return _context != nullptr; }
+
+private:
+    struct Frame;
+    void DrawObject(GameObject& object, const Canvas& canvas, Frame& frame);
+    void DrawImage(const Image& image, const RectTransform& layout, Frame& frame);
+    void DrawText(const Text& text, const RectTransform& layout, Frame& frame);
+    void DrawFieldText(const InputField& field, const RectTransform& layout, Frame& frame);
+    void DrawJoystick(const Joystick& joystick, Frame& frame);
+    void DrawShine(const ShineEffect& shine, const RectTransform& layout, Frame& frame);
+
+    ImGuiContext* _context = nullptr;
+    bool _backendReady = false;
+    UiFonts _fonts;
+    TextureCache _textures;
+};
+
+}  // namespace engine
