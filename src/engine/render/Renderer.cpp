@@ -1,0 +1,436 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <vector>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/data/DataAsset.h"
+#include "engine/fx/ParticleBurst.h"
+#include "engine/render/Gl.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+// GLSL 3.30 written within the OpenGL ES 3.0 subset: explicit attribute locations, in/out,
+// texture(), one output, precision qualifiers (ignored on desktop).
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+precision mediump float;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform float uUseTexture;
+uniform float uLit;
+uniform float uRound;
+uniform float uShadow;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    float fromCentre = length(vUv - vec2(0.5)) * 2.0;
+    if (uShadow > 0.5) {
+        float falloff = 1.0 - smoothstep(0.0, 1.0, fromCentre);
+        fragColor = vec4(0.0, 0.0, 0.0, uColor.a * falloff * falloff);
+        return;
+    }
+    vec4 base = uColor;
+    if (uUseTexture > 0.5) {
+        base *= texture(uTexture, vUv);
+    }
+    if (uRound > 0.5) {
+        base.a *= 1.0 - smoothstep(0.7, 1.0, fromCentre);
+    }
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
+    fragColor = vec4(mix(base.rgb, lit, uLit), base.a);
+}
+)";
+
+unsigned Compile(GLenum kind, const char* source, std::string& error) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+bool IsDrawn(const Component& component) {
+    return component.isActiveAndEnabled();
+}
+
+}  // namespace
+
+Renderer::~Renderer() {
+    Shutdown();
+}
+
+bool Renderer::Initialise(std::string& error) {
+    if (_program != 0) {
+        return true;
+    }
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version == nullptr) {
+        error = "no current OpenGL context";
+        return false;
+    }
+    const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+    if (vertex == 0) {
+        return false;
+    }
+    const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    if (fragment == 0) {
+        glDeleteShader(vertex);
+        return false;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
+        error = std::string("shader program: ") + log;
+        glDeleteProgram(program);
+        return false;
+    }
+    _program = program;
+    _uniforms.model = glGetUniformLocation(program, "uModel");
+    _uniforms.viewProjection = glGetUniformLocation(program, "uViewProjection");
+    _uniforms.normalMatrix = glGetUniformLocation(program, "uNormalMatrix");
+    _uniforms.color = glGetUniformLocation(program, "uColor");
+    _uniforms.useTexture = glGetUniformLocation(program, "uUseTexture");
+    _uniforms.lit = glGetUniformLocation(program, "uLit");
+    _uniforms.round = glGetUniformLocation(program, "uRound");
+    _uniforms.shadow = glGetUniformLocation(program, "uShadow");
+    _uniforms.lightDirection = glGetUniformLocation(program, "uLightDirection");
+    _uniforms.lightColor = glGetUniformLocation(program, "uLightColor");
+    _uniforms.ambient = glGetUniformLocation(program, "uAmbient");
+    _uniforms.texture = glGetUniformLocation(program, "uTexture");
+    for (size_t i = 0; i < kShapeCount; ++i) {
+        _shapes[i] = Upload(PrimitiveMesh::Build(static_cast<PrimitiveShape>(i)));
+    }
+    _quad = Upload(PrimitiveMesh::Quad());
+    Log::Info(std::string("renderer ready on OpenGL ") + version);
+    return true;
+}
+
+void Renderer::Shutdown() {
+    if (_program == 0) {
+        return;
+    }
+    auto release = [](GpuMesh& mesh) {
+        glDeleteBuffers(1, &mesh.vertexBuffer);
+        glDeleteBuffers(1, &mesh.indexBuffer);
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+        mesh = {};
+    };
+    for (GpuMesh& mesh : _shapes) {
+        release(mesh);
+    }
+    release(_quad);
+    for (auto& [path, texture] : _textures) {
+        glDeleteTextures(1, &texture);
+    }
+    _textures.clear();
+    glDeleteProgram(_program);
+    _program = 0;
+}
+
+Renderer::GpuMesh Renderer::Upload(const MeshData& mesh) {
+    GpuMesh gpu;
+    glGenVertexArrays(1, &gpu.vertexArray);
+    glBindVertexArray(gpu.vertexArray);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &gpu.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<int>(mesh.indices.size());
+    return gpu;
+}
+
+unsigned Renderer::TextureOf(const Sprite* sprite) {
+    if (sprite == nullptr || sprite->filePath.empty()) {
+        return 0;
+    }
+    if (auto it = _textures.find(sprite->filePath); it != _textures.end()) {
+        return it->second;
+    }
+    if (_failedTextures.count(sprite->filePath) != 0) {
+        return 0;
+    }
+    ImagePixels pixels;
+    std::string error;
+    if (!ImageFile::Load(sprite->filePath, pixels, error)) {
+        _failedTextures.insert(sprite->filePath);
+        Log::Error("texture of sprite '" + sprite->spriteName + "': " + error);
+        return 0;
+    }
+    // GL's first row is the bottom one; files store the top row first.
+    const size_t rowBytes = static_cast<size_t>(pixels.width) * 4;
+    std::vector<unsigned char> flipped(pixels.rgba.size());
+    for (int y = 0; y < pixels.height; ++y) {
+        std::copy_n(pixels.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * rowBytes),
+                    rowBytes,
+                    flipped.begin() +
+                        static_cast<std::ptrdiff_t>(static_cast<size_t>(pixels.height - 1 - y) * rowBytes));
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 flipped.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _textures.emplace(sprite->filePath, texture);
+    return texture;
+}
+
+void Renderer::DrawMesh(const GpuMesh& mesh, const glm::mat4& model) {
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix4fv(_uniforms.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(_uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    // Our triangles turn clockwise on screen when they face the camera (left-handed world); a
+    // mirrored transform turns them the other way.
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSize) {
+    _stats = {};
+    const glm::ivec2 size = glm::max(drawableSize, glm::ivec2(1));
+    glViewport(0, 0, size.x, size.y);
+    const Color& sky = camera.backgroundColor;
+    glClearColor(sky.r, sky.g, sky.b, sky.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (_program == 0) {
+        return;
+    }
+
+    std::vector<MeshRenderer*> meshes;
+    std::vector<ParticleBurst*> bursts;
+    const Light* light = nullptr;
+    for (GameObject* root : world.RootObjects()) {
+        for (MeshRenderer* mesh : root->GetComponentsInChildren<MeshRenderer>()) {
+            if (IsDrawn(*mesh)) {
+                meshes.push_back(mesh);
+            }
+        }
+        for (ParticleBurst* burst : root->GetComponentsInChildren<ParticleBurst>()) {
+            if (IsDrawn(*burst) && !burst->particles().empty()) {
+                bursts.push_back(burst);
+            }
+        }
+        if (light == nullptr) {
+            for (Light* candidate : root->GetComponentsInChildren<Light>()) {
+                if (IsDrawn(*candidate)) {
+                    light = candidate;
+                    break;
+                }
+            }
+        }
+    }
+
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect,
+                                                       camera.nearClipPlane, camera.farClipPlane);
+    const glm::mat4 viewProjection = projection * camera.ViewMatrix();
+    const glm::vec3 eye = camera.transform().position();
+    const glm::vec3 forward = camera.transform().forward();
+
+    glm::vec3 lightDirection = glm::normalize(glm::vec3(0.35f, -1.0f, 0.45f));
+    glm::vec3 lightColor(0.75f);
+    glm::vec3 ambient(0.45f, 0.47f, 0.52f);
+    if (light != nullptr) {
+        lightDirection = light->direction();
+        lightColor = glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
+        ambient = glm::vec3(light->ambientColor.r, light->ambientColor.g, light->ambientColor.b);
+    }
+
+    glUseProgram(_program);
+    glUniformMatrix4fv(_uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(_uniforms.lightDirection, 1, glm::value_ptr(lightDirection));
+    glUniform3fv(_uniforms.lightColor, 1, glm::value_ptr(lightColor));
+    glUniform3fv(_uniforms.ambient, 1, glm::value_ptr(ambient));
+    glUniform1i(_uniforms.texture, 0);
+    glUniform1f(_uniforms.round, 0.0f);
+    glUniform1f(_uniforms.shadow, 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+
+    auto setMaterial = [this](const Color& color, const Sprite* sprite, bool lit) {
+        const unsigned texture = TextureOf(sprite);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glUniform1f(_uniforms.useTexture, texture != 0 ? 1.0f : 0.0f);
+        glUniform4f(_uniforms.color, color.r, color.g, color.b, color.a);
+        glUniform1f(_uniforms.lit, lit ? 1.0f : 0.0f);
+    };
+
+    // Opaque shapes first, with depth; see-through ones afterwards, farthest first.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    std::vector<std::pair<float, MeshRenderer*>> blended;
+    std::vector<glm::mat4> casters;
+    std::vector<const MeshRenderer*> floors;
+    for (MeshRenderer* mesh : meshes) {
+        const glm::mat4 model = mesh->transform().localToWorldMatrix();
+        if (mesh->shape == PrimitiveShape::Plane) {
+            floors.push_back(mesh);
+        } else if (mesh->castShadow) {
+            casters.push_back(model);
+        }
+        if (mesh->color.a < 0.999f) {
+            blended.emplace_back(glm::dot(glm::vec3(model[3]) - eye, forward), mesh);
+            continue;
+        }
+        setMaterial(mesh->color, mesh->texture.Get(), mesh->lit);
+        DrawMesh(_shapes[static_cast<size_t>(mesh->shape)], model);
+        ++_stats.meshes;
+    }
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+
+    // Blob shadows: a soft dark disc on the highest floor plane below each shape's centre.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    glUniform1f(_uniforms.shadow, 1.0f);
+    for (const glm::mat4& caster : casters) {
+        const glm::vec3 centre(caster[3]);
+        const MeshRenderer* best = nullptr;
+        float bestHeight = 0.0f;
+        glm::vec3 bestLocal(0.0f);
+        for (const MeshRenderer* floor : floors) {
+            const glm::vec3 local = floor->transform().InverseTransformPoint(centre);
+            const glm::vec3 up = floor->transform().up();
+            const float height = glm::dot(centre - floor->transform().position(), up);
+            if (std::abs(local.x) > 5.0f || std::abs(local.z) > 5.0f || height <= 0.0f) {
+                continue;
+            }
+            if (best == nullptr || height < bestHeight) {
+                best = floor;
+                bestHeight = height;
+                bestLocal = local;
+            }
+        }
+        if (best == nullptr) {
+            continue;
+        }
+        // Half the shape's world width, a little wider so the disc shows around it.
+        const float radius =
+            0.75f * std::max(glm::length(glm::vec3(caster[0])), glm::length(glm::vec3(caster[2])));
+        const float fade = std::clamp(1.0f - bestHeight / (4.0f * radius + 2.0f), 0.0f, 1.0f);
+        if (fade <= 0.0f) {
+            continue;
+        }
+        const glm::vec3 spot = best->transform().TransformPoint({bestLocal.x, 0.0f, bestLocal.z});
+        // The quad faces -z; a quarter turn about x lays it flat facing the floor's up.
+        glm::mat4 model =
+            glm::translate(glm::mat4(1.0f), spot) * glm::mat4_cast(best->transform().rotation());
+        model = glm::rotate(model, glm::radians(90.0f), glm::vec3(1, 0, 0));
+        model = glm::scale(model, glm::vec3(2.0f * radius));
+        glUniform4f(_uniforms.color, 0, 0, 0, 0.45f * fade);
+        DrawMesh(_quad, model);
+        ++_stats.shadows;
+    }
+    glUniform1f(_uniforms.shadow, 0.0f);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+
+    std::sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, mesh] : blended) {
+        setMaterial(mesh->color, mesh->texture.Get(), mesh->lit);
+        DrawMesh(_shapes[static_cast<size_t>(mesh->shape)], mesh->transform().localToWorldMatrix());
+        ++_stats.meshes;
+    }
+
+    // Particles: camera-facing quads, unlit, round unless they carry a picture.
+    glDisable(GL_CULL_FACE);
+    const glm::mat4 facing = glm::mat4_cast(camera.transform().rotation());
+    for (const ParticleBurst* burst : bursts) {
+        setMaterial(burst->color, burst->texture.Get(), false);
+        glUniform1f(_uniforms.round, burst->texture ? 0.0f : 1.0f);
+        for (const ParticleBurst::Particle& particle : burst->particles()) {
+            const float particleSize = burst->SizeOf(particle);
+            if (particleSize <= 0.0f) {
+                continue;
+            }
+            glm::mat4 model = glm::translate(glm::mat4(1.0f), burst->WorldPosition(particle)) * facing;
+            model = glm::scale(model, glm::vec3(particleSize));
+            DrawMesh(_quad, model);
+            ++_stats.particles;
+        }
+    }
+    glUniform1f(_uniforms.round, 0.0f);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+}  // namespace engine

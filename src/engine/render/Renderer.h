@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <glm/glm.hpp>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/render/PrimitiveMesh.h"
+
+namespace engine {
+
+class Camera;
+class Sprite;
+class World;
+
+// Draws a world's mesh renderers and particle bursts through one camera with OpenGL 3.3 core
+// (shaders kept to what OpenGL ES 3.0 also has). Needs a current GL context from Initialise on.
+class Renderer {
+public:
+    struct FrameStats {
+        int meshes = 0;
+        int shadows = 0;
+        int particles = 0;
+    };
+
+    Renderer() = default;
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Compiles the shaders and uploads the shapes; false with the driver's message in `error`.
+    bool Initialise(std::string& error);
+    bool isInitialised() const { return _program != 0; }
+
+    // Clears to the camera's background colour and draws every active, enabled MeshRenderer and
+    // ParticleBurst. The projection uses `drawableSize`'s aspect, so keep World::screenSize equal to
+    // it for the camera's screen conversions to match the picture.
+    void Render(World& world, const Camera& camera, glm::ivec2 drawableSize);
+
+    const FrameStats& lastFrame() const { return _stats; }
+
+    // Frees the GL objects while the context is still current (the destructor cannot know).
+    void Shutdown();
+
+private:
+    struct GpuMesh {
+        unsigned vertexArray = 0;
+        unsigned vertexBuffer = 0;
+        unsigned indexBuffer = 0;
+        int indexCount = 0;
+    };
+    struct Uniforms {
+        int model = -1;
+        int viewProjection = -1;
+        int normalMatrix = -1;
+        int color = -1;
+        int useTexture = -1;
+        int lit = -1;
+        int round = -1;
+        int shadow = -1;
+        int lightDirection = -1;
+        int lightColor = -1;
+        int ambient = -1;
+        int texture = -1;
+    };
+
+    GpuMesh Upload(const MeshData& mesh);
+    // The GL texture of a sprite, loaded once; 0 when it cannot be read (reported once).
+    unsigned TextureOf(const Sprite* sprite);
+    void DrawMesh(const GpuMesh& mesh, const glm::mat4& model);
+
+    unsigned _program = 0;
+    Uniforms _uniforms;
+    static constexpr size_t kShapeCount = 5;
+    std::array<GpuMesh, kShapeCount> _shapes{};
+    GpuMesh _quad;
+    std::unordered_map<std::string, unsigned> _textures;
+    std::unordered_set<std::string> _failedTextures;
+    FrameStats _stats;
+};
+
+}  // namespace engine
