@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// A capsule along the object's local y axis: `height` from end to end, caps included; never shorter
+// than its own width.
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2.0f;
+
+    static void Reflect(Reflector<CapsuleCollider>& r) {
+        r.Inherit<Collider>()
+            .Field("radius", &CapsuleCollider::radius)
+            .Field("height", &CapsuleCollider::height);
+    }
+
+    Shape WorldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// An upright capsule that moves its object with collisions: it never passes into solid
+// (non-trigger) colliders, slides along what it touches, and falls while nothing holds it. It is a
+// collider itself (never a trigger), so trigger volumes hear it and ray casts hit it.
+class CharacterController : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2.0f;       // end to end, caps included
+    float slopeLimit = 45.0f;  // degrees; steeper contacts are walls, not ground
+    float gravity = -9.81f;    // units per second squared, along world y
+
+    static void Reflect(Reflector<CharacterController>& r) {
+        // The trigger flag is not authored: a controller is always solid.
+        r.Field("center", static_cast<glm::vec3 CharacterController::*>(&CharacterController::center))
+            .Field("radius", &CharacterController::radius)
+            .Field("height", &CharacterController::height)
+            .Field("slopeLimit", &CharacterController::slopeLimit)
+            .Field("gravity", &CharacterController::gravity);
+    }
+
+    // Once per frame: moves by `velocity` for this frame's scaled time, with the vertical part of
+    // `velocity` ignored and the fall speed gathered from gravity while airborne. Returns isGrounded.
+    bool SimpleMove(glm::vec3 velocity);
+    // Moves by `motion` with collisions and slides; updates isGrounded.
+    void Move(glm::vec3 motion);
+
+    bool isGrounded() const { return _isGrounded; }
+    // The speed of the last move, as it happened (after collisions).
+    glm::vec3 velocity() const { return _velocity; }
+
+    Shape WorldShape() const override;
+
+private:
+    Shape ShapeAt(const glm::vec3& position) const;
+
+    bool _isGrounded = false;
+    float _fallSpeed = 0.0f;
+    glm::vec3 _velocity{0.0f};
+};
+
+}  // namespace engine

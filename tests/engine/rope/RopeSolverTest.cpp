@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "../physics/PhysicsTestScene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/rope/RopeSolver.h"
+
+namespace {
+
+// A rope of five particles 0.5 apart from x = -1 to x = 1, pinned at both ends, with no gravity so
+// it stays put unless something pushes it.
+class RopeSolverTest : public ::testing::Test {
+protected:
+    RopeSolverTest() {
+        auto& start = scene.world.CreateObject("Start");
+        start.transform().localPosition = {-1, 0, 0};
+        auto& end = scene.world.CreateObject("Plug");
+        end.transform().localPosition = {1, 0, 0};
+        plug = &end;
+        rope = scene.world.CreateObject("Rope").AddComponent<engine::RopeSolver>();
+        rope->startAnchor = &start;
+        rope->endAnchor = &end;
+        rope->particleCount = 5;
+        rope->gravity = {0, 0, 0};
+        rope->particleRadius = 0.05f;
+        rope->contactMargin = 0.1f;
+        rope->AddCollisionHandler(
+            [this](engine::RopeSolver&, const std::vector<engine::RopeContact>& contacts) {
+                reports.push_back(contacts);
+            });
+    }
+    int IndexOf(engine::GameObject& object) const {
+        auto& world = const_cast<engine::World&>(scene.world);
+        const auto& colliders = world.Service<engine::PhysicsWorld>().colliders();
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            if (colliders[i].Get() == object.GetComponent<engine::Collider>()) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    // Contacts of one report as collider index -> (particle, distance).
+    static std::map<int, std::pair<int, float>> ByCollider(const std::vector<engine::RopeContact>& contacts) {
+        std::map<int, std::pair<int, float>> out;
+        for (const auto& c : contacts) {
+            out[c.colliderIndex] = {c.particleIndex, c.distance};
+        }
+        return out;
+    }
+
+    PhysicsTestScene scene;
+    engine::GameObject* plug = nullptr;
+    engine::RopeSolver* rope = nullptr;
+    std::vector<std::vector<engine::RopeContact>> reports;
+};
+
+TEST_F(RopeSolverTest, ReportsEachContactOnceAStepWithItsDistanceBeforeResolution) {
+    scene.Ball("Far", {0, 3, 0}, 0.2f, false);
+    auto& apart = scene.Ball("Apart", {0, 0.3f, 0}, 0.2f, false);             // gap 0.05 above particle 2
+    auto& touching = scene.Ball("Touching", {-0.5f, 0.2f, 0}, 0.15f, false);  // gap 0 at particle 1
+    auto& overlapping = scene.Box("Socket", {0.5f, 0.05f, 0}, {0.2f, 0.2f, 0.2f}, false);  // particle 3
+    auto& sensor = scene.Box("Sensor", {0, -0.08f, 0}, {0.1f, 0.1f, 0.1f}, true);          // particle 2
+    // The plug's own collider never counts.
+    plug->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+
+    scene.world.Step(engine::Time::fixedDeltaTime);
+    ASSERT_EQ(reports.size(), 1u);
+    const auto first = ByCollider(reports[0]);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first.at(IndexOf(apart)).first, 2);
+    EXPECT_NEAR(first.at(IndexOf(apart)).second, 0.05f, 1e-4f);
+    EXPECT_EQ(first.at(IndexOf(touching)).first, 1);
+    EXPECT_NEAR(first.at(IndexOf(touching)).second, 0.0f, 1e-4f);
+    EXPECT_EQ(first.at(IndexOf(overlapping)).first, 3);
+    // Inside the box 0.05 from its bottom face, with a particle 0.05 thick.
+    EXPECT_NEAR(first.at(IndexOf(overlapping)).second, -0.1f, 1e-4f);
+    EXPECT_EQ(first.at(IndexOf(sensor)).first, 2);
+    EXPECT_NEAR(first.at(IndexOf(sensor)).second, -0.02f, 1e-4f);
+    for (const auto& [index, contact] : first) {
+        EXPECT_NE(scene.world.Service<engine::PhysicsWorld>().ColliderAt(index), nullptr);
+    }
+
+    // The solid socket pushed its particle out; the trigger holds nothing back.
+    scene.world.Step(engine::Time::fixedDeltaTime);
+    ASSERT_EQ(reports.size(), 2u);
+    const auto second = ByCollider(reports[1]);
+    EXPECT_GT(second.at(IndexOf(overlapping)).second, -0.1f + 0.02f);
+    EXPECT_EQ(rope->positions().front(), glm::vec3(-1, 0, 0));
+    EXPECT_EQ(rope->positions().back(), glm::vec3(1, 0, 0));
+
+    // One report per fixed step, even when nothing is near.
+    for (auto* object : {&apart, &touching, &overlapping, &sensor}) {
+        object->SetActive(false);
+    }
+    scene.world.Step(3 * engine::Time::fixedDeltaTime);
+    ASSERT_EQ(reports.size(), 5u);
+    EXPECT_TRUE(reports.back().empty());
+}
+
+TEST_F(RopeSolverTest, HangsUnderGravityKeepsItsSegmentsAndFollowsTheDraggedEnd) {
+    rope->gravity = {0, -9.81f, 0};
+    rope->particleCount = 9;
+    rope->length = 3.0f;  // longer than the gap, so it sags
+    scene.world.Advance(2.0f, engine::Time::fixedDeltaTime);
+    const auto& p = rope->positions();
+    EXPECT_LT(p[4].y, -0.5f);
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+        EXPECT_NEAR(glm::length(p[i + 1] - p[i]), rope->segmentLength(), 0.05f * rope->segmentLength()) << i;
+    }
+
+    plug->transform().localPosition = {1.5f, 0.5f, 0.2f};
+    scene.world.Step(engine::Time::fixedDeltaTime);
+    EXPECT_EQ(rope->positions().back(), glm::vec3(1.5f, 0.5f, 0.2f));
+}
+
+TEST_F(RopeSolverTest, AHandlerRemovedDuringTheEventNoLongerRuns) {
+    int secondCalls = 0;
+    engine::RopeSolver::HandlerId second = 0;
+    rope->AddCollisionHandler([&](engine::RopeSolver& solver, const std::vector<engine::RopeContact>&) {
+        solver.RemoveCollisionHandler(second);
+    });
+    second = rope->AddCollisionHandler(
+        [&](engine::RopeSolver&, const std::vector<engine::RopeContact>&) { ++secondCalls; });
+    scene.world.Step(2 * engine::Time::fixedDeltaTime);
+    EXPECT_EQ(secondCalls, 0);
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_FALSE(rope->RemoveCollisionHandler(second));
+}
+
+}  // namespace
