@@ -31,13 +31,17 @@ protected:
 
         animator = model.AddComponent<Animator>();
         animator->blendTime = 0.2f;
-        engine::AnimatorState idle{"Idle"};
-        engine::AnimatorState walk{"Walk"};
+        engine::AnimatorState idle;
+        idle.name = "Idle";
+        engine::AnimatorState walk;
+        walk.name = "Walk";
         walk.swings.push_back({"Leg", {30, 0, 0}, 1.0f, 0.0f});
-        engine::AnimatorState sit{"Sit"};
+        engine::AnimatorState sit;
+        sit.name = "Sit";
         sit.bones.push_back({"Leg", engine::Transform::QuaternionFromEuler({80, 0, 0}), false, {}});
         sit.bones.push_back({"Body", {1, 0, 0, 0}, true, {0, 0.5f, 0}});
-        engine::AnimatorState happy{"Happy"};
+        engine::AnimatorState happy;
+        happy.name = "Happy";
         happy.bones.push_back({"Body/Arm", engine::Transform::QuaternionFromEuler({60, 0, 0}), false, {}});
         happy.exitTime = 1.0f;
         happy.exitTo = "Idle";
