@@ -249,13 +249,22 @@ void Renderer::DrawMesh(const GpuMesh& mesh, const glm::mat4& model) {
     glUniformMatrix3fv(_uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     // Our triangles turn clockwise on screen when they face the camera (left-handed world); a
     // mirrored transform turns them the other way.
-    glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
-    glBindVertexArray(mesh.vertexArray);
+    const GLenum frontFace = glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW;
+    if (frontFace != _frontFace) {
+        glFrontFace(frontFace);
+        _frontFace = frontFace;
+    }
+    if (mesh.vertexArray != _boundArray) {
+        glBindVertexArray(mesh.vertexArray);
+        _boundArray = mesh.vertexArray;
+    }
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSize) {
     _stats = {};
+    _frontFace = 0;
+    _boundArray = 0;
     const glm::ivec2 size = glm::max(drawableSize, glm::ivec2(1));
     glViewport(0, 0, size.x, size.y);
     const Color& sky = camera.backgroundColor;
@@ -316,12 +325,25 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
     glUniform1f(_uniforms.shadow, 0.0f);
     glActiveTexture(GL_TEXTURE0);
 
-    auto setMaterial = [this](const Color& color, const Sprite* sprite, bool lit) {
+    // Software drivers pay for every state change, so only changes are sent.
+    unsigned boundTexture = ~0u;
+    Color sentColor{-1, -1, -1, -1};
+    int sentLit = -1;
+    auto setMaterial = [&](const Color& color, const Sprite* sprite, bool lit) {
         const unsigned texture = TextureOf(sprite);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glUniform1f(_uniforms.useTexture, texture != 0 ? 1.0f : 0.0f);
-        glUniform4f(_uniforms.color, color.r, color.g, color.b, color.a);
-        glUniform1f(_uniforms.lit, lit ? 1.0f : 0.0f);
+        if (texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glUniform1f(_uniforms.useTexture, texture != 0 ? 1.0f : 0.0f);
+            boundTexture = texture;
+        }
+        if (!(color == sentColor)) {
+            glUniform4f(_uniforms.color, color.r, color.g, color.b, color.a);
+            sentColor = color;
+        }
+        if (sentLit != (lit ? 1 : 0)) {
+            glUniform1f(_uniforms.lit, lit ? 1.0f : 0.0f);
+            sentLit = lit ? 1 : 0;
+        }
     };
 
     // Opaque shapes first, with depth; see-through ones afterwards, farthest first.
@@ -333,6 +355,10 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
     std::vector<std::pair<float, MeshRenderer*>> blended;
     std::vector<glm::mat4> casters;
     std::vector<const MeshRenderer*> floors;
+    // Grouped by shape and picture, so consecutive draws share their buffers and texture.
+    std::stable_sort(meshes.begin(), meshes.end(), [](const MeshRenderer* a, const MeshRenderer* b) {
+        return a->shape != b->shape ? a->shape < b->shape : a->texture.Get() < b->texture.Get();
+    });
     for (MeshRenderer* mesh : meshes) {
         const glm::mat4 model = mesh->transform().localToWorldMatrix();
         if (mesh->shape == PrimitiveShape::Plane) {
@@ -393,6 +419,7 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
         model = glm::rotate(model, glm::radians(90.0f), glm::vec3(1, 0, 0));
         model = glm::scale(model, glm::vec3(2.0f * radius));
         glUniform4f(_uniforms.color, 0, 0, 0, 0.45f * fade);
+        sentColor = Color{-1, -1, -1, -1};
         DrawMesh(_quad, model);
         ++_stats.shadows;
     }

@@ -78,6 +78,9 @@ private:
     std::unordered_map<std::string, unsigned> _textures;
     std::unordered_set<std::string> _failedTextures;
     FrameStats _stats;
+    // State last sent to GL within a frame.
+    unsigned _frontFace = 0;
+    unsigned _boundArray = 0;
 };
 
 }  // namespace engine
