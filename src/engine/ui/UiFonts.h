@@ -15,7 +15,7 @@ namespace engine {
 // on every window size. Works without a window: the atlas is built on the CPU.
 class UiFonts {
 public:
-    static constexpr float kBakedSizes[] = {18.0f, 26.0f, 36.0f, 52.0f, 76.0f};
+    static constexpr float kBakedSizes[] = {18.0f, 26.0f, 38.0f, 56.0f};
     static constexpr const char* kRegularFile = "DejaVuSans.ttf";
     static constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
 

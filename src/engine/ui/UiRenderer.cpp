@@ -122,6 +122,7 @@ bool UiRenderer::Init(std::string& error) {
         return false;
     }
     _backendReady = true;
+    _fontPixelsFreed = false;
     return true;
 }
 
@@ -167,6 +168,11 @@ void UiRenderer::Draw(World& world, glm::ivec2 drawableSize) {
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (!_fontPixelsFreed) {
+        // The atlas is on the GPU now; its CPU copy (tens of MB at our sizes) is never read again.
+        io.Fonts->ClearTexData();
+        _fontPixelsFreed = true;
+    }
 }
 
 void UiRenderer::DrawObject(GameObject& object, const Canvas& canvas, Frame& frame) {

@@ -56,6 +56,7 @@ private:
 
     ImGuiContext* _context = nullptr;
     bool _backendReady = false;
+    bool _fontPixelsFreed = false;
     UiFonts _fonts;
     TextureCache _textures;
 };
