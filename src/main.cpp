@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
         std::cerr << "creator-life: --screenshot needs the game window; leave out --headless\n";
         return 2;
     }
-    if (options.script || options.autoplay) {
-        std::cerr << "creator-life: --script and --autoplay are not available in this build yet\n";
+    if (options.autoplay) {
+        std::cerr << "creator-life: --autoplay is not available in this build yet\n";
         return 2;
     }
 

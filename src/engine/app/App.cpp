@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/app/ScriptRunner.h"
 #include "engine/app/WindowedLoop.h"
 #include "engine/core/FileLogSink.h"
 #include "engine/core/Log.h"
@@ -49,14 +50,25 @@ bool App::MakeSettings(const CommandLineOptions& options, WorldSettings& setting
     return true;
 }
 
-void App::RunHeadless(World& world, const CommandLineOptions& options) {
+int App::RunHeadless(World& world, const CommandLineOptions& options, const Script* parsedScript,
+                     std::string& error) {
+    std::unique_ptr<ScriptRunner> runner;
+    if (parsedScript != nullptr) {
+        runner = std::make_unique<ScriptRunner>(world, *parsedScript, ScriptHooks{});
+    }
+    ScriptRunner* script = runner.get();
     // Virtual clocks: every frame is exactly one frame long, however fast the machine.
+    const bool limited = options.frames || options.seconds || script == nullptr;
     const double seconds = options.seconds.value_or(options.frames ? 0.0 : kDefaultHeadlessSeconds);
     const float frame = 1.0f / static_cast<float>(world.targetFrameRate > 0 ? world.targetFrameRate : 60);
     uint64_t frames = 0;
+    int status = 0;
     auto running = [&] {
         if (g_stopRequested) {
             return false;
+        }
+        if (!limited) {
+            return true;  // the script decides
         }
         if (options.frames) {
             return frames < *options.frames;
@@ -64,11 +76,29 @@ void App::RunHeadless(World& world, const CommandLineOptions& options) {
         return world.time().unscaledTime + 1e-9 < seconds;
     };
     while (running()) {
+        if (script != nullptr && !StepScript(*script, status, error)) {
+            break;
+        }
         world.Step(frame);
         ++frames;
     }
     Log::Info("creator-life: ran " + std::to_string(frames) + " frames" +
               (g_stopRequested ? " (stopped by a signal)" : ""));
+    return status;
+}
+
+bool App::StepScript(ScriptRunner& script, int& status, std::string& error) {
+    switch (script.Update()) {
+        case ScriptRunner::Status::Running:
+            return !script.quitRequested();
+        case ScriptRunner::Status::Finished:
+            return false;
+        case ScriptRunner::Status::Failed:
+            error = script.error();
+            status = 1;
+            return false;
+    }
+    return false;
 }
 
 int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
@@ -107,10 +137,15 @@ int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
             g_stopRequested = false;
             std::signal(SIGINT, RequestStop);
             std::signal(SIGTERM, RequestStop);
-            if (options.headless) {
-                RunHeadless(world, options);
-            } else {
-                status = WindowedLoop::Run(world, options, g_stopRequested, error);
+            Script script;
+            if (options.script && !ScriptRunner::Load(*options.script, script, error)) {
+                std::cerr << "creator-life: " << error << "\n";
+                status = 2;
+            }
+            if (status == 0) {
+                const Script* parsed = options.script ? &script : nullptr;
+                status = options.headless ? RunHeadless(world, options, parsed, error)
+                                          : WindowedLoop::Run(world, options, g_stopRequested, parsed, error);
                 if (status != 0) {
                     std::cerr << "creator-life: " << error << "\n";
                 }

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class ScriptRunner;
+struct Script;
+
 // What the program adds to the engine: its types and start-up steps, and what must happen before
 // the process ends (flushing saves).
 struct AppHooks {
@@ -28,8 +31,12 @@ public:
 
     // Returns the process exit status. Opens the game window unless --headless is given.
     static int Run(const CommandLineOptions& options, const AppHooks& hooks);
-    // Steps the world on virtual clocks for --frames or --seconds (default 5 s).
-    static void RunHeadless(World& world, const CommandLineOptions& options);
+    // Steps the world on virtual clocks for --frames or --seconds (default 5 s, or until the script
+    // ends). Returns the exit status; `error` says why when it is not 0.
+    static int RunHeadless(World& world, const CommandLineOptions& options, const Script* script,
+                           std::string& error);
+    // One frame of a script before the world steps; false when the run should end.
+    static bool StepScript(ScriptRunner& script, int& status, std::string& error);
 
     // Headless, the game runs this long unless told otherwise.
     static constexpr double kDefaultHeadlessSeconds = 5.0;

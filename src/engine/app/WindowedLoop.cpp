@@ -3,9 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
+#include "engine/app/App.h"
 #include "engine/app/EventRouter.h"
 #include "engine/app/Screenshot.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/app/Window.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
@@ -28,7 +33,7 @@ void ClearWithoutCamera(glm::ivec2 size) {
 }  // namespace
 
 int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std::atomic<bool>& stop,
-                      std::string& error) {
+                      const Script* parsedScript, std::string& error) {
     Window window;
     if (!window.Open(WindowOptions{}, error)) {
         error = "cannot open the game window: " + error + " (use --headless to run without one)";
@@ -46,9 +51,26 @@ int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     uint64_t frames = 0;
-    auto finished = [&] {
-        if (stop || window.ShouldClose()) {
+    int status = 0;
+    bool scriptOver = false;
+    // A script's screenshots are taken after the next frame is drawn, before it is shown.
+    std::vector<std::filesystem::path> pendingShots;
+    std::unique_ptr<ScriptRunner> runner;
+    if (parsedScript != nullptr) {
+        ScriptHooks hooks;
+        hooks.screenshot = [&pendingShots](const std::filesystem::path& file, std::string&) {
+            pendingShots.push_back(file);
             return true;
+        };
+        runner = std::make_unique<ScriptRunner>(world, *parsedScript, hooks);
+    }
+    ScriptRunner* script = runner.get();
+    auto finished = [&] {
+        if (stop || window.ShouldClose() || scriptOver) {
+            return true;
+        }
+        if (script != nullptr && !options.frames && !options.seconds) {
+            return false;
         }
         if (options.frames) {
             return frames >= *options.frames;
@@ -66,6 +88,9 @@ int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std
         const glm::ivec2 drawable = window.DrawableSize();
         world.screenSize = drawable;
 
+        if (script != nullptr && !App::StepScript(*script, status, error)) {
+            scriptOver = true;
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         const float elapsed =
             static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
@@ -80,6 +105,15 @@ int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std
             ClearWithoutCamera(drawable);
         }
         ui.Draw(world, drawable);
+        for (const std::filesystem::path& shot : pendingShots) {
+            std::string shotError;
+            if (!Screenshot::Capture(drawable, shot, shotError)) {
+                error = "the script's screenshot could not be written: " + shotError;
+                status = 1;
+                scriptOver = true;
+            }
+        }
+        pendingShots.clear();
         if (options.screenshot && finished()) {
             if (!Screenshot::Capture(drawable, *options.screenshot, error)) {
                 error = "the screenshot could not be written: " + error;
@@ -95,7 +129,7 @@ int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std
               (stop ? " (stopped by a signal)" : ""));
     ui.Shutdown();
     renderer.Shutdown();
-    return 0;
+    return status;
 }
 
 }  // namespace engine
