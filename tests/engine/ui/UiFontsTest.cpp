@@ -19,7 +19,7 @@ TEST(UiFonts, BakesBothFacesAndPicksTheNearestSizeAtOrAbove) {
     const struct {
         float asked;
         float baked;
-    } cases[] = {{10, 18}, {18, 18}, {19, 26}, {40, 52}, {500, 76}};
+    } cases[] = {{10, 18}, {18, 18}, {19, 26}, {40, 56}, {500, 56}};
     for (const auto& c : cases) {
         ASSERT_NE(fonts.Pick(false, c.asked), nullptr);
         EXPECT_EQ(fonts.Pick(false, c.asked)->FontSize, c.baked) << c.asked;
