@@ -11,6 +11,7 @@
 #include "engine/app/Window.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace {
 
@@ -27,13 +28,15 @@ int Render(const std::filesystem::path& output, int frames) {
         return 2;
     }
     engine::RegisterRenderTypes();
+    engine::RegisterUiTypes();
     int status = 0;
     {
         engine::World world(Settings());
         world.screenSize = window.DrawableSize();
         world.BuildScene("Fixture", visual::BuildFixtureScene);
         engine::Renderer renderer;
-        if (!renderer.Initialise(error)) {
+        engine::UiRenderer ui;
+        if (!renderer.Initialise(error) || !ui.Init(error)) {
             std::cerr << "visual_fixture: " << error << "\n";
             return 2;
         }
@@ -42,6 +45,7 @@ int Render(const std::filesystem::path& output, int frames) {
             world.screenSize = window.DrawableSize();
             world.Step(1.0f / 60.0f);
             renderer.Render(world, *engine::Camera::main(), world.screenSize);
+            ui.Draw(world, world.screenSize);
             if (frame == frames - 1) {
                 if (!engine::Screenshot::Capture(world.screenSize, output, error)) {
                     std::cerr << "visual_fixture: " << error << "\n";
@@ -53,6 +57,7 @@ int Render(const std::filesystem::path& output, int frames) {
             }
             window.Swap(0);
         }
+        ui.Shutdown();
         renderer.Shutdown();
     }
     window.Close();
