@@ -71,7 +71,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 Ray Camera::ViewportPointToRay(const glm::vec2& viewport) const {
-    // Through the point on the near plane, from the camera's position.
+    // From the camera's position through the point on the image plane.
     const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
     const glm::vec3 local((viewport.x * 2.0f - 1.0f) * tanHalf * aspect(), (viewport.y * 2.0f - 1.0f) * tanHalf,
                           1.0f);
