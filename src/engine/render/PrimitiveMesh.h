@@ -26,8 +26,8 @@ struct MeshData {
 // Builds the primitive shapes in code, with normals and texture coordinates.
 class PrimitiveMesh {
 public:
-    static constexpr int kRoundSegments = 16;
-    static constexpr int kSphereRings = 12;
+    static constexpr int kRoundSegments = 12;
+    static constexpr int kSphereRings = 8;
 
     static MeshData Build(PrimitiveShape shape);
     static MeshData Box();

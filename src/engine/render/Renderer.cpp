@@ -26,15 +26,23 @@ constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+// The model matrix and a tint come per instance when shapes are drawn in batches, and as constant
+// attributes for single draws.
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aTint;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vTint;
 void main() {
-    vNormal = uNormalMatrix * aNormal;
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
     vUv = aUv;
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+    vTint = aTint;
+    gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
 }
 )";
 
@@ -42,6 +50,7 @@ constexpr const char* kFragmentShader = R"(#version 330 core
 precision mediump float;
 in vec3 vNormal;
 in vec2 vUv;
+in vec4 vTint;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform float uUseTexture;
@@ -59,7 +68,7 @@ void main() {
         fragColor = vec4(0.0, 0.0, 0.0, uColor.a * falloff * falloff);
         return;
     }
-    vec4 base = uColor;
+    vec4 base = uColor * vTint;
     if (uUseTexture > 0.5) {
         base *= texture(uTexture, vUv);
     }
@@ -133,9 +142,7 @@ bool Renderer::Initialise(std::string& error) {
         return false;
     }
     _program = program;
-    _uniforms.model = glGetUniformLocation(program, "uModel");
     _uniforms.viewProjection = glGetUniformLocation(program, "uViewProjection");
-    _uniforms.normalMatrix = glGetUniformLocation(program, "uNormalMatrix");
     _uniforms.color = glGetUniformLocation(program, "uColor");
     _uniforms.useTexture = glGetUniformLocation(program, "uUseTexture");
     _uniforms.lit = glGetUniformLocation(program, "uLit");
@@ -149,6 +156,7 @@ bool Renderer::Initialise(std::string& error) {
         _shapes[i] = Upload(PrimitiveMesh::Build(static_cast<PrimitiveShape>(i)));
     }
     _quad = Upload(PrimitiveMesh::Quad());
+    glGenBuffers(1, &_instanceBuffer);
     Log::Info(std::string("renderer ready on OpenGL ") + version);
     return true;
 }
@@ -171,6 +179,8 @@ void Renderer::Shutdown() {
         glDeleteTextures(1, &texture);
     }
     _textures.clear();
+    glDeleteBuffers(1, &_instanceBuffer);
+    _instanceBuffer = 0;
     glDeleteProgram(_program);
     _program = 0;
 }
@@ -243,22 +253,61 @@ unsigned Renderer::TextureOf(const Sprite* sprite) {
     return texture;
 }
 
-void Renderer::DrawMesh(const GpuMesh& mesh, const glm::mat4& model) {
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(_uniforms.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(_uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+void Renderer::SetFrontFace(bool mirrored) {
     // Our triangles turn clockwise on screen when they face the camera (left-handed world); a
     // mirrored transform turns them the other way.
-    const GLenum frontFace = glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW;
+    const GLenum frontFace = mirrored ? GL_CCW : GL_CW;
     if (frontFace != _frontFace) {
         glFrontFace(frontFace);
         _frontFace = frontFace;
     }
+}
+
+void Renderer::BindMesh(const GpuMesh& mesh) {
     if (mesh.vertexArray != _boundArray) {
         glBindVertexArray(mesh.vertexArray);
         _boundArray = mesh.vertexArray;
     }
+}
+
+void Renderer::DrawMesh(const GpuMesh& mesh, const glm::mat4& model) {
+    SetFrontFace(glm::determinant(glm::mat3(model)) < 0.0f);
+    BindMesh(mesh);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttrib4fv(kModelAttribute + column, glm::value_ptr(model[static_cast<int>(column)]));
+    }
+    glVertexAttrib4f(kTintAttribute, 1.0f, 1.0f, 1.0f, 1.0f);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void Renderer::DrawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances, bool mirrored) {
+    if (instances.empty()) {
+        return;
+    }
+    SetFrontFace(mirrored);
+    BindMesh(mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
+                 instances.data(), GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    for (GLuint column = 0; column < 4; ++column) {
+        const GLuint location = kModelAttribute + column;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(
+            location, 4, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(offsetof(Instance, model) + column * sizeof(glm::vec4)));
+        glVertexAttribDivisor(location, 1);
+    }
+    glEnableVertexAttribArray(kTintAttribute);
+    glVertexAttribPointer(kTintAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Instance, tint)));
+    glVertexAttribDivisor(kTintAttribute, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    // Single draws on this mesh read the constant attributes again.
+    for (GLuint location = kModelAttribute; location <= kTintAttribute; ++location) {
+        glDisableVertexAttribArray(location);
+    }
 }
 
 void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSize) {
@@ -359,6 +408,21 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
     std::stable_sort(meshes.begin(), meshes.end(), [](const MeshRenderer* a, const MeshRenderer* b) {
         return a->shape != b->shape ? a->shape < b->shape : a->texture.Get() < b->texture.Get();
     });
+    struct Batch {
+        PrimitiveShape shape = PrimitiveShape::Box;
+        const Sprite* picture = nullptr;
+        bool lit = true;
+        bool mirrored = false;
+        std::vector<Instance> instances;
+    } batch;
+    auto flush = [&] {
+        if (batch.instances.empty()) {
+            return;
+        }
+        setMaterial(Color::White(), batch.picture, batch.lit);
+        DrawInstances(_shapes[static_cast<size_t>(batch.shape)], batch.instances, batch.mirrored);
+        batch.instances.clear();
+    };
     for (MeshRenderer* mesh : meshes) {
         const glm::mat4 model = mesh->transform().localToWorldMatrix();
         if (mesh->shape == PrimitiveShape::Plane) {
@@ -370,10 +434,23 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
             blended.emplace_back(glm::dot(glm::vec3(model[3]) - eye, forward), mesh);
             continue;
         }
-        setMaterial(mesh->color, mesh->texture.Get(), mesh->lit);
-        DrawMesh(_shapes[static_cast<size_t>(mesh->shape)], model);
+        // Consecutive shapes of one mesh, picture and lighting go out as one instanced draw:
+        // software drivers pay far more per draw than per triangle.
+        const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+        const Sprite* picture = mesh->texture.Get();
+        if (batch.instances.empty() || batch.shape != mesh->shape || batch.picture != picture ||
+            batch.lit != mesh->lit || batch.mirrored != mirrored) {
+            flush();
+            batch.shape = mesh->shape;
+            batch.picture = picture;
+            batch.lit = mesh->lit;
+            batch.mirrored = mirrored;
+        }
+        batch.instances.push_back(
+            {model, glm::vec4(mesh->color.r, mesh->color.g, mesh->color.b, mesh->color.a)});
         ++_stats.meshes;
     }
+    flush();
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

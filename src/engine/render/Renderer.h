@@ -51,9 +51,7 @@ private:
         int indexCount = 0;
     };
     struct Uniforms {
-        int model = -1;
         int viewProjection = -1;
-        int normalMatrix = -1;
         int color = -1;
         int useTexture = -1;
         int lit = -1;
@@ -65,12 +63,23 @@ private:
         int texture = -1;
     };
 
+    struct Instance {
+        glm::mat4 model;
+        glm::vec4 tint;
+    };
+    static constexpr unsigned kModelAttribute = 3;
+    static constexpr unsigned kTintAttribute = 7;
+
     GpuMesh Upload(const MeshData& mesh);
+    void SetFrontFace(bool mirrored);
+    void BindMesh(const GpuMesh& mesh);
+    void DrawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances, bool mirrored);
     // The GL texture of a sprite, loaded once; 0 when it cannot be read (reported once).
     unsigned TextureOf(const Sprite* sprite);
     void DrawMesh(const GpuMesh& mesh, const glm::mat4& model);
 
     unsigned _program = 0;
+    unsigned _instanceBuffer = 0;
     Uniforms _uniforms;
     static constexpr size_t kShapeCount = 5;
     std::array<GpuMesh, kShapeCount> _shapes{};
