@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/GlmExpect.h"
+
 #include <glm/glm.hpp>
 
 #include "engine/camera/Camera.h"
@@ -9,11 +11,8 @@ namespace {
 
 using engine::Camera;
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+// World points come back through a projection and its inverse, so they are held to a looser bound.
+constexpr float kWorldTolerance = 1e-3f;
 
 // A tilted, turned camera off the origin, so no axis lines up by accident.
 class CameraConversions : public ::testing::Test {
@@ -39,23 +38,24 @@ TEST_F(CameraConversions, WorldPointsRoundTripThroughViewportAndScreen) {
         if (depth <= 0.0f) {
             continue;  // behind the camera a point has no place on the view to come back from
         }
-        ExpectNear(camera->ViewportToWorldPoint(viewport), point);
+        ExpectNear(camera->ViewportToWorldPoint(viewport), point, kWorldTolerance);
         const glm::vec3 screen = camera->WorldToScreenPoint(point);
-        ExpectNear(screen, {viewport.x * 540.0f, viewport.y * 960.0f, depth});
+        ExpectNear(screen, {viewport.x * 540.0f, viewport.y * 960.0f, depth}, kWorldTolerance);
         ExpectNear(camera->ScreenToViewportPoint(screen), viewport, 1e-5f);
-        ExpectNear(camera->ScreenToWorldPoint(screen), point);
+        ExpectNear(camera->ScreenToWorldPoint(screen), point, kWorldTolerance);
 
         // The ray through the point's pixel passes through the point.
         const engine::Ray ray = camera->ScreenPointToRay({screen.x, screen.y});
         const float along = glm::dot(point - ray.origin, ray.direction);
         EXPECT_GT(along, 0.0f);
-        ExpectNear(ray.GetPoint(along), point);
+        ExpectNear(ray.GetPoint(along), point, kWorldTolerance);
     }
 }
 
 TEST_F(CameraConversions, ViewportCentreIsStraightAheadAndCornersFollowTheLens) {
     const engine::Transform& t = camera->transform();
-    ExpectNear(camera->ViewportToWorldPoint({0.5f, 0.5f, 7.0f}), t.position() + t.forward() * 7.0f);
+    ExpectNear(camera->ViewportToWorldPoint({0.5f, 0.5f, 7.0f}), t.position() + t.forward() * 7.0f,
+               kWorldTolerance);
     ExpectNear(camera->ScreenPointToRay({270.0f, 480.0f}).direction, t.forward(), 1e-5f);
 
     // Up by tan(fov / 2) x depth is the top edge; right by that times the aspect is the right edge.
@@ -65,7 +65,7 @@ TEST_F(CameraConversions, ViewportCentreIsStraightAheadAndCornersFollowTheLens) 
         t.position() + t.forward() * depth + t.up() * half + t.right() * half * 0.5625f;
     ExpectNear(camera->WorldToViewportPoint(topRight), {1.0f, 1.0f, depth}, 1e-4f);
     // Screen pixels count from the bottom-left.
-    ExpectNear(camera->ViewportToScreenPoint({0.0f, 1.0f, depth}), {0.0f, 960.0f, depth});
+    ExpectNear(camera->ViewportToScreenPoint({0.0f, 1.0f, depth}), {0.0f, 960.0f, depth}, kWorldTolerance);
 }
 
 TEST_F(CameraConversions, AspectFollowsTheScreenSize) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/GlmExpect.h"
+
 #include <glm/glm.hpp>
 #include <string>
 
@@ -14,12 +16,6 @@ using engine::CameraBlend;
 using engine::CameraBlendStyle;
 using engine::CameraBrain;
 using engine::VirtualCamera;
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class VirtualCameras : public ::testing::Test {
 protected:
