@@ -65,7 +65,7 @@ void main() {
     float fromCentre = length(vUv - vec2(0.5)) * 2.0;
     if (uShadow > 0.5) {
         float falloff = 1.0 - smoothstep(0.0, 1.0, fromCentre);
-        fragColor = vec4(0.0, 0.0, 0.0, uColor.a * falloff * falloff);
+        fragColor = vec4(0.0, 0.0, 0.0, uColor.a * vTint.a * falloff * falloff);
         return;
     }
     vec4 base = uColor * vTint;
@@ -461,6 +461,8 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -1.0f);
     glUniform1f(_uniforms.shadow, 1.0f);
+    std::vector<Instance> shadows;
+    shadows.reserve(casters.size());
     for (const glm::mat4& caster : casters) {
         const glm::vec3 centre(caster[3]);
         const MeshRenderer* best = nullptr;
@@ -495,11 +497,13 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
             glm::translate(glm::mat4(1.0f), spot) * glm::mat4_cast(best->transform().rotation());
         model = glm::rotate(model, glm::radians(90.0f), glm::vec3(1, 0, 0));
         model = glm::scale(model, glm::vec3(2.0f * radius));
-        glUniform4f(_uniforms.color, 0, 0, 0, 0.45f * fade);
-        sentColor = Color{-1, -1, -1, -1};
-        DrawMesh(_quad, model);
+        shadows.push_back({model, glm::vec4(1.0f, 1.0f, 1.0f, fade)});
         ++_stats.shadows;
     }
+    // One draw for every shadow: how dark each is rides on its instance.
+    glUniform4f(_uniforms.color, 0, 0, 0, 0.45f);
+    sentColor = Color{-1, -1, -1, -1};
+    DrawInstances(_quad, shadows, false);
     glUniform1f(_uniforms.shadow, 0.0f);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
