@@ -129,6 +129,21 @@ MeshData PrimitiveMesh::Build(PrimitiveShape shape) {
     return Box();
 }
 
+MeshData PrimitiveMesh::BuildCoarse(PrimitiveShape shape) {
+    constexpr int kSegments = 8;
+    constexpr int kRings = 6;
+    switch (shape) {
+        case PrimitiveShape::Cylinder:
+            return Cylinder(kSegments);
+        case PrimitiveShape::Sphere:
+            return Sphere(kSegments, kRings);
+        case PrimitiveShape::Capsule:
+            return Capsule(kSegments, kRings / 2);
+        default:
+            return Build(shape);
+    }
+}
+
 MeshData PrimitiveMesh::Box() {
     MeshBuilder builder;
     // Each face: its normal and two in-face axes; corners at normal/2 +- axes/2.

@@ -30,6 +30,8 @@ public:
     static constexpr int kSphereRings = 8;
 
     static MeshData Build(PrimitiveShape shape);
+    // Fewer segments, for shapes that cover only a few pixels on screen.
+    static MeshData BuildCoarse(PrimitiveShape shape);
     static MeshData Box();
     static MeshData Plane();
     static MeshData Sphere(int segments = kRoundSegments, int rings = kSphereRings);

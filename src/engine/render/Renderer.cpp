@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -154,6 +155,7 @@ bool Renderer::Initialise(std::string& error) {
     _uniforms.texture = glGetUniformLocation(program, "uTexture");
     for (size_t i = 0; i < kShapeCount; ++i) {
         _shapes[i] = Upload(PrimitiveMesh::Build(static_cast<PrimitiveShape>(i)));
+        _coarseShapes[i] = Upload(PrimitiveMesh::BuildCoarse(static_cast<PrimitiveShape>(i)));
     }
     _quad = Upload(PrimitiveMesh::Quad());
     glGenBuffers(1, &_instanceBuffer);
@@ -172,6 +174,9 @@ void Renderer::Shutdown() {
         mesh = {};
     };
     for (GpuMesh& mesh : _shapes) {
+        release(mesh);
+    }
+    for (GpuMesh& mesh : _coarseShapes) {
         release(mesh);
     }
     release(_quad);
@@ -404,12 +409,36 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
     std::vector<std::pair<float, MeshRenderer*>> blended;
     std::vector<glm::mat4> casters;
     std::vector<const MeshRenderer*> floors;
-    // Grouped by shape and picture, so consecutive draws share their buffers and texture.
-    std::stable_sort(meshes.begin(), meshes.end(), [](const MeshRenderer* a, const MeshRenderer* b) {
-        return a->shape != b->shape ? a->shape < b->shape : a->texture.Get() < b->texture.Get();
+    // Grouped by mesh and picture, so consecutive shapes share one instanced draw.
+    const float pixelsPerUnitAtUnitDepth =
+        static_cast<float>(size.y) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+    struct Item {
+        MeshRenderer* mesh;
+        glm::mat4 model;
+        bool coarse;
+    };
+    std::vector<Item> items;
+    items.reserve(meshes.size());
+    for (MeshRenderer* mesh : meshes) {
+        const glm::mat4 model = mesh->transform().localToWorldMatrix();
+        const float radius =
+            0.5f * std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                             glm::length(glm::vec3(model[2]))});
+        const float depth = std::max(glm::dot(glm::vec3(model[3]) - eye, forward), camera.nearClipPlane);
+        items.push_back({mesh, model, radius / depth * pixelsPerUnitAtUnitDepth < kCoarseBelowPixels});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.mesh->shape != b.mesh->shape) {
+            return a.mesh->shape < b.mesh->shape;
+        }
+        if (a.coarse != b.coarse) {
+            return a.coarse;
+        }
+        return a.mesh->texture.Get() < b.mesh->texture.Get();
     });
     struct Batch {
         PrimitiveShape shape = PrimitiveShape::Box;
+        bool coarse = false;
         const Sprite* picture = nullptr;
         bool lit = true;
         bool mirrored = false;
@@ -420,11 +449,13 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
             return;
         }
         setMaterial(Color::White(), batch.picture, batch.lit);
-        DrawInstances(_shapes[static_cast<size_t>(batch.shape)], batch.instances, batch.mirrored);
+        const auto& meshSet = batch.coarse ? _coarseShapes : _shapes;
+        DrawInstances(meshSet[static_cast<size_t>(batch.shape)], batch.instances, batch.mirrored);
         batch.instances.clear();
     };
-    for (MeshRenderer* mesh : meshes) {
-        const glm::mat4 model = mesh->transform().localToWorldMatrix();
+    for (const Item& item : items) {
+        MeshRenderer* mesh = item.mesh;
+        const glm::mat4& model = item.model;
         if (mesh->shape == PrimitiveShape::Plane) {
             floors.push_back(mesh);
         } else if (mesh->castShadow) {
@@ -438,10 +469,11 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
         // software drivers pay far more per draw than per triangle.
         const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
         const Sprite* picture = mesh->texture.Get();
-        if (batch.instances.empty() || batch.shape != mesh->shape || batch.picture != picture ||
-            batch.lit != mesh->lit || batch.mirrored != mirrored) {
+        if (batch.instances.empty() || batch.shape != mesh->shape || batch.coarse != item.coarse ||
+            batch.picture != picture || batch.lit != mesh->lit || batch.mirrored != mirrored) {
             flush();
             batch.shape = mesh->shape;
+            batch.coarse = item.coarse;
             batch.picture = picture;
             batch.lit = mesh->lit;
             batch.mirrored = mirrored;

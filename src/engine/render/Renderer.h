@@ -83,6 +83,9 @@ private:
     Uniforms _uniforms;
     static constexpr size_t kShapeCount = 5;
     std::array<GpuMesh, kShapeCount> _shapes{};
+    std::array<GpuMesh, kShapeCount> _coarseShapes{};
+    // Below this radius on screen, in pixels, a round shape is drawn with its coarse mesh.
+    static constexpr float kCoarseBelowPixels = 40.0f;
     GpuMesh _quad;
     std::unordered_map<std::string, unsigned> _textures;
     std::unordered_set<std::string> _failedTextures;

@@ -14,7 +14,12 @@ struct ShapeCase {
     PrimitiveShape shape;
     glm::vec3 boundsMin;
     glm::vec3 boundsMax;
+    bool coarse = false;
 };
+
+MeshData MeshFor(const ShapeCase& c) {
+    return c.coarse ? PrimitiveMesh::BuildCoarse(c.shape) : PrimitiveMesh::Build(c.shape);
+}
 
 // The first four are closed surfaces.
 const ShapeCase kShapes[] = {
@@ -25,13 +30,20 @@ const ShapeCase kShapes[] = {
     {"Plane", PrimitiveShape::Plane, {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}},
 };
 
+// The meshes far-away shapes are drawn with keep the same size and closed surface.
+const ShapeCase kCoarseShapes[] = {
+    {"CoarseSphere", PrimitiveShape::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, true},
+    {"CoarseCylinder", PrimitiveShape::Cylinder, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}, true},
+    {"CoarseCapsule", PrimitiveShape::Capsule, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}, true},
+};
+
 class PrimitiveShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 // Indices form whole triangles inside the vertex list, none of them degenerate, with unit normals,
 // texture coordinates in 0..1 and the documented size.
 TEST_P(PrimitiveShapes, AreWellFormedAndOfTheirSize) {
     const ShapeCase& c = GetParam();
-    const MeshData mesh = PrimitiveMesh::Build(c.shape);
+    const MeshData mesh = MeshFor(c);
     ASSERT_FALSE(mesh.indices.empty());
     ASSERT_EQ(mesh.indices.size() % 3, 0u);
     glm::vec3 low(1e9f);
@@ -64,7 +76,7 @@ TEST_P(PrimitiveShapes, AreWellFormedAndOfTheirSize) {
 // the outside: its facing agrees with the direction from the shape's centre.
 TEST_P(PrimitiveShapes, TrianglesFaceOutwardsAlongTheirNormals) {
     const ShapeCase& c = GetParam();
-    const MeshData mesh = PrimitiveMesh::Build(c.shape);
+    const MeshData mesh = MeshFor(c);
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
         const MeshVertex& a = mesh.vertices[mesh.indices[i]];
         const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
@@ -87,7 +99,7 @@ class ClosedShapes : public PrimitiveShapes {};
 
 TEST_P(ClosedShapes, AreWatertight) {
     const ShapeCase& c = GetParam();
-    const MeshData mesh = PrimitiveMesh::Build(c.shape);
+    const MeshData mesh = MeshFor(c);
     using Key = std::tuple<long, long, long>;
     auto key = [](const glm::vec3& p) {
         return Key{std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)};
@@ -110,6 +122,10 @@ TEST_P(ClosedShapes, AreWatertight) {
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveShapes, ::testing::ValuesIn(kShapes),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 INSTANTIATE_TEST_SUITE_P(Shapes, ClosedShapes, ::testing::ValuesIn(kShapes, kShapes + 4),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Coarse, PrimitiveShapes, ::testing::ValuesIn(kCoarseShapes),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Coarse, ClosedShapes, ::testing::ValuesIn(kCoarseShapes),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Flat shapes are as small as they can be: corners are shared within a face, not repeated.
