@@ -12,6 +12,8 @@
 #include "currency/CurrencyManager.h"
 #include "engine/core/World.h"
 #include "engine/data/Reflection.h"
+#include "player/PlayerTypes.h"
+#include "world/WorldTypes.h"
 #include "engine/app/EngineTypes.h"
 #include "util/CustomDebug.h"
 #include "util/CustomDebugManager.h"
@@ -21,6 +23,8 @@
 void RegisterGame(engine::World& world) {
     engine::RegisterEngineTypes();
     RegisterUtilTypes();
+    RegisterPlayerTypes();
+    RegisterWorldTypes();
 
     auto& types = engine::TypeRegistry::Instance();
     types.RegisterComponent<GameManager>("GameManager");

@@ -1,0 +1,7 @@
+#include "player/PlayerTypes.h"
+
+#include "engine/data/Reflection.h"
+
+void RegisterPlayerTypes() {
+    [[maybe_unused]] auto& types = engine::TypeRegistry::Instance();
+}
