@@ -34,7 +34,7 @@ check "the large log was moved aside" test -s "$data/creator-life.log.old"
 check "a fresh log was started" test "$(stat -c %s "$data/creator-life.log")" -lt 100000
 printf 'wait 0.5\nassert-text Canvas/HUD/CoinView/CoinText " 0"\nprint-position "Main Camera"\nquit\n' >"$work/ok.script"
 check "a script runs headless" run 0 --headless --script "$work/ok.script" --data-dir "$data"
-check "the script printed a position" grep -q "Main Camera: (0.000, 11.000, -10.500)" "$work/out"
+check "the script printed a position" grep -q "Main Camera: (0.000, 14.000, -9.000)" "$work/out"
 printf 'wait 0.1\nassert-text Canvas/HUD/CoinView/CoinText " 99"\n' >"$work/bad.script"
 check "a failed assertion ends the run" run 1 --headless --script "$work/bad.script" --data-dir "$data"
 check "the failure names the script line" grep -q "bad.script:2:" "$work/err"
