@@ -39,13 +39,10 @@ def use_area(size, center):
 
 
 def wall(name, position, size, color, tag="", children=None):
+    """A wall: its collider on the object, its unit-box surface scaled on a child."""
     obj = {"name": name, "position": position,
-           "components": [{"type": "BoxCollider", "size": size},
-                          {"type": "MeshRenderer", "shape": "Box", "color": color, "castShadow": False}],
-           "scale": [1, 1, 1]}
-    # The renderer draws a unit box; the wall's size goes on a child so the collider keeps its own.
-    obj["components"] = [{"type": "BoxCollider", "size": size}]
-    obj["children"] = [part("Surface", "Box", [0, 0, 0], size, color, shadow=False)] + (children or [])
+           "components": [{"type": "BoxCollider", "size": size}],
+           "children": [part("Surface", "Box", [0, 0, 0], size, color, shadow=False)] + (children or [])}
     if tag:
         obj["tag"] = tag
     return obj
