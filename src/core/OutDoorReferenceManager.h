@@ -1,15 +1,25 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
+#include "world/CameraTypeReference.h"
+#include "world/OutdoorCameraManager.h"
 
 // The street scene's registry; same registration rule as the apartment's.
 class OutDoorReferenceManager : public engine::Component {
 public:
     static engine::Ref<OutDoorReferenceManager> Instance;
 
-    static void Reflect(engine::Reflector<OutDoorReferenceManager>&) {}
+    engine::Ref<OutdoorCameraManager> outdoorCameraManager;
+    std::vector<engine::Ref<CameraTypeReference>> cameraReferences;
+
+    static void Reflect(engine::Reflector<OutDoorReferenceManager>& r) {
+        r.Field("outdoorCameraManager", &OutDoorReferenceManager::outdoorCameraManager)
+            .Field("cameraReferences", &OutDoorReferenceManager::cameraReferences);
+    }
 
     int ExecutionOrder() const override { return -1; }
 

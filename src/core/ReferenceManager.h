@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -8,6 +11,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/View.h"
 #include "util/UniversalPoolAble.h"
+#include "world/CameraManager.h"
+#include "world/CameraTypeReference.h"
+#include "world/InteriorRoofManager.h"
 
 // The apartment scene's registry: every component of the scene reaches its collaborators through
 // it. Slots are authored with the scene and never change at run time.
@@ -15,9 +21,13 @@ class ReferenceManager : public engine::Component {
 public:
     static engine::Ref<ReferenceManager> Instance;
 
+    engine::Ref<CameraManager> cameraManager;
+    engine::Ref<InteriorRoofManager> interiorRoofManager;
     engine::Ref<engine::GameObject> sleepParticle;
     engine::Ref<engine::GameObject> playParticle;
     engine::Ref<UniversalPoolAble> taskCompleteParticle;
+    std::vector<engine::Ref<CameraTypeReference>> cameraReferences;
+    engine::Ref<engine::Camera> mainCamera;
     engine::Ref<UniversalPoolAble> bubblePoolAble;
     engine::Ref<UniversalPoolAble> bubbleExplosionPoolAble;
     engine::Ref<UniversalPoolAble> commentPoolAble;
@@ -28,9 +38,13 @@ public:
     engine::Ref<engine::View> nameView;
 
     static void Reflect(engine::Reflector<ReferenceManager>& r) {
-        r.Field("sleepParticle", &ReferenceManager::sleepParticle)
+        r.Field("cameraManager", &ReferenceManager::cameraManager)
+            .Field("interiorRoofManager", &ReferenceManager::interiorRoofManager)
+            .Field("sleepParticle", &ReferenceManager::sleepParticle)
             .Field("playParticle", &ReferenceManager::playParticle)
             .Field("taskCompleteParticle", &ReferenceManager::taskCompleteParticle)
+            .Field("cameraReferences", &ReferenceManager::cameraReferences)
+            .Field("mainCamera", &ReferenceManager::mainCamera)
             .Field("bubblePoolAble", &ReferenceManager::bubblePoolAble)
             .Field("bubbleExplosionPoolAble", &ReferenceManager::bubbleExplosionPoolAble)
             .Field("commentPoolAble", &ReferenceManager::commentPoolAble)

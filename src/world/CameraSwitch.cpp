@@ -2,8 +2,9 @@
 
 #include "engine/core/GameObject.h"
 
-engine::Ref<CameraTypeReference> CameraSwitch::Activate(const std::vector<engine::Ref<CameraTypeReference>>& entries,
-                                                        CameraType type, engine::Ref<CameraTypeReference> current) {
+engine::Ref<CameraTypeReference> CameraSwitch::Activate(
+    const std::vector<engine::Ref<CameraTypeReference>>& entries, CameraType type,
+    engine::Ref<CameraTypeReference> current) {
     for (const engine::Ref<CameraTypeReference>& entry : entries) {
         CameraTypeReference* reference = entry.Get();
         if (reference == nullptr) {

@@ -19,6 +19,6 @@ enum class CameraType : int32_t {
 
 template <>
 struct engine::EnumTraits<CameraType> {
-    static constexpr std::array names{"FollowCamera", "MiniGameCamera", "SleepCamera", "SitCamera",
+    static constexpr std::array names{"FollowCamera", "MiniGameCamera", "SleepCamera",   "SitCamera",
                                       "FoodCamera",   "ArcadeCamera",   "OutdoorFollow", "PcShop"};
 };

@@ -1,0 +1,19 @@
+#include "world/InteriorRoofManager.h"
+
+void InteriorRoofManager::Start() {
+    SetRoofActive(false);
+}
+
+void InteriorRoofManager::ActiveRoof() {
+    SetRoofActive(true);
+}
+
+void InteriorRoofManager::DeActiveRoof() {
+    SetRoofActive(false);
+}
+
+void InteriorRoofManager::SetRoofActive(bool active) {
+    if (engine::GameObject* object = roof.Get()) {
+        object->SetActive(active);
+    }
+}
