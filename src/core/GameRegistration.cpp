@@ -8,6 +8,7 @@
 #include "core/LevelStateSo.h"
 #include "core/OutDoorReferenceManager.h"
 #include "core/ReferenceManager.h"
+#include "core/SceneInfoSo.h"
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyManager.h"
 #include "engine/core/World.h"
@@ -36,6 +37,7 @@ void RegisterGame(engine::World& world) {
     types.RegisterComponent<CurrencyManager>("CurrencyManager");
     types.RegisterComponent<CustomDebugManager>("CustomDebugManager");
     types.RegisterAsset<LevelStateSo>("LevelStateSo");
+    types.RegisterAsset<SceneInfoSo>("SceneInfoSo");
     types.RegisterAsset<DataSavingSettings>("DataSavingSettings");
     types.RegisterAsset<CustomDebugSettings>("CustomDebugSettings");
 

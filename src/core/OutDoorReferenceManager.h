@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
+#include "engine/ui/Joystick.h"
+#include "player/PlayerReferences.h"
 #include "world/CameraTypeReference.h"
 #include "world/OutdoorCameraManager.h"
 
@@ -13,11 +15,15 @@ class OutDoorReferenceManager : public engine::Component {
 public:
     static engine::Ref<OutDoorReferenceManager> Instance;
 
+    engine::Ref<engine::Joystick> variableJoyStick;
+    engine::Ref<PlayerReferences> playerReferences;
     engine::Ref<OutdoorCameraManager> outdoorCameraManager;
     std::vector<engine::Ref<CameraTypeReference>> cameraReferences;
 
     static void Reflect(engine::Reflector<OutDoorReferenceManager>& r) {
-        r.Field("outdoorCameraManager", &OutDoorReferenceManager::outdoorCameraManager)
+        r.Field("variableJoyStick", &OutDoorReferenceManager::variableJoyStick)
+            .Field("playerReferences", &OutDoorReferenceManager::playerReferences)
+            .Field("outdoorCameraManager", &OutDoorReferenceManager::outdoorCameraManager)
             .Field("cameraReferences", &OutDoorReferenceManager::cameraReferences);
     }
 

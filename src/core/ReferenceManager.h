@@ -9,7 +9,9 @@
 #include "engine/data/Reflection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/View.h"
+#include "player/PlayerReferences.h"
 #include "util/UniversalPoolAble.h"
 #include "world/CameraManager.h"
 #include "world/CameraTypeReference.h"
@@ -21,6 +23,8 @@ class ReferenceManager : public engine::Component {
 public:
     static engine::Ref<ReferenceManager> Instance;
 
+    engine::Ref<engine::Joystick> variableJoyStick;
+    engine::Ref<PlayerReferences> playerReferences;
     engine::Ref<CameraManager> cameraManager;
     engine::Ref<InteriorRoofManager> interiorRoofManager;
     engine::Ref<engine::GameObject> sleepParticle;
@@ -38,7 +42,9 @@ public:
     engine::Ref<engine::View> nameView;
 
     static void Reflect(engine::Reflector<ReferenceManager>& r) {
-        r.Field("cameraManager", &ReferenceManager::cameraManager)
+        r.Field("variableJoyStick", &ReferenceManager::variableJoyStick)
+            .Field("playerReferences", &ReferenceManager::playerReferences)
+            .Field("cameraManager", &ReferenceManager::cameraManager)
             .Field("interiorRoofManager", &ReferenceManager::interiorRoofManager)
             .Field("sleepParticle", &ReferenceManager::sleepParticle)
             .Field("playParticle", &ReferenceManager::playParticle)

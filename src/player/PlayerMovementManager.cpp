@@ -1,0 +1,72 @@
+#include "player/PlayerMovementManager.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+void PlayerMovementManager::OnGameStartResponse() {
+    EnablePlayerMovementInteraction();
+}
+
+void PlayerMovementManager::EnablePlayerMovementInteraction() {
+    isMovementInput = true;
+    SetJoystickShown(true);
+}
+
+void PlayerMovementManager::DisablePlayerMovementInteraction() {
+    isMovementInput = false;
+    SetJoystickShown(false);
+}
+
+void PlayerMovementManager::SetJoystickShown(bool shown) {
+    if (variableJoyStick) {
+        variableJoyStick->gameObject().SetActive(shown);
+    }
+}
+
+void PlayerMovementManager::Update() {
+    if (!GameManager::Instance || GameManager::Instance->gameState != GameState::GameRunning ||
+        !isMovementInput || !variableJoyStick) {
+        return;
+    }
+    const glm::vec2 stick = variableJoyStick->Direction();
+    PlayerMove(glm::vec3(stick.x, 0.0f, stick.y));
+}
+
+void PlayerMovementManager::PlayerMove(glm::vec3 moveDirection) {
+    PlayerReferences& parts = *playerReferences;
+    const bool indoors = sceneInfoSo && engine::SceneManager::ActiveSceneName() == sceneInfoSo->indoorScene;
+    const float squaredLength = glm::dot(moveDirection, moveDirection);
+    if (parts.playerAnimator) {
+        parts.playerAnimator->SetBool(indoors ? "walk" : "run", squaredLength != 0.0f);
+    }
+
+    const float length = glm::length(moveDirection);
+    const glm::vec3 normalized = length > 0.00001f ? moveDirection / length : glm::vec3(0.0f);
+    if (parts.characterController) {
+        parts.characterController->SimpleMove(normalized * movementSpeed);
+    }
+
+    if (squaredLength >= 1e-10f && parts.playerTransform) {
+        engine::Transform& turning = parts.playerTransform->transform();
+        turning.SetForward(
+            SmoothDirection(turning.forward(), normalized, rotationSpeed, engine::Time::deltaTime()));
+    }
+}
+
+glm::vec3 PlayerMovementManager::SmoothDirection(glm::vec3 current, glm::vec3 target, float smoothTime,
+                                                 float deltaTime) {
+    const float t = std::max(smoothTime, 0.0001f);
+    const float w = 2.0f / t;
+    const float x = w * deltaTime;
+    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const glm::vec3 change = current - target;
+    glm::vec3 out = target + (change + w * change * deltaTime) * e;
+    if (glm::dot(target - current, out - target) > 0.0f) {
+        out = target;
+    }
+    return out;
+}
