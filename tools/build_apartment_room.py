@@ -40,12 +40,15 @@ def use_area(size, center):
 
 
 def wall(name, position, size, color, tag="", children=None):
-    """A wall: its collider on the object, its unit-box surface scaled on a child."""
+    """A wall: its collider on the object, its unit-box surface scaled on a child. A wall tagged
+    "backwall" can come between the follow camera and the room, and hides while it does."""
     obj = {"name": name, "position": position,
            "components": [{"type": "BoxCollider", "size": size}],
            "children": [part("Surface", "Box", [0, 0, 0], size, color, shadow=False)] + (children or [])}
     if tag:
         obj["tag"] = tag
+    if tag == "backwall":
+        obj["components"].append({"type": "InteriorWalManager", "wallMeshRenderer": f"Room/{name}/Surface"})
     return obj
 
 
@@ -68,8 +71,36 @@ def room():
             part("Handle", "Sphere", [0.45, 1.05, 0.1], [0.1, 0.1, 0.1], "#FFD166"),
             use_area([1.4, 2.0, 1.2], [0, 1.0, 0.8]),
         ]},
-        dict(part("Roof", "Box", [0, H + 0.1, 0], [W + 2 * T, 0.2, D + 2 * T], "#B56576", shadow=False),
-             active=False),
+        part("Roof", "Box", [0, H + 0.1, 0], [W + 2 * T, 0.2, D + 2 * T], "#B56576", shadow=False),
+    ]}
+
+
+FOLLOW_OFFSET = [0, 11.5, -7.5]
+
+
+def fixed_camera(name, camera_type, position, look_at_offset, target):
+    return {"name": name, "position": position, "active": False, "components": [
+        {"type": "VirtualCamera", "lookAt": target, "lookAtOffset": look_at_offset, "fieldOfView": 50},
+        {"type": "CameraTypeReference", "cameraType": camera_type, "virtualCamera": f"Cameras/{name}"}]}
+
+
+def cameras():
+    """The virtual cameras the camera manager switches between, framed for a portrait screen. The
+    follow camera carries the trigger that finds the walls between it and the character."""
+    follow = {"name": "Follow Camera", "components": [
+        {"type": "VirtualCamera", "follow": "Player", "followOffset": FOLLOW_OFFSET,
+         "lookAt": "Player", "lookAtOffset": [0, 1, 0], "fieldOfView": 55},
+        {"type": "CameraTypeReference", "cameraType": "FollowCamera", "virtualCamera": "Cameras/Follow Camera"},
+        {"type": "BoxCollider", "isTrigger": True, "size": [2.4, 2.4, 12.5], "center": [0, 0, 7.5]},
+        {"type": "Rigidbody", "isKinematic": True},
+        {"type": "FollowCameraManager"}]}
+    return {"name": "Cameras", "children": [
+        follow,
+        fixed_camera("MiniGame Camera", "MiniGameCamera", [2.3, 2.4, 1.6], [0, 1.2, 0.3], "Furniture/Desk/PC"),
+        fixed_camera("Sit Camera", "SitCamera", [0.6, 3.6, 0.4], [0, 0.4, 0], "Furniture/Desk/PC"),
+        fixed_camera("Sleep Camera", "SleepCamera", [-0.6, 4.2, 1.0], [0, 0.6, 0], "Furniture/Bed"),
+        fixed_camera("Food Camera", "FoodCamera", [-0.8, 3.4, -3.6], [0, 1.2, 0], "Furniture/Fridge"),
+        fixed_camera("Arcade Camera", "ArcadeCamera", [1.2, 3.4, -3.0], [0, 1.2, 0], "Furniture/Arcade Machine"),
     ]}
 
 
@@ -207,9 +238,22 @@ def character():
 
 def main():
     scene = json.loads(SCENE.read_text())
-    keep = [o for o in scene["objects"] if o["name"] not in ("Room", "Furniture", "Player")]
+    keep = [o for o in scene["objects"] if o["name"] not in ("Room", "Furniture", "Player", "Cameras")]
     at = next(i for i, o in enumerate(keep) if o["name"] == "Canvas")
-    keep[at:at] = [room(), furniture(), character()]
+    keep[at:at] = [room(), furniture(), character(), cameras()]
+    for obj in keep:
+        components = {c["type"]: c for c in obj.get("components", [])}
+        if "ReferenceManager" in components:
+            components["ReferenceManager"].update({
+                "cameraManager": "Cameras",
+                "interiorRoofManager": "Room",
+                "mainCamera": "Main Camera",
+                "cameraReferences": ["Cameras/" + c["name"] for c in cameras()["children"]],
+            })
+    rig = next(o for o in keep if o["name"] == "Cameras")
+    rig["components"] = [{"type": "CameraManager", "levelStateSo": "data/Apartment Level State"}]
+    room_object = next(o for o in keep if o["name"] == "Room")
+    room_object["components"] = [{"type": "InteriorRoofManager", "roof": "Room/Roof"}]
     scene["objects"] = keep
     SCENE.write_text(json.dumps(scene, indent=2) + "\n")
 
