@@ -56,6 +56,8 @@ def room():
     floor_color, wall_color, side_color = "#E9C9A0", "#F3E6D3", "#EAD9C2"
     return {"name": "Room", "children": [
         part("Floor", "Plane", [0, 0, 0], [W / 10, 1, D / 10], floor_color, shadow=False),
+        {"name": "Floor Collider", "position": [0, -0.1, 0],
+         "components": [{"type": "BoxCollider", "size": [W + 2, 0.2, D + 2]}]},
         part("Rug", "Cylinder", [0.2, 0.01, -0.6], [3.2, 0.01, 2.4], "#F28482", shadow=False),
         wall("Back Wall", [0, H / 2, D / 2 + T / 2], [W + 2 * T, H, T], wall_color, children=[
             part("Window Left", "Box", [-2.2, 0.3, -0.11], [1.6, 1.1, 0.05], "#A9DEF9", lit=False, shadow=False),
