@@ -223,4 +223,32 @@ TEST_F(PlayerMovementTest, MovementSwitchesShowAndHideTheJoystick) {
     EXPECT_GT(Flat().y, before.y);
 }
 
+TEST_F(PlayerMovementTest, SceneFileCharacterWalksIndoors) {
+    assets.Write(
+        "data/SceneInfo.json",
+        R"({"type": "SceneInfoSo", "indoorScene": "Apartment", "outDoor": "Street", "pcRepair": "PcFix"})");
+    assets.Write("scenes/Apartment.json", R"({"objects": [
+      {"name": "GameManager", "components": [{"type": "GameManager"}]},
+      {"name": "Joystick", "components": [{"type": "Joystick"}]},
+      {"name": "Player", "position": [0, 1, 0], "children": [
+        {"name": "Model", "components": [{"type": "Animator"}]}],
+       "components": [
+        {"type": "CharacterController"},
+        {"type": "PlayerReferences", "playerTransform": "Player", "playerAnimator": "Player/Model",
+         "characterController": "Player", "characterModel": "Player/Model", "headPhoneParent": "Player/Model"},
+        {"type": "PlayerMovementManager", "isMovementInput": true, "movementSpeed": 2, "rotationSpeed": 0.1,
+         "variableJoyStick": "Joystick", "playerReferences": "Player", "sceneInfoSo": "data/SceneInfo"}]}
+    ]})");
+    std::string error;
+    ASSERT_TRUE(runner.LoadScene("Apartment", &error)) << error;
+    runner.Step();
+    GameManager::Instance->gameState = GameState::GameRunning;
+    engine::GameObject& player = *runner.world().Find("Player");
+    runner.world().Find("Joystick")->GetComponent<engine::Joystick>()->SetScriptedDirection({1.0f, 0.0f});
+    const float startX = player.transform().position().x;
+    runner.Step();
+    EXPECT_TRUE(runner.world().Find("Player/Model")->GetComponent<engine::Animator>()->GetBool("walk"));
+    EXPECT_NEAR(player.transform().position().x - startX, 2.0f * engine::HeadlessRunner::kFrame, 1e-4f);
+}
+
 }  // namespace

@@ -48,4 +48,19 @@ TEST_F(PlayerPositionTest, StartPositionIsSetOncePerRun) {
     }
 }
 
+TEST_F(PlayerPositionTest, SceneFilesShareTheFlagThroughTheLoadedAsset) {
+    assets.Write("data/PlayerStats.json", R"({"type": "PlayerStatsSo", "isGameStart": true})");
+    assets.Write("scenes/Apartment.json", R"({"objects": [
+      {"name": "Player", "position": [0, 1, 0]},
+      {"name": "PlayerPosition", "components": [{"type": "PlayerPositionManager",
+        "playerGameStartPosition": [2, 1, 5], "playerStatsSo": "data/PlayerStats", "player": "Player"}]}
+    ]})");
+    std::string error;
+    ASSERT_TRUE(runner.LoadScene("Apartment", &error)) << error;
+    EXPECT_EQ(runner.world().Find("Player")->transform().position(), glm::vec3(2.0f, 1.0f, 5.0f));
+
+    ASSERT_TRUE(runner.LoadScene("Apartment", &error)) << error;
+    EXPECT_EQ(runner.world().Find("Player")->transform().position(), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
 }  // namespace
