@@ -78,6 +78,14 @@ def room():
 
 
 FOLLOW_OFFSET = [0, 11.5, -7.5]
+START = [0, 0, -2.5]
+
+
+def joystick():
+    """The floating joystick: it takes presses anywhere on the lower two thirds of the screen."""
+    return {"name": "Joystick", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.66], "sizeDelta": [0, 0]},
+        {"type": "Joystick", "baseSize": 300, "handleSize": 140, "handleRange": 110}]}
 
 
 def fixed_camera(name, camera_type, position, look_at_offset, target):
@@ -149,7 +157,6 @@ def furniture():
         ]),
         part("Plant", "Sphere", [-3.4, 0.7, 4.6], [0.8, 0.9, 0.8], "#52B788"),
         part("Pot", "Cylinder", [-3.4, 0.2, 4.6], [0.5, 0.2, 0.5], "#E76F51"),
-        part("Lamp", "Sphere", [0.3, 2.6, 0.5], [0.4, 0.3, 0.4], "#FFE8A3", lit=False, shadow=False),
     ]}
 
 
@@ -232,9 +239,19 @@ def character():
                 ]},
             ]},
         ]}
-    return {"name": "Player", "tag": "Player", "position": [0, 0, -2.5],
-            "components": [{"type": "CharacterController", "radius": 0.35, "height": 1.7,
-                            "center": [0, 0.85, 0]}],
+    body = "Player/Player Body"
+    return {"name": "Player", "tag": "Player", "position": START,
+            "components": [
+                {"type": "CharacterController", "radius": 0.35, "height": 1.7, "center": [0, 0.85, 0]},
+                {"type": "PlayerReferences", "playerTransform": body,
+                 "playerAnimator": f"{body}/Character Model", "characterController": "Player",
+                 "characterModel": f"{body}/Character Model",
+                 "headPhoneParent": f"{body}/Character Model/Torso/Head/HeadPhone Parent"},
+                {"type": "PlayerMovementManager", "movementSpeed": 3.2, "rotationSpeed": 0.1,
+                 "variableJoyStick": "Canvas/Joystick", "playerReferences": "Player",
+                 "sceneInfoSo": "data/Scene Info"},
+                {"type": "PlayerPositionManager", "playerGameStartPosition": START,
+                 "playerStatsSo": "data/Player Stats", "player": "Player"}],
             "children": [{"name": "Player Body", "children": [model]}]}
 
 
@@ -247,11 +264,17 @@ def main():
         components = {c["type"]: c for c in obj.get("components", [])}
         if "ReferenceManager" in components:
             components["ReferenceManager"].update({
+                "variableJoyStick": "Canvas/Joystick",
+                "playerReferences": "Player",
                 "cameraManager": "Cameras",
                 "interiorRoofManager": "Room",
                 "mainCamera": "Main Camera",
                 "cameraReferences": ["Cameras/" + c["name"] for c in cameras()["children"]],
             })
+    canvas = next(o for o in keep if o["name"] == "Canvas")
+    canvas["children"] = [c for c in canvas["children"] if c["name"] != "Joystick"]
+    # Under the HUD, so the HUD's panels stay on top.
+    canvas["children"].insert(0, joystick())
     rig = next(o for o in keep if o["name"] == "Cameras")
     rig["components"] = [{"type": "CameraManager", "levelStateSo": "data/Apartment Level State"}]
     room_object = next(o for o in keep if o["name"] == "Room")

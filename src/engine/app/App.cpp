@@ -22,6 +22,19 @@ std::atomic<bool> g_stopRequested{false};
 extern "C" void RequestStop(int) {
     g_stopRequested = true;
 }
+
+// Calls the program's after-first-frame step once, at the end of the first frame.
+class FirstFrameCall : public WorldService {
+public:
+    std::function<void(World&)> call;
+    void AfterLateUpdate() override {
+        if (call) {
+            auto once = std::move(call);
+            call = nullptr;
+            once(World::Get());
+        }
+    }
+};
 }  // namespace
 
 std::filesystem::path App::AssetsFolder() {
@@ -137,6 +150,7 @@ int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
             g_stopRequested = false;
             std::signal(SIGINT, RequestStop);
             std::signal(SIGTERM, RequestStop);
+            world.Service<FirstFrameCall>().call = hooks.afterFirstFrame;
             Script script;
             if (options.script && !ScriptRunner::Load(*options.script, script, error)) {
                 std::cerr << "creator-life: " << error << "\n";
