@@ -1,4 +1,5 @@
-// One headless frame of the real apartment scene, against the 16.7 ms budget of a 60 fps frame.
+// One frame of the real apartment scene, headless (against 1 % of the 16.7 ms budget of a 60 fps
+// frame) and drawn in a 540 x 960 window (against 8 ms; needs a display, Xvfb in CI).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +9,11 @@
 #include "core/GameRegistration.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"
+#include "engine/app/Window.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiRenderer.h"
 
 static void ApartmentFrame(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "creator-life-frame-bench";
@@ -28,5 +34,47 @@ static void ApartmentFrame(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 BENCHMARK(ApartmentFrame)->Unit(benchmark::kMicrosecond);
+
+static void ApartmentDrawnFrame(benchmark::State& state) {
+    engine::Window window;
+    std::string error;
+    engine::WindowOptions options;
+    options.vsync = false;
+    if (!window.Open(options, error)) {
+        state.SkipWithError(("no window, so no drawn frame: " + error).c_str());
+        return;
+    }
+    const auto data = std::filesystem::temp_directory_path() / "creator-life-drawn-frame-bench";
+    std::filesystem::create_directories(data);
+    {
+        engine::HeadlessRunner runner({engine::App::AssetsFolder(), data}, &RegisterGame);
+        engine::World& world = runner.world();
+        world.screenSize = window.DrawableSize();
+        if (!runner.LoadScene("Apartment")) {
+            state.SkipWithError("the apartment scene did not load");
+            return;
+        }
+        engine::Renderer renderer;
+        engine::UiRenderer ui;
+        if (!renderer.Initialise(error) || !ui.Init(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        runner.Frames(5);
+        for (auto _ : state) {
+            runner.Step();
+            renderer.Render(world, *engine::Camera::main(), world.screenSize);
+            ui.Draw(world, world.screenSize);
+            glFinish();
+            window.Swap(0);
+        }
+        ui.Shutdown();
+        renderer.Shutdown();
+        DataSaveManager::Shutdown();
+    }
+    window.Close();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(ApartmentDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

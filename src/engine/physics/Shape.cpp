@@ -310,7 +310,28 @@ bool Shape::Raycast(const Ray& ray, float maxDistance, float& distance, glm::vec
     return true;
 }
 
+float Shape::BoundingRadius() const {
+    switch (_kind) {
+        case Kind::Sphere:
+            return _radius;
+        case Kind::Capsule:
+            return glm::length(_b - _a) * 0.5f + _radius;
+        case Kind::Box:
+            return glm::length(_halfExtents);
+    }
+    return 0.0f;
+}
+
+bool Shape::MayTouch(const Shape& other) const {
+    const float reach = BoundingRadius() + other.BoundingRadius();
+    const glm::vec3 apart = center() - other.center();
+    return glm::dot(apart, apart) <= reach * reach;
+}
+
 bool Shape::Overlaps(const Shape& other) const {
+    if (!MayTouch(other)) {
+        return false;
+    }
     if (_kind == Kind::Box && other._kind == Kind::Box) {
         return BoxesOverlap(other);
     }
@@ -329,6 +350,9 @@ bool Shape::Overlaps(const Shape& other) const {
 
 bool Shape::Penetration(const Shape& other, glm::vec3& normal, float& depth) const {
     assert(_kind != Kind::Box && "only round shapes are pushed out");
+    if (!MayTouch(other)) {
+        return false;
+    }
     if (other._kind == Kind::Box) {
         glm::vec3 onSegment;
         const float distance = other.SegmentBoxDistance(_a, _b, onSegment);

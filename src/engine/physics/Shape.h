@@ -23,6 +23,10 @@ public:
     glm::vec3 a() const { return _a; }
     glm::vec3 b() const { return _b; }
     glm::vec3 center() const { return _kind == Kind::Capsule ? (_a + _b) * 0.5f : _a; }
+    // Radius of a sphere around center() that holds the whole volume.
+    float BoundingRadius() const;
+    // A cheap test before the exact ones: false when the bounding spheres are apart.
+    bool MayTouch(const Shape& other) const;
 
     // Signed distance from a point to the surface (negative inside) and the outward direction.
     float SignedDistance(const glm::vec3& point, glm::vec3& normal) const;
