@@ -68,7 +68,12 @@ def room():
         # The front wall stands between the follow camera and the room: it hides while in the way.
         wall("Front Wall Left", [-2.6, H / 2, -D / 2 - T / 2], [2.8, H, T], wall_color, tag="backwall"),
         wall("Front Wall Right", [1.6, H / 2, -D / 2 - T / 2], [4.8, H, T], wall_color, tag="backwall"),
-        {"name": "Exit Door", "position": [-0.6, 0, -D / 2 - T / 2], "children": [
+        # The door hides with the front wall around it.
+        {"name": "Exit Door", "tag": "backwall", "position": [-0.6, 0, -D / 2 - T / 2],
+         "components": [{"type": "BoxCollider", "size": [1.2, H, T], "center": [0, H / 2, 0]},
+                        {"type": "InteriorWalManager", "wallMeshRenderer": "Room/Exit Door/Door Panel",
+                         "wallHighMeshRenderer": "Room/Exit Door/Handle"}],
+         "children": [
             part("Door Panel", "Box", [0, 1.05, 0], [1.2, 2.1, 0.12], "#9C6644"),
             part("Handle", "Sphere", [0.45, 1.05, 0.1], [0.1, 0.1, 0.1], "#FFD166"),
             use_area([1.4, 2.0, 1.2], [0, 1.0, 0.8]),
