@@ -2,6 +2,8 @@
 // frame) and drawn in a 540 x 960 window (against 8 ms; needs a display, Xvfb in CI).
 #include <benchmark/benchmark.h>
 
+#include "BenchWindow.h"
+
 #include <filesystem>
 
 #include "core/DataSaveManager.h"
@@ -37,13 +39,10 @@ BENCHMARK(ApartmentFrame)->Unit(benchmark::kMicrosecond);
 
 static void ApartmentDrawnFrame(benchmark::State& state) {
     engine::Window window;
-    std::string error;
-    engine::WindowOptions options;
-    options.vsync = false;
-    if (!window.Open(options, error)) {
-        state.SkipWithError(("no window, so no drawn frame: " + error).c_str());
+    if (!OpenBenchWindow(window, state)) {
         return;
     }
+    std::string error;
     const auto data = std::filesystem::temp_directory_path() / "creator-life-drawn-frame-bench";
     std::filesystem::create_directories(data);
     {

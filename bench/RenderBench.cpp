@@ -2,6 +2,8 @@
 // bar is 8 ms) and one headless frame of the same scene (World::Step only; the bar is 1 % of 16.7 ms).
 #include <benchmark/benchmark.h>
 
+#include "BenchWindow.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -97,13 +99,10 @@ void BuildCrowd(engine::World& world) {
 
 void DrawnFrame(benchmark::State& state) {
     engine::Window window;
-    std::string error;
-    engine::WindowOptions options;
-    options.vsync = false;
-    if (!window.Open(options, error)) {
-        state.SkipWithError(("no window, so no drawn frame: " + error).c_str());
+    if (!OpenBenchWindow(window, state)) {
         return;
     }
+    std::string error;
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();
     {
