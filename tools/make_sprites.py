@@ -1,0 +1,464 @@
+#!/usr/bin/env python3
+"""Draws the game's UI pictures and writes them to assets/sprites/NAME.png.
+
+Every picture is a stack of anti-aliased signed-distance shapes: a darker lip under the body for
+depth, the body with a soft top-to-bottom gradient, a thin darker rim and a soft inner highlight.
+Only the standard library is used (zlib and struct write the PNG), and the output is the same bytes
+on every run, so the PNGs are committed and the build never runs Python.
+
+Run from the repository root:
+    tools/make_sprites.py             # every picture
+    tools/make_sprites.py coin play   # only these
+"""
+import math
+import pathlib
+import struct
+import sys
+import zlib
+from concurrent.futures import ProcessPoolExecutor
+
+OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "sprites"
+
+
+# ---------------------------------------------------------------------------------------------
+# Shapes. Coordinates run from -1 to 1 across the picture, y up. Each shape knows its distance
+# function (negative inside) and a bounding box, so drawing only visits the pixels it can touch.
+
+class Shape:
+    def __init__(self, d, bounds):
+        self.d = d
+        self.bounds = bounds  # (x0, y0, x1, y1)
+
+    def __or__(self, other):
+        a, b = self.d, other.d
+        return Shape(lambda x, y: min(a(x, y), b(x, y)), _union(self.bounds, other.bounds))
+
+    def __and__(self, other):
+        a, b = self.d, other.d
+        return Shape(lambda x, y: max(a(x, y), b(x, y)), _meet(self.bounds, other.bounds))
+
+    def __sub__(self, other):
+        a, b = self.d, other.d
+        return Shape(lambda x, y: max(a(x, y), -b(x, y)), self.bounds)
+
+    def grow(self, r):
+        a = self.d
+        x0, y0, x1, y1 = self.bounds
+        return Shape(lambda x, y: a(x, y) - r, (x0 - r, y0 - r, x1 + r, y1 + r))
+
+    def moved(self, dx, dy):
+        a = self.d
+        x0, y0, x1, y1 = self.bounds
+        return Shape(lambda x, y: a(x - dx, y - dy), (x0 + dx, y0 + dy, x1 + dx, y1 + dy))
+
+    def band(self, width):
+        """The strip just inside the edge, `width` wide."""
+        a = self.d
+        return Shape(lambda x, y: abs(a(x, y) + width * 0.5) - width * 0.5, self.bounds)
+
+
+def _union(a, b):
+    return (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3]))
+
+
+def _meet(a, b):
+    return (max(a[0], b[0]), max(a[1], b[1]), min(a[2], b[2]), min(a[3], b[3]))
+
+
+def circle(cx, cy, r):
+    return Shape(lambda x, y: math.hypot(x - cx, y - cy) - r, (cx - r, cy - r, cx + r, cy + r))
+
+
+def ellipse(cx, cy, rx, ry, degrees=0.0):
+    # Not an exact distance, but close enough near the edge for anti-aliasing.
+    c, s = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+    m = min(rx, ry)
+    big = max(rx, ry)
+
+    def d(x, y):
+        px, py = x - cx, y - cy
+        u, v = px * c + py * s, -px * s + py * c
+        k = math.hypot(u / rx, v / ry)
+        if k == 0.0:
+            return -m
+        k1 = math.hypot(u / (rx * rx), v / (ry * ry))
+        return k * (k - 1.0) / k1 if k1 > 0.0 else (k - 1.0) * m
+
+    return Shape(d, (cx - big, cy - big, cx + big, cy + big))
+
+
+def rounded_box(cx, cy, hw, hh, r):
+    def d(x, y):
+        qx = abs(x - cx) - hw + r
+        qy = abs(y - cy) - hh + r
+        return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - r
+
+    return Shape(d, (cx - hw, cy - hh, cx + hw, cy + hh))
+
+
+def above(y0):
+    return Shape(lambda x, y: y0 - y, (-2.0, y0, 2.0, 2.0))
+
+
+def below(y0):
+    return Shape(lambda x, y: y - y0, (-2.0, -2.0, 2.0, y0))
+
+
+def polygon(points, r=0.0):
+    """A closed polygon, its corners rounded by `r` (the outline grows by `r`)."""
+    pts = list(points)
+    edges = [(pts[i - 1], pts[i]) for i in range(len(pts))]
+
+    def d(x, y):
+        best = 1e9
+        inside = False
+        for (ax, ay), (bx, by) in edges:
+            ex, ey = bx - ax, by - ay
+            wx, wy = x - ax, y - ay
+            t = max(0.0, min(1.0, (wx * ex + wy * ey) / (ex * ex + ey * ey)))
+            dx, dy = wx - ex * t, wy - ey * t
+            best = min(best, dx * dx + dy * dy)
+            if (ay > y) != (by > y) and x < ax + (y - ay) * ex / ey:
+                inside = not inside
+        dist = math.sqrt(best)
+        return (-dist if inside else dist) - r
+
+    xs = [p[0] for p in pts]
+    ys = [p[1] for p in pts]
+    return Shape(d, (min(xs) - r, min(ys) - r, max(xs) + r, max(ys) + r))
+
+
+def star(cx, cy, points, outer, inner, r=0.0, degrees=90.0):
+    pts = []
+    for i in range(points * 2):
+        a = math.radians(degrees + 180.0 * i / points)
+        rad = outer if i % 2 == 0 else inner
+        pts.append((cx + rad * math.cos(a), cy + rad * math.sin(a)))
+    return polygon(pts, r)
+
+
+def arc(cx, cy, radius, start, end, thickness):
+    """A round-capped stroke along a circle from `start` to `end` degrees, counter-clockwise."""
+    a0, a1 = math.radians(start), math.radians(end)
+    caps = [(cx + radius * math.cos(a), cy + radius * math.sin(a)) for a in (a0, a1)]
+
+    def d(x, y):
+        a = math.atan2(y - cy, x - cx)
+        while a < a0:
+            a += 2.0 * math.pi
+        if a <= a1:
+            return abs(math.hypot(x - cx, y - cy) - radius) - thickness
+        return min(math.hypot(x - px, y - py) for px, py in caps) - thickness
+
+    e = radius + thickness
+    return Shape(d, (cx - e, cy - e, cx + e, cy + e))
+
+
+# ---------------------------------------------------------------------------------------------
+# Paint: a colour, or a colour that changes with the point.
+
+def rgb(hex_colour, alpha=1.0):
+    v = int(hex_colour.lstrip("#"), 16)
+    return ((v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha)
+
+
+def vertical(top, bottom, y_top, y_bottom):
+    """A gradient from `top` at y_top to `bottom` at y_bottom."""
+    span = y_top - y_bottom
+
+    def paint(x, y):
+        t = max(0.0, min(1.0, (y_top - y) / span))
+        return tuple(a + (b - a) * t for a, b in zip(top, bottom))
+
+    return paint
+
+
+class Picture:
+    def __init__(self, size, bleed):
+        self.size = size
+        self.pixel = 2.0 / size
+        n = size * size
+        # Premultiplied colour; fully clear pixels take `bleed` so filtering adds no dark fringe.
+        self.r = [0.0] * n
+        self.g = [0.0] * n
+        self.b = [0.0] * n
+        self.a = [0.0] * n
+        self.bleed = bleed
+
+    def fill(self, shape, paint, clip=None, soft=0.0):
+        """Lays `paint` over `shape` (inside `clip` when given); `soft` widens the edge's blur."""
+        size, px = self.size, self.pixel
+        edge = px + soft
+        box = shape.bounds if clip is None else _meet(shape.bounds, clip.bounds)
+        pad = edge + px
+        i0 = max(0, int(math.floor((box[0] - pad + 1.0) / px)))
+        i1 = min(size, int(math.ceil((box[2] + pad + 1.0) / px)))
+        j0 = max(0, int(math.floor((1.0 - box[3] - pad) / px)))
+        j1 = min(size, int(math.ceil((1.0 - box[1] + pad) / px)))
+        d = shape.d
+        c = clip.d if clip is not None else None
+        flat = paint if isinstance(paint, tuple) else None
+        for j in range(j0, j1):
+            y = 1.0 - (j + 0.5) * px
+            row = j * size
+            for i in range(i0, i1):
+                x = (i + 0.5) * px - 1.0
+                cover = 0.5 - d(x, y) / edge
+                if cover <= 0.0:
+                    continue
+                if cover > 1.0:
+                    cover = 1.0
+                if c is not None:
+                    inner = 0.5 - c(x, y) / px
+                    if inner <= 0.0:
+                        continue
+                    if inner < 1.0:
+                        cover *= inner
+                cr, cg, cb, ca = flat if flat is not None else paint(x, y)
+                k = cover * ca
+                at = row + i
+                keep = 1.0 - k
+                self.r[at] = cr * k + self.r[at] * keep
+                self.g[at] = cg * k + self.g[at] * keep
+                self.b[at] = cb * k + self.b[at] * keep
+                self.a[at] = k + self.a[at] * keep
+
+    def png(self):
+        size = self.size
+        raw = bytearray()
+        br, bg, bb = (int(round(v * 255.0)) for v in self.bleed[:3])
+        for j in range(size):
+            raw.append(0)
+            for i in range(j * size, j * size + size):
+                a = self.a[i]
+                alpha = int(round(a * 255.0))
+                if alpha == 0:
+                    raw += bytes((br, bg, bb, 0))
+                    continue
+                raw += bytes((_byte(self.r[i] / a), _byte(self.g[i] / a), _byte(self.b[i] / a), alpha))
+        header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) +
+                _chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + _chunk(b"IEND", b""))
+
+
+def _byte(v):
+    return max(0, min(255, int(round(v * 255.0))))
+
+
+def _chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+# ---------------------------------------------------------------------------------------------
+# The look shared by the icons: lip, gradient body, rim and a soft highlight near the top.
+
+WHITE = rgb("#FFFFFF")
+
+
+def raised(pic, body, light, base, rim, lip, lip_drop=0.06, rim_width=0.035, shine=0.3,
+           shine_shape=None):
+    y0, y1 = body.bounds[3], body.bounds[1]
+    pic.fill(body.moved(0.0, -lip_drop), lip)
+    pic.fill(body, vertical(light, base, y0, y1))
+    pic.fill(body.band(rim_width), rim)
+    if shine > 0.0:
+        if shine_shape is None:
+            x0, _, x1, _ = body.bounds
+            w, h = (x1 - x0) * 0.5, (y0 - y1) * 0.5
+            shine_shape = ellipse((x0 + x1) * 0.5, y0 - h * 0.42, w * 0.72, h * 0.36)
+        pic.fill(shine_shape, rgb("#FFFFFF", shine), clip=body.grow(-rim_width * 1.6), soft=0.06)
+
+
+def play_triangle(cx, cy, half_height, r):
+    h = half_height
+    w = h * 1.75
+    return polygon([(cx - w * 0.4, cy + h), (cx - w * 0.4, cy - h), (cx + w * 0.6, cy)], r)
+
+
+# ---------------------------------------------------------------------------------------------
+# The pictures.
+
+def coin(size=256):
+    pic = Picture(size, rgb("#E8A21F"))
+    body = circle(0.0, 0.04, 0.88)
+    pic.fill(body.moved(0.0, -0.07), rgb("#C47314"))
+    pic.fill(body, vertical(rgb("#FFE066"), rgb("#F5B027"), 0.92, -0.84))
+    pic.fill(body.band(0.03), rgb("#DC8E1A"))
+    # The face sits lower than the raised rim: shaded at its top edge, lit at its bottom edge.
+    face = circle(0.0, 0.04, 0.66)
+    pic.fill(face.grow(0.03).moved(0.0, -0.02), rgb("#FFF1A8"))
+    pic.fill(face.moved(0.0, 0.02), rgb("#D88B17"))
+    pic.fill(face, vertical(rgb("#F4A623"), rgb("#FFCC3D"), 0.7, -0.62))
+    mark = star(0.0, 0.03, 5, 0.44, 0.2, r=0.05)
+    pic.fill(mark.moved(0.025, -0.04), rgb("#C97A12"))
+    pic.fill(mark.moved(-0.015, 0.02), rgb("#FFF6C4"))
+    pic.fill(mark, vertical(rgb("#FFEB85"), rgb("#FFC22E"), 0.5, -0.4))
+    pic.fill(ellipse(-0.34, 0.5, 0.32, 0.16, degrees=35.0), rgb("#FFFFFF", 0.45),
+             clip=body.grow(-0.05), soft=0.08)
+    pic.fill(circle(0.5, -0.38, 0.06), rgb("#FFFFFF", 0.5), clip=body.grow(-0.05), soft=0.04)
+    return pic
+
+
+def subscriber(size=256):
+    pic = Picture(size, rgb("#D92B2B"))
+    body = rounded_box(0.0, 0.04, 0.9, 0.64, 0.28)
+    raised(pic, body, rgb("#FF5A52"), rgb("#E42C2C"), rgb("#C81F26"), rgb("#9E1620"), shine=0.22)
+    mark = play_triangle(0.04, 0.04, 0.3, 0.07)
+    pic.fill(mark.moved(0.0, -0.04), rgb("#A3141C", 0.45))
+    pic.fill(mark, WHITE)
+    return pic
+
+
+def play(size=256):
+    pic = Picture(size, rgb("#3CB54A"))
+    body = circle(0.0, 0.05, 0.86)
+    raised(pic, body, rgb("#8BE46E"), rgb("#37B446"), rgb("#2C9A3C"), rgb("#1E7A33"), lip_drop=0.08,
+           shine=0.3)
+    mark = play_triangle(0.06, 0.05, 0.38, 0.08)
+    pic.fill(mark.moved(0.0, -0.05), rgb("#1E7A33", 0.5))
+    pic.fill(mark, WHITE)
+    return pic
+
+
+def energy(size=256):
+    pic = Picture(size, rgb("#F29A1F"))
+    outline = [(-0.02, 0.88), (0.44, 0.88), (0.14, 0.24), (0.52, 0.24), (-0.2, -0.88), (-0.02, -0.12),
+               (-0.44, -0.12)]
+    bolt = polygon([(x * 0.9, y * 0.9 + 0.03) for x, y in outline], r=0.07)
+    raised(pic, bolt, rgb("#FFEA6B"), rgb("#FFB624"), rgb("#F08E17"), rgb("#D56A12"), lip_drop=0.06,
+           rim_width=0.04, shine=0.0)
+    pic.fill(ellipse(-0.02, 0.52, 0.16, 0.42, degrees=-25.0), rgb("#FFFFFF", 0.4),
+             clip=bolt.grow(-0.06), soft=0.06)
+    return pic
+
+
+def happiness(size=256):
+    pic = Picture(size, rgb("#F5A623"))
+    face = circle(0.0, 0.04, 0.86)
+    raised(pic, face, rgb("#FFE36E"), rgb("#FFC233"), rgb("#F0A323"), rgb("#D9821A"), lip_drop=0.07,
+           shine=0.0)
+    pic.fill(ellipse(-0.3, 0.5, 0.3, 0.16, degrees=30.0), rgb("#FFFFFF", 0.4), clip=face.grow(-0.05),
+             soft=0.08)
+    dark = rgb("#5A3418")
+    for side in (-1.0, 1.0):
+        pic.fill(ellipse(0.3 * side, 0.2, 0.1, 0.15), dark)
+        pic.fill(circle(0.3 * side + 0.035, 0.26, 0.035), WHITE)
+        pic.fill(ellipse(0.56 * side, -0.12, 0.14, 0.09), rgb("#FF7F7F", 0.55), soft=0.05)
+    mouth = (circle(0.0, -0.04, 0.5 - 0.05) & below(-0.1 - 0.05)).grow(0.05)
+    pic.fill(mouth, dark)
+    pic.fill(circle(0.0, -0.66, 0.24), rgb("#FF6F7E"), clip=mouth.grow(-0.035))
+    return pic
+
+
+def food(size=256):
+    pic = Picture(size, rgb("#E8913A"))
+    # A burger, bottom to top. Every layer gets its own darker lip.
+    lift = 0.06
+    bun_bottom = rounded_box(0.0, -0.58 + lift, 0.76, 0.17, 0.16)
+    raised(pic, bun_bottom, rgb("#F7A94E"), rgb("#E08A34"), rgb("#C8702A"), rgb("#A9581F"),
+           lip_drop=0.05, shine=0.0)
+    patty = rounded_box(0.0, -0.33 + lift, 0.84, 0.14, 0.14)
+    raised(pic, patty, rgb("#8A4E27"), rgb("#6B381B"), rgb("#572C15"), rgb("#43210F"), lip_drop=0.05,
+           rim_width=0.03, shine=0.18)
+    cheese = (rounded_box(0.0, -0.16 + lift, 0.88, 0.06, 0.04) |
+              polygon([(-0.5, -0.14 + lift), (-0.24, -0.14 + lift), (-0.37, -0.36 + lift)], 0.035) |
+              polygon([(0.18, -0.14 + lift), (0.44, -0.14 + lift), (0.31, -0.32 + lift)], 0.035))
+    pic.fill(cheese.moved(0.0, -0.03), rgb("#E09A12"))
+    pic.fill(cheese, rgb("#FFCB2F"))
+    leaf = rounded_box(0.0, -0.03 + lift, 0.84, 0.06, 0.05)
+    for k in range(9):
+        leaf = leaf | circle(-0.8 + 0.2 * k, -0.08 + lift, 0.09)
+    pic.fill(leaf.moved(0.0, -0.03), rgb("#3C9424"))
+    pic.fill(leaf, vertical(rgb("#7CD64A"), rgb("#55B532"), 0.05 + lift, -0.17 + lift))
+    r = 0.12
+    dome = (ellipse(0.0, 0.06 + lift, 0.86 - r, 0.8 - r) & above(0.04 + lift + r)).grow(r)
+    raised(pic, dome, rgb("#FFC266"), rgb("#F29A3E"), rgb("#D9802F"), rgb("#B8632A"), lip_drop=0.05,
+           shine=0.0)
+    pic.fill(ellipse(-0.32, 0.62 + lift, 0.3, 0.13, degrees=22.0), rgb("#FFFFFF", 0.4),
+             clip=dome.grow(-0.05), soft=0.07)
+    for x, y, deg in ((-0.44, 0.36, 30), (-0.12, 0.52, -15), (0.22, 0.58, 20), (0.5, 0.38, -30),
+                      (0.08, 0.28, 10), (-0.2, 0.2, -25), (0.4, 0.16, 15)):
+        seed = ellipse(x, y + lift, 0.065, 0.036, degrees=deg)
+        pic.fill(seed.moved(0.0, -0.018), rgb("#D9802F"))
+        pic.fill(seed, rgb("#FFF4DA"))
+    return pic
+
+
+def avatar(size=256):
+    skin, skin_dark = rgb("#FFD2A6"), rgb("#F0AE80")
+    pic = Picture(size, skin_dark)
+    # Shoulders in a teal top, the head in front of them.
+    shirt = rounded_box(0.0, -0.86, 0.66, 0.3, 0.3) & above(-0.97)
+    pic.fill(shirt, vertical(rgb("#4FD1C5"), rgb("#2BA8A0"), -0.56, -0.97))
+    pic.fill(shirt.band(0.03), rgb("#22928B"))
+    pic.fill(rounded_box(0.0, -0.62, 0.16, 0.12, 0.08), skin_dark)
+    for side in (-1.0, 1.0):
+        ear = circle(0.6 * side, 0.06, 0.13)
+        pic.fill(ear, skin_dark)
+        pic.fill(circle(0.6 * side, 0.06, 0.07), rgb("#E39A6E"))
+    head = ellipse(0.0, 0.1, 0.6, 0.64)
+    pic.fill(head, vertical(skin, rgb("#FCC396"), 0.7, -0.54))
+    pic.fill(head.band(0.03), rgb("#EDA878"))
+    # Hair: a cap over the top of the head with a swept fringe.
+    face = ellipse(0.1, -0.16, 0.6, 0.5, degrees=12.0)
+    bangs = ellipse(-0.16, 0.32, 0.36, 0.15, degrees=-28.0) | ellipse(0.26, 0.38, 0.24, 0.11, degrees=24.0)
+    hair = (((head.grow(0.06) & above(-0.04)) - face) | bangs) & head.grow(0.06)
+    pic.fill(hair.moved(0.0, -0.03), rgb("#3A2216", 0.5))
+    pic.fill(hair, vertical(rgb("#7A4A2C"), rgb("#5A341D"), 0.84, 0.0))
+    pic.fill(ellipse(-0.2, 0.66, 0.26, 0.08, degrees=12.0), rgb("#FFFFFF", 0.28), clip=hair.grow(-0.03),
+             soft=0.05)
+    dark = rgb("#3B2618")
+    for side in (-1.0, 1.0):
+        pic.fill(ellipse(0.24 * side, -0.02, 0.075, 0.105), dark)
+        pic.fill(circle(0.24 * side + 0.025, 0.02, 0.028), WHITE)
+        pic.fill(ellipse(0.38 * side, -0.2, 0.1, 0.06), rgb("#FF8C8C", 0.5), soft=0.04)
+    pic.fill(arc(0.0, -0.12, 0.2, 215.0, 325.0, 0.04), rgb("#9A4E34"))
+    return pic
+
+
+def sparkle(size=128):
+    pic = Picture(size, WHITE)
+    pic.fill(circle(0.0, 0.0, 0.36), rgb("#FFFFFF", 0.35), soft=0.5)
+    pts = []
+    for k in range(64):
+        t = 2.0 * math.pi * k / 64
+        c, s = math.cos(t), math.sin(t)
+        pts.append((0.92 * math.copysign(abs(c) ** 2.4, c), 0.92 * math.copysign(abs(s) ** 2.4, s)))
+    pic.fill(polygon(pts, 0.015), WHITE)
+    return pic
+
+
+SPRITES = {
+    "coin": coin,
+    "subscriber": subscriber,
+    "food": food,
+    "energy": energy,
+    "happiness": happiness,
+    "play": play,
+    "avatar": avatar,
+    "sparkle": sparkle,
+}
+
+
+def _write(name):
+    data = SPRITES[name]().png()
+    (OUT / (name + ".png")).write_bytes(data)
+    return name, len(data)
+
+
+def main(argv):
+    names = argv[1:] or list(SPRITES)
+    unknown = [n for n in names if n not in SPRITES]
+    if unknown:
+        print("unknown sprite(s): " + ", ".join(unknown) + "; known: " + ", ".join(SPRITES),
+              file=sys.stderr)
+        return 2
+    OUT.mkdir(parents=True, exist_ok=True)
+    with ProcessPoolExecutor() as pool:
+        for name, length in pool.map(_write, names):
+            print(f"assets/sprites/{name}.png ({length} bytes)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
