@@ -255,18 +255,16 @@ def _chunk(kind, data):
 WHITE = rgb("#FFFFFF")
 
 
-def raised(pic, body, light, base, rim, lip, lip_drop=0.06, rim_width=0.035, shine=0.3,
-           shine_shape=None):
+def raised(pic, body, light, base, rim, lip, lip_drop=0.06, rim_width=0.035, shine=0.3):
     y0, y1 = body.bounds[3], body.bounds[1]
     pic.fill(body.moved(0.0, -lip_drop), lip)
     pic.fill(body, vertical(light, base, y0, y1))
     pic.fill(body.band(rim_width), rim)
     if shine > 0.0:
-        if shine_shape is None:
-            x0, _, x1, _ = body.bounds
-            w, h = (x1 - x0) * 0.5, (y0 - y1) * 0.5
-            shine_shape = ellipse((x0 + x1) * 0.5, y0 - h * 0.42, w * 0.72, h * 0.36)
-        pic.fill(shine_shape, rgb("#FFFFFF", shine), clip=body.grow(-rim_width * 1.6), soft=0.06)
+        x0, _, x1, _ = body.bounds
+        w, h = (x1 - x0) * 0.5, (y0 - y1) * 0.5
+        glow = ellipse((x0 + x1) * 0.5, y0 - h * 0.42, w * 0.72, h * 0.36)
+        pic.fill(glow, rgb("#FFFFFF", shine), clip=body.grow(-rim_width * 1.6), soft=0.06)
 
 
 def play_triangle(cx, cy, half_height, r):
