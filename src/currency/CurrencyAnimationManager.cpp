@@ -1,0 +1,143 @@
+#include "currency/CurrencyAnimationManager.h"
+
+#include "core/ReferenceManager.h"
+#include "core/StatsUiReferences.h"
+#include "currency/CurrencyManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/tween/TweenService.h"
+#include "engine/ui/RectTransform.h"
+#include "production/CommentFloatingUi.h"
+#include "util/UniversalPoolAble.h"
+#include "util/UniversalPoolManager.h"
+
+namespace {
+
+// Tweens of the icon's canvas position; they die with the icon.
+engine::Tween MoveTo(const engine::Ref<engine::RectTransform>& icon, glm::vec2 end, float duration) {
+    return engine::Tweens::Manager()
+        .To([icon] { return icon->position(); }, [icon](const glm::vec2& point) { icon->SetPosition(point); },
+            end, duration)
+        .SetTarget(engine::AliveWhile(icon));
+}
+
+std::function<void()> Deactivate(const engine::Ref<engine::RectTransform>& icon) {
+    return [icon] {
+        if (icon) {
+            icon->gameObject().SetActive(false);
+        }
+    };
+}
+
+}  // namespace
+
+void CurrencyAnimationManager::Start() {
+    _referenceManager = ReferenceManager::Instance;
+    IconTemplate();
+}
+
+UniversalPoolAble* CurrencyAnimationManager::IconTemplate() {
+    if (!_commentPoolAble) {
+        if (!_referenceManager) {
+            _referenceManager = ReferenceManager::Instance;
+        }
+        if (_referenceManager) {
+            _commentPoolAble = _referenceManager->commentPoolAble;
+        }
+    }
+    return _commentPoolAble.Get();
+}
+
+engine::Ref<engine::Sprite> CurrencyAnimationManager::IconSprite(bool isMoney) const {
+    if (!commentFloatingSo) {
+        return nullptr;
+    }
+    return isMoney ? commentFloatingSo->moneySprite : commentFloatingSo->youtubeSprite;
+}
+
+void CurrencyAnimationManager::CurrencyEffect(int32_t, int32_t) {
+    for (int32_t i = 0; i < maxAmountEffect; ++i) {
+        SpawnFloatingUi(true);
+    }
+    for (int32_t i = 0; i < maxAmountEffect; ++i) {
+        SpawnFloatingUi(false);
+    }
+}
+
+engine::GameObject* CurrencyAnimationManager::TakeIcon(StatsUiReferences& hud,
+                                                       const engine::Ref<engine::Sprite>& sprite) {
+    UniversalPoolAble* iconTemplate = IconTemplate();
+    if (iconTemplate == nullptr || !UniversalPoolManager::Instance || !hud.currencyEffectParent) {
+        return nullptr;
+    }
+    engine::GameObject* icon = UniversalPoolManager::Instance->GetObject(*iconTemplate, true);
+    if (icon == nullptr) {
+        return nullptr;
+    }
+    if (auto* label = icon->GetComponent<CommentFloatingUi>()) {
+        label->SetFloatUi(sprite, "");
+    }
+    icon->transform().SetParent(&hud.currencyEffectParent->transform(), false);
+    if (icon->GetComponent<engine::RectTransform>() == nullptr) {
+        icon->SetActive(false);
+        return nullptr;
+    }
+    return icon;
+}
+
+void CurrencyAnimationManager::SpawnFloatingUi(bool isMoney) {
+    StatsUiReferences* hud = CurrencyManager::Hud();
+    if (hud == nullptr) {
+        return;
+    }
+    const engine::Ref<engine::RectTransform> target =
+        isMoney ? hud->coinRectTransform : hud->youtubeRectTransform;
+    engine::GameObject* icon = target ? TakeIcon(*hud, IconSprite(isMoney)) : nullptr;
+    if (icon == nullptr) {
+        return;
+    }
+    const engine::Ref<engine::RectTransform> rect(icon->GetComponent<engine::RectTransform>());
+    rect->anchoredPosition = startPosition;
+    icon->SetActive(true);
+    const float duration = engine::Random::Shared().Range(animationDurationMin, animationDurationMax);
+    MoveTo(rect, target->position(), duration).SetEase(animationEase).OnComplete(Deactivate(rect));
+}
+
+void CurrencyAnimationManager::ShowReduceMoneyEffect() {
+    StatsUiReferences* hud = CurrencyManager::Hud();
+    if (hud == nullptr || !hud->coinRectTransform) {
+        return;
+    }
+    engine::GameObject* icon = TakeIcon(*hud, IconSprite(true));
+    if (icon == nullptr) {
+        return;
+    }
+    const engine::Ref<engine::RectTransform> rect(icon->GetComponent<engine::RectTransform>());
+    const engine::Ref<CurrencyAnimationManager> self(this);
+    MoveTo(rect, hud->coinRectTransform->position(), kReduceAppearDuration).OnComplete([self, rect] {
+        if (self && rect) {
+            self->DropIcon(*rect);
+        }
+    });
+}
+
+void CurrencyAnimationManager::DropIcon(engine::RectTransform& icon) {
+    icon.gameObject().SetActive(true);
+    const float duration =
+        engine::Random::Shared().Range(reduceAnimationDurationMin, reduceAnimationDurationMax);
+    reduceTargetPosition = glm::vec2(icon.anchoredPosition.x, reduceTargetPosition.y);
+    const engine::Ref<engine::RectTransform> rect(&icon);
+    engine::Tweens::Manager()
+        .To([rect] { return rect->anchoredPosition; },
+            [rect](const glm::vec2& position) { rect->anchoredPosition = position; }, reduceTargetPosition,
+            duration)
+        .SetEase(reduceAnimationEase)
+        .SetTarget(engine::AliveWhile(rect))
+        .OnComplete(Deactivate(rect));
+}
+
+void CurrencyAnimationManager::ReduceCurrencyEffect() {
+    for (int32_t i = 0; i < reduceMaxAmountEffect; ++i) {
+        ShowReduceMoneyEffect();
+    }
+}

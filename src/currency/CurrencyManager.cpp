@@ -1,0 +1,176 @@
+#include "currency/CurrencyManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/StatsUiReferences.h"
+#include "currency/CurrencyAnimationManager.h"
+#include "engine/core/GameObject.h"
+
+int32_t CurrencyManager::SaturatingAdd(int32_t total, int64_t change) {
+    const int64_t sum = static_cast<int64_t>(total) + change;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int32_t CurrencyManager::VideoAward(float rate, float quality, int32_t bonus) {
+    const float product = rate * quality;
+    // Converting a float outside the int range is undefined: clamp first. 2^31 is exact in a float.
+    constexpr float kLimit = 2147483648.0f;
+    int32_t earned = 0;
+    if (std::isnan(product)) {
+        earned = 0;
+    } else if (product >= kLimit) {
+        earned = std::numeric_limits<int32_t>::max();
+    } else if (product < -kLimit) {
+        earned = std::numeric_limits<int32_t>::min();
+    } else {
+        earned = static_cast<int32_t>(product);
+    }
+    return SaturatingAdd(earned, bonus);
+}
+
+StatsUiReferences* CurrencyManager::Hud() {
+    if (!GameManager::Instance || !GameManager::Instance->currencyManager) {
+        return nullptr;
+    }
+    return GameManager::Instance->currencyManager->statsUiReferences.Get();
+}
+
+CurrencyUiManager* CurrencyManager::Display() {
+    if (!GameManager::Instance || !GameManager::Instance->currencyManager) {
+        return nullptr;
+    }
+    return GameManager::Instance->currencyManager->currencyUiManager.Get();
+}
+
+void CurrencyManager::Awake() {
+    _currencyAnimationManager = gameObject().GetComponent<CurrencyAnimationManager>();
+}
+
+void CurrencyManager::Start() {
+    if (!currencyInformationSo) {
+        return;
+    }
+    CurrencyInformationSo& info = *currencyInformationSo;
+    if (GameDataManager::Instance) {
+        const GameInformation& saved = GameDataManager::Instance->gameInformation;
+        info.totalCoin = saved.totalCoin;
+        info.totalSubs = saved.totalSubs;
+    }
+    if (isSaveCoin) {
+        IncreaseCoin(info.startCoin, false);
+    }
+    CalculatePublishedVideoAwardsPerTick();
+    GiveStartCoin();
+}
+
+void CurrencyManager::IncreaseCoin(int32_t amount, bool isAnimation) {
+    CurrencyInformationSo& info = *currencyInformationSo;
+    info.totalCoin = SaturatingAdd(info.totalCoin, amount);
+    if (info.CoinChangeAction.HasHandlers()) {
+        info.CoinChangeAction.Invoke();
+    }
+    SaveCurrencyData();
+    if (CurrencyUiManager* display = Display()) {
+        display->UpdateCoinText(isAnimation);
+    }
+}
+
+void CurrencyManager::DecreaseCoin(int32_t amount, bool isAnimation) {
+    CurrencyInformationSo& info = *currencyInformationSo;
+    info.totalCoin = SaturatingAdd(info.totalCoin, -static_cast<int64_t>(amount));
+    if (info.CoinChangeAction.HasHandlers()) {
+        info.CoinChangeAction.Invoke();
+    }
+    SaveCurrencyData();
+    if (_currencyAnimationManager) {
+        for (int32_t i = 0; i < _currencyAnimationManager->reduceMaxAmountEffect; ++i) {
+            _currencyAnimationManager->ShowReduceMoneyEffect();
+        }
+    }
+    if (CurrencyUiManager* display = Display()) {
+        display->UpdateCoinText(isAnimation);
+    }
+}
+
+void CurrencyManager::AddSubs(int32_t amount, bool isAnimation) {
+    CurrencyInformationSo& info = *currencyInformationSo;
+    info.totalSubs = SaturatingAdd(info.totalSubs, amount);
+    if (info.SubsChangeAction.HasHandlers()) {
+        info.SubsChangeAction.Invoke();
+    }
+    SaveCurrencyData();
+    if (CurrencyUiManager* display = Display()) {
+        display->UpdateSubText(isAnimation);
+    }
+}
+
+void CurrencyManager::RemoveSubs(int32_t amount, bool isAnimation) {
+    CurrencyInformationSo& info = *currencyInformationSo;
+    info.totalSubs = SaturatingAdd(info.totalSubs, -static_cast<int64_t>(amount));
+    if (info.SubsChangeAction.HasHandlers()) {
+        info.SubsChangeAction.Invoke();
+    }
+    SaveCurrencyData();
+    if (CurrencyUiManager* display = Display()) {
+        display->UpdateSubText(isAnimation);
+    }
+}
+
+void CurrencyManager::SaveCurrencyData() {
+    if (!GameDataManager::Instance) {
+        return;
+    }
+    GameInformation& saved = GameDataManager::Instance->gameInformation;
+    saved.totalCoin = currencyInformationSo->totalCoin;
+    saved.totalSubs = currencyInformationSo->totalSubs;
+    GameDataManager::Instance->SaveData();
+}
+
+void CurrencyManager::UpdateCurrencyValues() {
+    if (CurrencyUiManager* display = Display()) {
+        display->UpdateCoinText(false);
+        display->UpdateSubText(false);
+    }
+}
+
+void CurrencyManager::GiveStartCoin() {
+    if (GameDataManager::Instance &&
+        !GameDataManager::Instance->gameInformation.tutorialInfo.isApartmentTutorialShown) {
+        IncreaseCoin(currencyInformationSo->startCoin, false);
+    }
+}
+
+void CurrencyManager::CalculatePublishedVideoAwardsPerTick() {
+    CurrencyInformationSo& info = *currencyInformationSo;
+    info.moneyOnVideoPercentage = static_cast<float>(info.perVideoMoney) / 100.0f;
+    info.subsOnVideoPercentage = static_cast<float>(info.perVideoSubs) / 100.0f;
+}
+
+void CurrencyManager::CalculatePublishedVideoAwards(const VideoItemInfo& videoItemInfo) {
+    const float quality = videoPercentageSo ? videoPercentageSo->totalVideoPercentage : 0.0f;
+    const CurrencyInformationSo& info = *currencyInformationSo;
+    _moneyAward = VideoAward(info.moneyOnVideoPercentage, quality, videoItemInfo.bonusMoneyAward);
+    _subsAward = VideoAward(info.subsOnVideoPercentage, quality, videoItemInfo.bonusSubsAward);
+    Invoke("AwardResponseWithDelay", awardUpdateDelay, [this] { AwardResponseWithDelay(); });
+}
+
+void CurrencyManager::AwardResponseWithDelay() {
+    IncreaseCoin(_moneyAward, true);
+    AddSubs(_subsAward, true);
+    if (_currencyAnimationManager) {
+        _currencyAnimationManager->CurrencyEffect(_moneyAward, _subsAward);
+    }
+}
+
+void CurrencyManager::ShowingForViedo() {
+    IncreaseCoin(100, true);
+    AddSubs(100, true);
+    if (_currencyAnimationManager) {
+        _currencyAnimationManager->CurrencyEffect(100, 100);
+    }
+}

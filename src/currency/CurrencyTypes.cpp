@@ -1,0 +1,28 @@
+#include "currency/CurrencyTypes.h"
+
+#include "currency/CurrencyAnimationManager.h"
+#include "currency/CurrencyInformationSo.h"
+#include "currency/CurrencyManager.h"
+#include "currency/CurrencyUiManager.h"
+#include "engine/data/Reflection.h"
+#include "engine/ui/UiOperations.h"
+#include "production/CommentFloatingSo.h"
+#include "production/CommentFloatingUi.h"
+#include "production/VideoPercentageSo.h"
+
+void RegisterCurrencyTypes() {
+    auto& types = engine::TypeRegistry::Instance();
+    types.RegisterComponent<CurrencyManager>("CurrencyManager");
+    types.RegisterComponent<CurrencyUiManager>("CurrencyUiManager");
+    types.RegisterComponent<CurrencyAnimationManager>("CurrencyAnimationManager");
+    types.RegisterComponent<CommentFloatingUi>("CommentFloatingUi");
+    types.RegisterAsset<CurrencyInformationSo>("CurrencyInformationSo");
+    types.RegisterAsset<VideoPercentageSo>("VideoPercentageSo");
+    types.RegisterAsset<CommentFloatingSo>("CommentFloatingSo");
+
+    auto& operations = engine::UiOperations::Instance();
+    operations.Register<CurrencyManager>("ShowingForViedo", &CurrencyManager::ShowingForViedo);
+    operations.Register<CurrencyManager>("UpdateCurrencyValues", &CurrencyManager::UpdateCurrencyValues);
+    operations.Register<CurrencyAnimationManager>("ReduceCurrencyEffect",
+                                                  &CurrencyAnimationManager::ReduceCurrencyEffect);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "currency/CurrencyInformationSo.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/data/Reflection.h"
+#include "engine/ui/Text.h"
+
+// Writes the live totals into the HUD counters, at once or counting from the number shown.
+class CurrencyUiManager : public engine::Component {
+public:
+    static constexpr float kCountDuration = 1.0f;
+
+    engine::Ref<CurrencyInformationSo> currencyInformationSo;
+
+    static void Reflect(engine::Reflector<CurrencyUiManager>& r) {
+        r.Field("currencyInformationSo", &CurrencyUiManager::currencyInformationSo);
+    }
+
+    void UpdateCoinText(bool isAnimation);
+    void UpdateSubText(bool isAnimation);
+
+    // The counter form: one space, then the plain number (" 120", " -5").
+    static std::string CounterText(int32_t value);
+    // The number a counter label shows (leading spaces allowed); 0 when it holds no whole number
+    // that fits 32 bits, so a count from a broken label starts from nothing.
+    static int32_t ShownValue(const std::string& label);
+
+private:
+    // No HUD registered yet, or its label gone: nothing to write; the start screen refreshes later.
+    static void UpdateCounter(const engine::Ref<engine::Text>& label, int32_t target, bool isAnimation);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/data/DataAsset.h"
+#include "engine/data/Reflection.h"
+
+// Tuning of the video quality figure and the figures of the last computation, all in percentage
+// points. The ledger reads `totalVideoPercentage` when a video is published.
+class VideoPercentageSo : public engine::DataAsset {
+public:
+    float percentagePerStats = 0.0f;
+    float foodPercentage = 0.0f;
+    float energyPercentage = 0.0f;
+    float happinessPercentage = 0.0f;
+    float pcPercentage = 0.0f;
+    float maxPercentagePc = 0.0f;
+    float minimumPercentage = 0.0f;
+    float totalVideoPercentage = 0.0f;
+
+    static void Reflect(engine::Reflector<VideoPercentageSo>& r) {
+        r.Field("percentagePerStats", &VideoPercentageSo::percentagePerStats)
+            .Field("foodPercentage", &VideoPercentageSo::foodPercentage)
+            .Field("energyPercentage", &VideoPercentageSo::energyPercentage)
+            .Field("happinessPercentage", &VideoPercentageSo::happinessPercentage)
+            .Field("pcPercentage", &VideoPercentageSo::pcPercentage)
+            .Field("maxPercentagePc", &VideoPercentageSo::maxPercentagePc)
+            .Field("minimumPercentage", &VideoPercentageSo::minimumPercentage)
+            .Field("totalVideoPercentage", &VideoPercentageSo::totalVideoPercentage);
+    }
+};
