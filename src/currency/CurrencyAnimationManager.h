@@ -56,6 +56,7 @@ public:
     void CurrencyEffect(int32_t moneyAmount, int32_t subsAmount);
     void SpawnFloatingUi(bool isMoney);
     void ShowReduceMoneyEffect();
+    // `reduceMaxAmountEffect` spending icons: what a purchase shows.
     void ReduceCurrencyEffect();
 
 protected:

@@ -88,9 +88,7 @@ void CurrencyManager::DecreaseCoin(int32_t amount, bool isAnimation) {
     }
     SaveCurrencyData();
     if (_currencyAnimationManager) {
-        for (int32_t i = 0; i < _currencyAnimationManager->reduceMaxAmountEffect; ++i) {
-            _currencyAnimationManager->ShowReduceMoneyEffect();
-        }
+        _currencyAnimationManager->ReduceCurrencyEffect();
     }
     if (CurrencyUiManager* display = Display()) {
         display->UpdateCoinText(isAnimation);

@@ -20,6 +20,8 @@ public:
         r.Field("currencyInformationSo", &CurrencyUiManager::currencyInformationSo);
     }
 
+    // Without a registered HUD (or with its label gone) there is nothing to write: skipped quietly,
+    // the start screen's refresh shows the totals once the HUD is there.
     void UpdateCoinText(bool isAnimation);
     void UpdateSubText(bool isAnimation);
 
@@ -30,6 +32,5 @@ public:
     static int32_t ShownValue(const std::string& label);
 
 private:
-    // No HUD registered yet, or its label gone: nothing to write; the start screen refreshes later.
     static void UpdateCounter(const engine::Ref<engine::Text>& label, int32_t target, bool isAnimation);
 };
