@@ -3,33 +3,14 @@
 #include <memory>
 
 #include "core/DataSaveManager.h"
-#include "core/GameManager.h"
 #include "core/GameRegistration.h"
-#include "core/ReferenceManager.h"
 #include "core/SaveTool.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/ConsoleLogSink.h"
 #include "engine/core/Log.h"
-#include "player/PlayerMovementManager.h"
-#include "player/PlayerReferences.h"
 
 namespace {
-
-// Development only, until the start screen starts the run: what pressing Play will do for movement.
-void StartRunNow(engine::World&) {
-    if (!GameManager::Instance) {
-        engine::Log::Error("--dev-start-run: the first scene has no GameManager");
-        return;
-    }
-    GameManager::Instance->GameStart();
-    if (ReferenceManager::Instance && ReferenceManager::Instance->playerReferences) {
-        if (auto* movement = ReferenceManager::Instance->playerReferences->gameObject()
-                                 .GetComponent<PlayerMovementManager>()) {
-            movement->OnGameStartResponse();
-        }
-    }
-}
 
 int RunSaveTool(const engine::CommandLineOptions& options) {
     engine::WorldSettings settings;
@@ -48,7 +29,7 @@ int RunSaveTool(const engine::CommandLineOptions& options) {
         } else if (options.savePath) {
             status = SaveTool::PrintSavePath(std::cout, std::cerr);
         } else if (options.exportSave) {
-            status = SaveTool::ExportSave(world, std::cout, std::cerr);
+            status = SaveTool::ExportSave(std::cout, std::cerr);
         } else {
             status = SaveTool::ImportSave(*options.importSave, std::cout, std::cerr);
         }
@@ -96,8 +77,5 @@ int main(int argc, char** argv) {
     engine::AppHooks hooks;
     hooks.registerGame = &RegisterGame;
     hooks.beforeExit = &DataSaveManager::Shutdown;
-    if (options.devStartRun) {
-        hooks.afterFirstFrame = &StartRunNow;
-    }
     return engine::App::Run(options, hooks);
 }

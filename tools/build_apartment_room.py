@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the room of assets/scenes/Apartment.json: floor, walls, windows, roof, door and furniture
 built from primitives, with the colliders that keep the character out and the use areas beside each
-piece, and the character with its animator poses. The managers, camera and HUD of the scene file are
-kept as they are.
+piece, and the character with its animator poses. The managers, the camera and the screens of the
+scene file are kept as they are (tools/build_apartment_ui.py writes the screens).
 
 Run from the repository root: tools/build_apartment_room.py
 """
@@ -56,6 +56,9 @@ def room():
     floor_color, wall_color, side_color = "#E9C9A0", "#F3E6D3", "#EAD9C2"
     return {"name": "Room", "children": [
         part("Floor", "Plane", [0, 0, 0], [W / 10, 1, D / 10], floor_color, shadow=False),
+        # Outside: the lawn and the path to the street, seen past the front wall.
+        part("Lawn", "Plane", [0, -0.03, -6], [4.0, 1, 3.4], "#9CCB6B", shadow=False),
+        part("Path", "Plane", [-0.6, -0.02, -9.5], [0.16, 1, 0.9], "#D9CBB3", shadow=False),
         {"name": "Floor Collider", "position": [0, -0.1, 0],
          "components": [{"type": "BoxCollider", "size": [W + 2, 0.2, D + 2]}]},
         part("Rug", "Cylinder", [0.2, 0.01, -0.6], [3.2, 0.01, 2.4], "#F28482", shadow=False),
@@ -84,13 +87,6 @@ def room():
 
 FOLLOW_OFFSET = [0, 11.5, -7.5]
 START = [0, 0, -2.5]
-
-
-def joystick():
-    """The floating joystick: it takes presses anywhere on the lower two thirds of the screen."""
-    return {"name": "Joystick", "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.66], "sizeDelta": [0, 0]},
-        {"type": "Joystick", "baseSize": 300, "handleSize": 140, "handleRange": 110}]}
 
 
 def fixed_camera(name, camera_type, position, look_at_offset, target):
@@ -256,7 +252,8 @@ def character():
                  "variableJoyStick": "Canvas/Joystick", "playerReferences": "Player",
                  "sceneInfoSo": "data/Scene Info"},
                 {"type": "PlayerPositionManager", "playerGameStartPosition": START,
-                 "playerStatsSo": "data/Player Stats", "player": "Player"}],
+                 "playerStatsSo": "data/Player Stats", "player": "Player"},
+                {"type": "PlayerManager"}],
             "children": [{"name": "Player Body", "children": [model]}]}
 
 
@@ -269,17 +266,13 @@ def main():
         components = {c["type"]: c for c in obj.get("components", [])}
         if "ReferenceManager" in components:
             components["ReferenceManager"].update({
-                "variableJoyStick": "Canvas/Joystick",
                 "playerReferences": "Player",
+                "playerManager": "Player",
                 "cameraManager": "Cameras",
                 "interiorRoofManager": "Room",
                 "mainCamera": "Main Camera",
                 "cameraReferences": ["Cameras/" + c["name"] for c in cameras()["children"]],
             })
-    canvas = next(o for o in keep if o["name"] == "Canvas")
-    canvas["children"] = [c for c in canvas["children"] if c["name"] != "Joystick"]
-    # Under the HUD, so the HUD's panels stay on top.
-    canvas["children"].insert(0, joystick())
     rig = next(o for o in keep if o["name"] == "Cameras")
     rig["components"] = [{"type": "CameraManager", "levelStateSo": "data/Apartment Level State"}]
     room_object = next(o for o in keep if o["name"] == "Room")

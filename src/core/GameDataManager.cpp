@@ -1,5 +1,8 @@
 #include "core/GameDataManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/DataSaveManager.h"
 #include "core/GameInformationJson.h"
 #include "engine/core/GameObject.h"
@@ -7,6 +10,26 @@
 #include "engine/core/World.h"
 
 engine::Ref<GameDataManager> GameDataManager::Instance;
+
+namespace {
+
+// A need outside 0..1 in the file (edited by hand, or written by an older build) would poison the
+// bars and the video quality, so it is brought back into range as it is read.
+void ClampNeed(const char* name, float& need) {
+    const float clamped = std::isnan(need) ? 0.0f : std::clamp(need, 0.0f, 1.0f);
+    if (clamped != need || std::isnan(need)) {
+        engine::Log::Warning(std::string("Saved game: playerInfo.") + name + " " + std::to_string(need) +
+                             " is outside 0..1; using " + std::to_string(clamped));
+        need = clamped;
+    }
+}
+
+void ClampNeeds(PlayerInfo& needs) {
+    PlayerInfo::VisitFields(
+        [&](const char* name, float PlayerInfo::*field) { ClampNeed(name, needs.*field); });
+}
+
+}  // namespace
 
 void GameDataManager::Awake() {
     if (Instance && Instance.Get() != this) {
@@ -33,6 +56,7 @@ void GameDataManager::GetData() {
         GameInformation loaded;
         std::string error;
         if (GameInformationJson::Read(*text, loaded, error)) {
+            ClampNeeds(loaded.playerInfo);
             gameInformation = std::move(loaded);
             return;
         }

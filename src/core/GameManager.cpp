@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "core/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -17,6 +18,10 @@ void GameManager::Awake() {
 
 void GameManager::GameStart() {
     gameState = GameState::GameRunning;
+    if (ReferenceManager::Instance && ReferenceManager::Instance->playerManager) {
+        ReferenceManager::Instance->playerManager->playerMovementManager->OnGameStartResponse();
+    }
+    gameTimerManager->GameStartResponse();
     if (GameStartAction.HasHandlers()) {
         GameStartAction.Invoke();
     }

@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
+#include "player/GameTimeManager.h"
+#include "player/PlayerStatsManager.h"
 
 // Owns the game state and the managers that keep working while scenes come and go. One live
 // instance per run; a copy brought in by loading its scene again removes itself.
@@ -15,12 +17,16 @@ public:
 
     GameState gameState = GameState::GameStart;
     float gameOverWait = 1.0f;
+    engine::Ref<GameTimeManager> gameTimerManager;
     engine::Ref<CurrencyManager> currencyManager;
+    engine::Ref<PlayerStatsManager> playerStatsManager;
     engine::Action GameStartAction;
 
     static void Reflect(engine::Reflector<GameManager>& r) {
         r.Field("gameOverWait", &GameManager::gameOverWait)
-            .Field("currencyManager", &GameManager::currencyManager);
+            .Field("gameTimerManager", &GameManager::gameTimerManager)
+            .Field("currencyManager", &GameManager::currencyManager)
+            .Field("playerStatsManager", &GameManager::playerStatsManager);
     }
 
     int ExecutionOrder() const override { return -1; }

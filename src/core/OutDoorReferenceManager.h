@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/Joystick.h"
+#include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
 #include "world/CameraTypeReference.h"
 #include "world/OutdoorCameraManager.h"
@@ -16,12 +17,14 @@ public:
     static engine::Ref<OutDoorReferenceManager> Instance;
 
     engine::Ref<engine::Joystick> variableJoyStick;
+    engine::Ref<PlayerManager> playerManager;
     engine::Ref<PlayerReferences> playerReferences;
     engine::Ref<OutdoorCameraManager> outdoorCameraManager;
     std::vector<engine::Ref<CameraTypeReference>> cameraReferences;
 
     static void Reflect(engine::Reflector<OutDoorReferenceManager>& r) {
         r.Field("variableJoyStick", &OutDoorReferenceManager::variableJoyStick)
+            .Field("playerManager", &OutDoorReferenceManager::playerManager)
             .Field("playerReferences", &OutDoorReferenceManager::playerReferences)
             .Field("outdoorCameraManager", &OutDoorReferenceManager::outdoorCameraManager)
             .Field("cameraReferences", &OutDoorReferenceManager::cameraReferences);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/GameUiManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/View.h"
+#include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
 #include "util/UniversalPoolAble.h"
 #include "world/CameraManager.h"
@@ -24,8 +26,10 @@ public:
     static engine::Ref<ReferenceManager> Instance;
 
     engine::Ref<engine::Joystick> variableJoyStick;
+    engine::Ref<PlayerManager> playerManager;
     engine::Ref<PlayerReferences> playerReferences;
     engine::Ref<CameraManager> cameraManager;
+    engine::Ref<GameUiManager> gameUiManager;
     engine::Ref<InteriorRoofManager> interiorRoofManager;
     engine::Ref<engine::GameObject> sleepParticle;
     engine::Ref<engine::GameObject> playParticle;
@@ -43,8 +47,10 @@ public:
 
     static void Reflect(engine::Reflector<ReferenceManager>& r) {
         r.Field("variableJoyStick", &ReferenceManager::variableJoyStick)
+            .Field("playerManager", &ReferenceManager::playerManager)
             .Field("playerReferences", &ReferenceManager::playerReferences)
             .Field("cameraManager", &ReferenceManager::cameraManager)
+            .Field("gameUiManager", &ReferenceManager::gameUiManager)
             .Field("interiorRoofManager", &ReferenceManager::interiorRoofManager)
             .Field("sleepParticle", &ReferenceManager::sleepParticle)
             .Field("playParticle", &ReferenceManager::playParticle)

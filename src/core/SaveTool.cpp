@@ -29,12 +29,13 @@ SaveTool::Status SaveTool::PrintSavePath(std::ostream& out, std::ostream& err) {
     return Ok;
 }
 
-SaveTool::Status SaveTool::ExportSave(engine::World& world, std::ostream& out, std::ostream& err) {
+SaveTool::Status SaveTool::ExportSave(std::ostream& out, std::ostream& err) {
     if (!HaveManager(err)) {
         return Failed;
     }
-    // The first frame loads the record exactly as the game does.
-    world.Step(0.0f);
+    // Loads the record exactly as the game does, without running a frame of the game, whose first
+    // frame changes the record (start coins, the name view's mark) and saves it.
+    GameDataManager::Instance->GetData();
     out << GameInformationJson::Write(GameDataManager::Instance->gameInformation) << "\n";
     return Ok;
 }

@@ -15,6 +15,6 @@ public:
     // The tools read the same authored settings as the game, so the world's first scene is loaded
     // (woken, no frame run) before any of these.
     static Status PrintSavePath(std::ostream& out, std::ostream& err);
-    static Status ExportSave(engine::World& world, std::ostream& out, std::ostream& err);
+    static Status ExportSave(std::ostream& out, std::ostream& err);
     static Status ImportSave(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
 };

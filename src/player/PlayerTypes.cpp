@@ -1,9 +1,12 @@
 #include "player/PlayerTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "player/GameTimeManager.h"
+#include "player/PlayerManager.h"
 #include "player/PlayerMovementManager.h"
 #include "player/PlayerPositionManager.h"
 #include "player/PlayerReferences.h"
+#include "player/PlayerStatsManager.h"
 #include "player/PlayerStatsSo.h"
 
 void RegisterPlayerTypes() {
@@ -11,5 +14,8 @@ void RegisterPlayerTypes() {
     types.RegisterComponent<PlayerReferences>("PlayerReferences");
     types.RegisterComponent<PlayerMovementManager>("PlayerMovementManager");
     types.RegisterComponent<PlayerPositionManager>("PlayerPositionManager");
+    types.RegisterComponent<PlayerManager>("PlayerManager");
+    types.RegisterComponent<PlayerStatsManager>("PlayerStatsManager");
+    types.RegisterComponent<GameTimeManager>("GameTimeManager");
     types.RegisterAsset<PlayerStatsSo>("PlayerStatsSo");
 }

@@ -113,6 +113,19 @@ TEST_F(GameDataManagerTest, SavedRecordComesBackBeforeOtherFirstFrames) {
     EXPECT_EQ(ProbeName(), "Ada");
 }
 
+TEST_F(GameDataManagerTest, NeedsOutsideTheirRangeAreBroughtBackWhenRead) {
+    SetSettings(false, "");
+    data.Write("GameInfo.json",
+               R"({"playerName": "Ada", "playerInfo": {"energyFillAmount": 7.5, "foodFillAmount": -2,
+                   "happinessFillAmount": 0.25}})");
+    GameDataManager& manager = Launch();
+    EXPECT_EQ(manager.gameInformation.playerName, "Ada") << "the rest of the record is kept";
+    EXPECT_EQ(manager.gameInformation.playerInfo.energyFillAmount, 1.0f);
+    EXPECT_EQ(manager.gameInformation.playerInfo.foodFillAmount, 0.0f);
+    EXPECT_EQ(manager.gameInformation.playerInfo.happinessFillAmount, 0.25f);
+    EXPECT_EQ(capture->Texts(engine::LogLevel::Warning).size(), 2u);
+}
+
 TEST_F(GameDataManagerTest, EncipheredFileIsBase64OfWholeBlocksAndNeedsTheKey) {
     GameDataManager& manager = Launch();
     manager.gameInformation.playerName = "Ada";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/DataSaveManager.h"
 #include "core/GameManager.h"
 #include "core/GameRegistration.h"
 #include "core/OutDoorReferenceManager.h"
@@ -11,20 +12,14 @@
 
 namespace {
 
-// The apartment's process-wide objects and registry, as the scene file lays them out.
-void BuildApartment(engine::World& world) {
-    engine::GameObject& managers = world.CreateObject("GameManager");
-    auto* gameManager = managers.AddComponent<GameManager>();
-    gameManager->currencyManager = managers.AddComponent<CurrencyManager>();
-    gameManager->gameOverWait = 0.0f;
-    world.CreateObject("ReferenceManager").AddComponent<ReferenceManager>();
-    world.CreateObject("HUD").AddComponent<StatsUiReferences>();
-}
-
 constexpr const char* kSceneFile = R"({"objects": [
   {"name": "GameManager", "components": [
-    {"type": "GameManager", "gameOverWait": 0, "currencyManager": "GameManager"},
-    {"type": "CurrencyManager"}]},
+    {"type": "GameManager", "gameOverWait": 0, "gameTimerManager": "GameManager",
+     "currencyManager": "GameManager", "playerStatsManager": "GameManager"},
+    {"type": "CurrencyManager"},
+    {"type": "PlayerStatsManager", "playerStats": "data/Player Stats"},
+    {"type": "GameTimeManager", "playerStatsSo": "data/Player Stats"}]},
+  {"name": "GameData", "components": [{"type": "GameDataManager"}]},
   {"name": "ReferenceManager", "components": [{"type": "ReferenceManager"}]},
   {"name": "HUD", "components": [{"type": "StatsUiReferences"}]}
 ]})";
@@ -33,7 +28,10 @@ class GameManagerTest : public ::testing::Test {
 protected:
     GameManagerTest() : runner({assets.path(), data.path()}, &RegisterGame) {
         assets.Write("scenes/Apartment.json", kSceneFile);
+        assets.Write("data/Player Stats.json", R"({"type": "PlayerStatsSo", "statsDecreaseStep": 10})");
     }
+
+    ~GameManagerTest() override { DataSaveManager::Shutdown(); }
 
     TempFolder assets;
     TempFolder data;
@@ -41,14 +39,14 @@ protected:
 };
 
 TEST_F(GameManagerTest, ReloadedSceneKeepsTheFirstManagerAndItsState) {
-    runner.world().BuildScene("Apartment", BuildApartment);
+    ASSERT_TRUE(runner.LoadScene("Apartment"));
     runner.Step();
     GameManager* first = GameManager::Instance.Get();
     ASSERT_NE(first, nullptr);
     CurrencyManager* ledger = first->currencyManager.Get();
     first->GameStart();
 
-    runner.world().BuildScene("Apartment", BuildApartment);
+    ASSERT_TRUE(runner.LoadScene("Apartment"));
     runner.Step();
 
     EXPECT_EQ(GameManager::Instance.Get(), first);
@@ -64,12 +62,12 @@ TEST_F(GameManagerTest, ReloadedSceneKeepsTheFirstManagerAndItsState) {
 }
 
 TEST_F(GameManagerTest, RegistryOfAReloadedSceneIsTheNewOne) {
-    runner.world().BuildScene("Apartment", BuildApartment);
+    ASSERT_TRUE(runner.LoadScene("Apartment"));
     runner.Step();
     engine::Ref<ReferenceManager> old = ReferenceManager::Instance;
     ASSERT_TRUE(old);
 
-    runner.world().BuildScene("Apartment", BuildApartment);
+    ASSERT_TRUE(runner.LoadScene("Apartment"));
     EXPECT_FALSE(old);
     ASSERT_TRUE(ReferenceManager::Instance);
     EXPECT_NE(ReferenceManager::Instance, old);
@@ -86,7 +84,7 @@ TEST_F(GameManagerTest, SecondRegistryInOneSceneIsIgnoredButKept) {
 }
 
 TEST_F(GameManagerTest, GameStartRunsWithAndWithoutHandlers) {
-    runner.world().BuildScene("Apartment", BuildApartment);
+    ASSERT_TRUE(runner.LoadScene("Apartment"));
     runner.Step();
     GameManager& manager = *GameManager::Instance;
     manager.GameStart();

@@ -25,6 +25,8 @@ int SaveThroughTheGame(const char* dataFolder) {
     }
     runner.Step();
     GameInformation& record = GameDataManager::Instance->gameInformation;
+    // A player past the tutorial, so the launch that checks the file adds no start coins to it.
+    record.tutorialInfo.isApartmentTutorialShown = true;
     bool announced = false;
     for (;;) {
         ++record.levelCount;

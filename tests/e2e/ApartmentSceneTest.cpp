@@ -60,8 +60,11 @@ TEST_F(ApartmentSceneTest, LoadsWithEveryManagerAndTheHudRegistered) {
 
     const auto& hud = GameManager::Instance->currencyManager->statsUiReferences;
     ASSERT_TRUE(hud);
-    EXPECT_EQ(hud->coinText->text, " 0");
-    EXPECT_EQ(hud->foodFillImage->fillAmount(), 1.0f);
+    runner->Advance(0.15f);
+    // A first launch: the start coins and the first-run needs.
+    EXPECT_EQ(hud->coinText->text, " 200");
+    EXPECT_EQ(hud->youtubeText->text, " 0");
+    EXPECT_FLOAT_EQ(hud->foodFillImage->fillAmount(), 0.8f);
     EXPECT_TRUE(hud->coinView->IsVisible());
     EXPECT_EQ(GameManager::Instance->GetGameState(), GameState::GameStart);
 }
@@ -72,6 +75,8 @@ TEST_F(ApartmentSceneTest, ARunSurvivesAReloadAndItsSaveARelaunch) {
     manager.GameStart();
     GameDataManager::Instance->gameInformation.playerName = "Ada";
     GameDataManager::Instance->gameInformation.totalCoin = 120;
+    // Past the tutorial, so the relaunch gives no start coins.
+    GameDataManager::Instance->gameInformation.tutorialInfo.isApartmentTutorialShown = true;
     GameDataManager::Instance->SaveData();
 
     engine::SceneManager::LoadScene("Apartment");

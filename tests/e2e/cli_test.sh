@@ -32,8 +32,18 @@ head -c 5000000 /dev/zero | tr '\0' 'x' >"$data/creator-life.log"
 check "run with a large old log" run 0 --headless --frames 1 --data-dir "$data"
 check "the large log was moved aside" test -s "$data/creator-life.log.old"
 check "a fresh log was started" test "$(stat -c %s "$data/creator-life.log")" -lt 100000
-printf 'wait 0.5\nassert-text Canvas/HUD/CoinView/CoinText " 0"\nprint-position Furniture/Bed\nquit\n' >"$work/ok.script"
-check "a script runs headless" run 0 --headless --script "$work/ok.script" --data-dir "$data"
+# A first launch: the start coins, the name, Play.
+cat >"$work/ok.script" <<'SCRIPT'
+wait 0.5
+assert-text Canvas/HUD/CoinView/CoinText " 200"
+type Canvas/NameView/Card/Field Ada
+click Canvas/NameView/Card/OkButton
+wait 0.5
+click Canvas/PlayView/PlayButton
+print-position Furniture/Bed
+quit
+SCRIPT
+check "a script runs headless" run 0 --headless --script "$work/ok.script" --data-dir "$work/first-launch"
 check "the script printed a position" grep -q "Furniture/Bed: (-2.700, 0.000, 3.200)" "$work/out"
 printf 'wait 0.1\nassert-text Canvas/HUD/CoinView/CoinText " 99"\n' >"$work/bad.script"
 check "a failed assertion ends the run" run 1 --headless --script "$work/bad.script" --data-dir "$data"
@@ -53,7 +63,7 @@ check "save path" run 0 --save-path --data-dir "$data"
 save_path="$out"
 check "save path is in the data folder" test "$(dirname "$save_path")" = "$data"
 
-check "export before any save" run 0 --export-save --data-dir "$data"
+check "export before any save" run 0 --export-save --data-dir "$work/never-played"
 check "export is the record's JSON" grep -q '^{"isNotNameInput":false,' "$work/out"
 
 printf '{"playerName":"Ada","totalCoin":42}' >"$work/record.json"

@@ -23,18 +23,6 @@ extern "C" void RequestStop(int) {
     g_stopRequested = true;
 }
 
-// Calls the program's after-first-frame step once, at the end of the first frame.
-class FirstFrameCall : public WorldService {
-public:
-    std::function<void(World&)> call;
-    void AfterLateUpdate() override {
-        if (call) {
-            auto once = std::move(call);
-            call = nullptr;
-            once(World::Get());
-        }
-    }
-};
 }  // namespace
 
 std::filesystem::path App::AssetsFolder() {
@@ -150,7 +138,6 @@ int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
             g_stopRequested = false;
             std::signal(SIGINT, RequestStop);
             std::signal(SIGTERM, RequestStop);
-            world.Service<FirstFrameCall>().call = hooks.afterFirstFrame;
             Script script;
             if (options.script && !ScriptRunner::Load(*options.script, script, error)) {
                 std::cerr << "creator-life: " << error << "\n";

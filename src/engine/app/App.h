@@ -18,8 +18,6 @@ struct Script;
 struct AppHooks {
     std::function<void(World&)> registerGame;
     std::function<void()> beforeExit;
-    // Runs once, after the first frame has been stepped (every component has had its Start).
-    std::function<void(World&)> afterFirstFrame;
 };
 
 // Runs the game from the command line: picks the folders, opens the log file, loads the first scene

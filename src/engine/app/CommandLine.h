@@ -21,7 +21,6 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> script;
     bool autoplay = false;
     // Until the start screen exists: begin the game run as soon as the first scene has started.
-    bool devStartRun = false;
     bool savePath = false;
     bool exportSave = false;
     std::optional<std::filesystem::path> importSave;

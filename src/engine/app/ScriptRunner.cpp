@@ -10,6 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
@@ -38,6 +39,7 @@ const std::map<std::string, CommandInfo, std::less<>>& Commands() {
         {"assert-hidden", {ScriptCommand::AssertHidden, "assert-hidden PATH"}},
         {"print-text", {ScriptCommand::PrintText, "print-text PATH"}},
         {"print-position", {ScriptCommand::PrintPosition, "print-position PATH"}},
+        {"print-fill", {ScriptCommand::PrintFill, "print-fill PATH"}},
         {"quit", {ScriptCommand::Quit, "quit"}},
     };
     return commands;
@@ -357,6 +359,7 @@ bool ScriptRunner::RunStep(const ScriptStep& step) {
         case ScriptCommand::AssertHidden:
         case ScriptCommand::PrintText:
         case ScriptCommand::PrintPosition:
+        case ScriptCommand::PrintFill:
             object = _world.Find(step.path);
             if (object == nullptr) {
                 return Fail(step, "no object at path " + path);
@@ -439,6 +442,16 @@ bool ScriptRunner::RunStep(const ScriptStep& step) {
             char buffer[96];
             std::snprintf(buffer, sizeof buffer, "(%.3f, %.3f, %.3f)", static_cast<double>(p.x),
                           static_cast<double>(p.y), static_cast<double>(p.z));
+            Out() << step.path << ": " << buffer << "\n";
+            return true;
+        }
+        case ScriptCommand::PrintFill: {
+            const Image* image = object->GetComponent<Image>();
+            if (image == nullptr) {
+                return Fail(step, path + " has no image");
+            }
+            char buffer[32];
+            std::snprintf(buffer, sizeof buffer, "%.3f", static_cast<double>(image->fillAmount()));
             Out() << step.path << ": " << buffer << "\n";
             return true;
         }

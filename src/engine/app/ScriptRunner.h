@@ -27,6 +27,7 @@ enum class ScriptCommand {
     AssertHidden,   // assert-hidden PATH
     PrintText,      // print-text PATH
     PrintPosition,  // print-position PATH     (world position)
+    PrintFill,      // print-fill PATH         (an image's fill amount)
     Quit,           // quit
 };
 

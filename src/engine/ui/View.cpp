@@ -111,6 +111,11 @@ void View::Finish() {
 }
 
 void View::OnDisable() {
+    if (IsDestroyed() || gameObject().IsDestroyed()) {
+        // Dying with its scene: nothing to finish, and the group may be gone already.
+        _animating = false;
+        return;
+    }
     if (_animating) {
         Finish();
     }

@@ -5,6 +5,7 @@
 
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiTestScene.h"
@@ -142,6 +143,12 @@ TEST_F(ScriptedUi, ClicksAButtonAndChecksWhatItChanged) {
     EXPECT_LE(frames, 33);
 }
 
+TEST_F(ScriptedUi, PrintsTheFillOfAnImage) {
+    ui.world.Find("Canvas/PlayButton")->GetComponent<engine::Image>()->SetFillAmount(0.25f);
+    EXPECT_EQ(Run("print-fill Canvas/PlayButton\n"), ScriptRunner::Status::Finished) << runner->error();
+    EXPECT_EQ(output.str(), "Canvas/PlayButton: 0.250\n");
+}
+
 TEST_F(ScriptedUi, StopsAtTheFirstFailingLine) {
     const ParseCase cases[] = {
         {"wait 0\nclick Canvas/Play", "t.txt:2: no object at path 'Canvas/Play'"},
@@ -150,6 +157,7 @@ TEST_F(ScriptedUi, StopsAtTheFirstFailingLine) {
         {"\nassert-visible Canvas/Panel", "t.txt:2: 'Canvas/Panel' is hidden, expected it visible"},
         {"assert-hidden Canvas", "t.txt:1: 'Canvas' is visible, expected it hidden"},
         {"print-text Canvas/Panel", "t.txt:1: 'Canvas/Panel' shows no text"},
+        {"print-fill Canvas/Label", "t.txt:1: 'Canvas/Label' has no image"},
         {"screenshot shots/a.png", "t.txt:1: screenshot needs a window (this run is headless)"},
         {"joystick 1 0 1", "t.txt:1: there is no active joystick to hold"},
         {"click Canvas/Label",

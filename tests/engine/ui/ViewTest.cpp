@@ -161,5 +161,15 @@ TEST_F(UiView, DeactivatedMidFadeOutEndsHidden) {
     EXPECT_FALSE(view->IsVisible());
 }
 
+TEST_F(UiView, DyingWithItsSceneMidAnimationEndsQuietly) {
+    Build(true);
+    view->Hide();
+    ui.world.Advance(0.1f, kFrame);
+    Ref<GameObject> panel = &view->gameObject();
+    ui.world.BuildScene("Next", [](World&) {});
+    EXPECT_FALSE(panel);
+    EXPECT_EQ(hidden, 0) << "nobody is left to hear about it";
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -1,0 +1,87 @@
+#include "core/GameUiManager.h"
+
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/ReferenceManager.h"
+#include "core/StatsUiReferences.h"
+#include "currency/CurrencyManager.h"
+#include "engine/core/GameObject.h"
+#include "player/PlayerStatsManager.h"
+
+namespace {
+
+void SetJoystickActive(ReferenceManager& registry, bool active) {
+    if (registry.variableJoyStick) {
+        registry.variableJoyStick->gameObject().SetActive(active);
+    }
+}
+
+void ShowView(const engine::Ref<engine::View>& view) {
+    if (view) {
+        view->Show();
+    }
+}
+
+}  // namespace
+
+void GameUiManager::Start() {
+    _referenceManager = ReferenceManager::Instance;
+    ReferenceManager& registry = *_referenceManager;
+    GameInformation& saved = GameDataManager::Instance->gameInformation;
+    if (GameManager::Instance->gameState == GameState::GameRunning) {
+        // Back from the street or the repair scene: the run goes on.
+        SetJoystickActive(registry, true);
+        registry.playView->Hide(false);
+    } else {
+        SetJoystickActive(registry, false);
+        if (saved.isNotNameInput) {
+            registry.nameView->Hide(false);
+            registry.playView->Show();
+        } else {
+            registry.nameView->Show();
+            // Marked before the player confirms, so quitting here still skips the name view next time.
+            saved.isNotNameInput = true;
+            GameDataManager::Instance->SaveData();
+        }
+    }
+    Invoke("UpdateUiStats", 0.1f, [this] { UpdateUiStats(); });
+}
+
+void GameUiManager::UpdateUiStats() {
+    RefreshHud();
+}
+
+void GameUiManager::RefreshHud() {
+    GameManager& game = *GameManager::Instance;
+    game.playerStatsManager->UpdatePlayerStatsOnStart();
+    game.currencyManager->UpdateCurrencyValues();
+    if (StatsUiReferences* hud = game.currencyManager->statsUiReferences.Get()) {
+        ShowView(hud->characterView);
+        ShowView(hud->coinView);
+    }
+}
+
+void GameUiManager::OnPlayButtonClicked() {
+    GameManager::Instance->GameStart();
+    _referenceManager->playView->Hide();
+    SetJoystickActive(*_referenceManager, true);
+}
+
+void GameUiManager::OnNameOkButtonClicked() {
+    SetPlayerName();
+    _referenceManager->nameView->Hide();
+    _referenceManager->playView->Show();
+}
+
+void GameUiManager::SetPlayerName() {
+    const std::string& typed = _referenceManager->textInputField->text;
+    GameDataManager::Instance->gameInformation.playerName = typed.empty() ? std::string(kDefaultName) : typed;
+    GameDataManager::Instance->SaveData();
+}
+
+void GameUiManager::ActiveRoamingView() {
+    if (StatsUiReferences* hud = GameManager::Instance->currencyManager->statsUiReferences.Get()) {
+        ShowView(hud->coinView);
+        ShowView(hud->characterView);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/data/Reflection.h"
+
+class ReferenceManager;
+
+// The apartment's start screen and HUD refresh: the name entry on the first launch, then the Play
+// view, which starts the game run. Skipped when the apartment is entered again during a run.
+class GameUiManager : public engine::Component {
+public:
+    static constexpr const char* kDefaultName = "Player";
+
+    static void Reflect(engine::Reflector<GameUiManager>&) {}
+
+    // The HUD's bars and counters from the needs and the ledger, then its two views shown.
+    void UpdateUiStats();
+    void OnPlayButtonClicked();
+    void OnNameOkButtonClicked();
+    void SetPlayerName();
+    // Shows the HUD's coin and character views again when an activity ends.
+    void ActiveRoamingView();
+
+    // The three steps of UpdateUiStats, shared with the street.
+    static void RefreshHud();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Ref<ReferenceManager> _referenceManager;
+};

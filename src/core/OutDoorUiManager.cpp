@@ -1,0 +1,11 @@
+#include "core/OutDoorUiManager.h"
+
+#include "core/GameUiManager.h"
+
+void OutDoorUiManager::Start() {
+    Invoke("UpdateUiStats", 0.1f, [this] { UpdateUiStats(); });
+}
+
+void OutDoorUiManager::UpdateUiStats() {
+    GameUiManager::RefreshHud();
+}

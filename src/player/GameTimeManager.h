@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/data/Reflection.h"
+#include "player/PlayerStatsSo.h"
+
+// The game clock: once per second of real time, from Play on, it counts and lowers at most one need
+// whose interval has passed. Lives on the game manager's object, so it ticks in every scene.
+class GameTimeManager : public engine::Component {
+public:
+    engine::Ref<PlayerStatsSo> playerStatsSo;
+    // Whole ticks since the current game run started.
+    int32_t timeCount = 0;
+    bool isTimerStop = false;
+
+    static void Reflect(engine::Reflector<GameTimeManager>& r) {
+        r.Field("playerStatsSo", &GameTimeManager::playerStatsSo);
+    }
+
+    void GameStartResponse();
+    // One need per tick, energy first, then happiness, then food.
+    void CheckForStatsUpdate();
+    void GameOverResponse() { isTimerStop = true; }
+
+private:
+    engine::Routine StartTimerCo();
+
+    engine::RoutineId _tickRoutine = 0;
+};

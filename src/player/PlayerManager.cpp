@@ -1,0 +1,12 @@
+#include "player/PlayerManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+void PlayerManager::Awake() {
+    playerMovementManager = gameObject().GetComponent<PlayerMovementManager>();
+    if (!playerMovementManager) {
+        engine::Log::Error("PlayerManager on '" + gameObject().Path() +
+                           "' needs a PlayerMovementManager beside it");
+    }
+}

@@ -1,0 +1,101 @@
+#include "player/PlayerStatsManager.h"
+
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/StatsUiReferences.h"
+#include "currency/CurrencyManager.h"
+#include "engine/tween/TweenService.h"
+
+namespace {
+
+// The HUD of the scene loaded last, when one has registered.
+StatsUiReferences* Hud() {
+    if (!GameManager::Instance || !GameManager::Instance->currencyManager) {
+        return nullptr;
+    }
+    return GameManager::Instance->currencyManager->statsUiReferences.Get();
+}
+
+void SetBar(const engine::Ref<engine::Image>& bar, float value) {
+    if (bar) {
+        bar->SetFillAmount(value);
+    }
+}
+
+}  // namespace
+
+void PlayerStatsManager::SetFromSavedData() {
+    PlayerInfo& saved = GameDataManager::Instance->gameInformation.playerInfo;
+    if (isReset) {
+        saved.energyFillAmount = saved.foodFillAmount = saved.happinessFillAmount = 0.5f;
+    }
+    playerStats->foodFillAmount = saved.foodFillAmount;
+    playerStats->energyFillAmount = saved.energyFillAmount;
+    playerStats->happinessFillAmount = saved.happinessFillAmount;
+}
+
+void PlayerStatsManager::UpdatePlayerStatsOnStart() {
+    StatsUiReferences* hud = Hud();
+    if (!hud) {
+        return;
+    }
+    SetBar(hud->foodFillImage, playerStats->foodFillAmount);
+    SetBar(hud->energyFillImage, playerStats->energyFillAmount);
+    SetBar(hud->happinessFillImage, playerStats->happinessFillAmount);
+}
+
+void PlayerStatsManager::UpdatePlayerStats(StatsType statsType) {
+    switch (statsType) {
+        case StatsType::Happiness:
+            UpdateHappinessProgressBar();
+            break;
+        case StatsType::Energy:
+            UpdateEnergyProgressBar();
+            break;
+        case StatsType::Food:
+            UpdateFoodProgressBar();
+            break;
+    }
+    CopyStatsToSavedData();
+    GameDataManager::Instance->SaveData();
+}
+
+void PlayerStatsManager::UpdateFoodProgressBar() {
+    StatsUiReferences* hud = Hud();
+    DecayStep(hud ? hud->foodFillImage.Get() : nullptr, playerStats->foodFillAmount);
+}
+
+void PlayerStatsManager::UpdateEnergyProgressBar() {
+    StatsUiReferences* hud = Hud();
+    DecayStep(hud ? hud->energyFillImage.Get() : nullptr, playerStats->energyFillAmount);
+}
+
+void PlayerStatsManager::UpdateHappinessProgressBar() {
+    StatsUiReferences* hud = Hud();
+    DecayStep(hud ? hud->happinessFillImage.Get() : nullptr, playerStats->happinessFillAmount);
+}
+
+void PlayerStatsManager::DecayStep(engine::Image* bar, float& fillAmount) {
+    const float step = playerStats->statsDecreaseStep;
+    const float shown = bar ? bar->fillAmount() : fillAmount;
+    float target = shown - 1.0f / step;
+    if (target <= 0.0f) {
+        target = 0.0f;
+    }
+    if (bar) {
+        engine::Ref<engine::Image> image = bar;
+        engine::Tweens::Manager()
+            .To([image] { return image->fillAmount(); },
+                [image](float value) { image->SetFillAmount(value); }, target,
+                playerStats->totalInteractionTime / step)
+            .SetTarget(engine::AliveWhile(image));
+    }
+    fillAmount = target;
+}
+
+void PlayerStatsManager::CopyStatsToSavedData() {
+    PlayerInfo& saved = GameDataManager::Instance->gameInformation.playerInfo;
+    saved.foodFillAmount = playerStats->foodFillAmount;
+    saved.energyFillAmount = playerStats->energyFillAmount;
+    saved.happinessFillAmount = playerStats->happinessFillAmount;
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A first launch in a window under Xvfb (name, Play, needs dropping), then a second launch of the same
+# data folder, which must go to the Play view with the needs the first one left.
+# Usage: first_launch.sh GAME FIRST_SCRIPT SECOND_SCRIPT OUTPUT_DIR
+set -uo pipefail
+game="$1" first="$2" second="$3" out="$4"
+command -v xvfb-run >/dev/null || { echo "xvfb-run is missing"; exit 77; }
+rm -rf "$out" && mkdir -p "$out/data"
+cd "$out" || exit 1
+launch() {  # launch SCRIPT LOG
+  # Mesa and X leak at exit; that is theirs, not the game's.
+  ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$game" --script "$1" --data-dir "$out/data" >"$2" 2>&1
+  local status=$?
+  cat "$2"
+  [ "$status" -eq 0 ] || { echo "the launch with $1 failed with status $status"; exit 1; }
+}
+launch "$first" first.log
+launch "$second" second.log
+for shot in name play decayed second; do
+  size=$(stat -c %s "$shot.png" 2>/dev/null || echo 0)
+  [ "$size" -gt 10000 ] || { echo "no proper picture at $shot ($size bytes)"; exit 1; }
+done
+fills() { grep "/Fill: " "$1"; }
+[ "$(fills first.log | wc -l)" -eq 3 ] || { echo "the first launch printed no bars"; exit 1; }
+[ "$(fills first.log)" = "$(fills second.log)" ] || { echo "the bars were not restored"; exit 1; }
+# The first-run food of 0.8 drops a step at 20 s and at 40 s.
+grep -q "FoodBar/Fill: 0.700" first.log || { echo "food did not drop two steps"; exit 1; }
+# Start coins on each launch while the tutorial has not been shown.
+grep -q 'CoinText: " 400"' second.log || { echo "the coins were not restored"; exit 1; }
+echo "first launch, Play, needs dropped, and all of it back on the second launch"
