@@ -17,6 +17,22 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRenderer.h"
 
+// A first launch as a player makes it: the name, then Play, so the clock ticks (and saves) and the HUD
+// animates while the frames are measured.
+static bool StartRun(engine::HeadlessRunner& runner, benchmark::State& state) {
+    runner.Frames(5);
+    std::string error;
+    const bool named = runner.Type("Canvas/NameView/Card/Field", "Bench", &error) &&
+                       runner.Click("Canvas/NameView/Card/OkButton", &error);
+    runner.Frames(30);
+    if (!named || !runner.Click("Canvas/PlayView/PlayButton", &error)) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    runner.Frames(30);
+    return true;
+}
+
 static void ApartmentFrame(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "creator-life-frame-bench";
     std::filesystem::create_directories(data);
@@ -26,8 +42,9 @@ static void ApartmentFrame(benchmark::State& state) {
             state.SkipWithError("the apartment scene did not load");
             return;
         }
-        runner.Frames(5);
-        GameManager::Instance->GameStart();
+        if (!StartRun(runner, state)) {
+            return;
+        }
         for (auto _ : state) {
             runner.Step();
         }
@@ -59,7 +76,9 @@ static void ApartmentDrawnFrame(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
-        runner.Frames(5);
+        if (!StartRun(runner, state)) {
+            return;
+        }
         for (auto _ : state) {
             runner.Step();
             renderer.Render(world, *engine::Camera::main(), world.screenSize);

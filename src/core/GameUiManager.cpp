@@ -55,7 +55,7 @@ void GameUiManager::RefreshHud() {
     GameManager& game = *GameManager::Instance;
     game.playerStatsManager->UpdatePlayerStatsOnStart();
     game.currencyManager->UpdateCurrencyValues();
-    if (StatsUiReferences* hud = game.currencyManager->statsUiReferences.Get()) {
+    if (StatsUiReferences* hud = CurrencyManager::Hud()) {
         ShowView(hud->characterView);
         ShowView(hud->coinView);
     }
@@ -80,7 +80,7 @@ void GameUiManager::SetPlayerName() {
 }
 
 void GameUiManager::ActiveRoamingView() {
-    if (StatsUiReferences* hud = GameManager::Instance->currencyManager->statsUiReferences.Get()) {
+    if (StatsUiReferences* hud = CurrencyManager::Hud()) {
         ShowView(hud->coinView);
         ShowView(hud->characterView);
     }

@@ -2,24 +2,12 @@
 
 #include <charconv>
 
-#include "core/GameManager.h"
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyManager.h"
 #include "engine/tween/TweenService.h"
 
-namespace {
-
-StatsUiReferences* CurrentHud() {
-    if (!GameManager::Instance || !GameManager::Instance->currencyManager) {
-        return nullptr;
-    }
-    return GameManager::Instance->currencyManager->statsUiReferences.Get();
-}
-
-}  // namespace
-
 void CurrencyUiManager::UpdateCoinText(bool isAnimation) {
-    StatsUiReferences* hud = CurrentHud();
+    StatsUiReferences* hud = CurrencyManager::Hud();
     if (hud == nullptr || !currencyInformationSo) {
         return;
     }
@@ -27,7 +15,7 @@ void CurrencyUiManager::UpdateCoinText(bool isAnimation) {
 }
 
 void CurrencyUiManager::UpdateSubText(bool isAnimation) {
-    StatsUiReferences* hud = CurrentHud();
+    StatsUiReferences* hud = CurrencyManager::Hud();
     if (hud == nullptr || !currencyInformationSo) {
         return;
     }

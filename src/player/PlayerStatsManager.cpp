@@ -1,20 +1,11 @@
 #include "player/PlayerStatsManager.h"
 
 #include "core/GameDataManager.h"
-#include "core/GameManager.h"
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyManager.h"
 #include "engine/tween/TweenService.h"
 
 namespace {
-
-// The HUD of the scene loaded last, when one has registered.
-StatsUiReferences* Hud() {
-    if (!GameManager::Instance || !GameManager::Instance->currencyManager) {
-        return nullptr;
-    }
-    return GameManager::Instance->currencyManager->statsUiReferences.Get();
-}
 
 void SetBar(const engine::Ref<engine::Image>& bar, float value) {
     if (bar) {
@@ -35,7 +26,7 @@ void PlayerStatsManager::SetFromSavedData() {
 }
 
 void PlayerStatsManager::UpdatePlayerStatsOnStart() {
-    StatsUiReferences* hud = Hud();
+    StatsUiReferences* hud = CurrencyManager::Hud();
     if (!hud) {
         return;
     }
@@ -61,17 +52,17 @@ void PlayerStatsManager::UpdatePlayerStats(StatsType statsType) {
 }
 
 void PlayerStatsManager::UpdateFoodProgressBar() {
-    StatsUiReferences* hud = Hud();
+    StatsUiReferences* hud = CurrencyManager::Hud();
     DecayStep(hud ? hud->foodFillImage.Get() : nullptr, playerStats->foodFillAmount);
 }
 
 void PlayerStatsManager::UpdateEnergyProgressBar() {
-    StatsUiReferences* hud = Hud();
+    StatsUiReferences* hud = CurrencyManager::Hud();
     DecayStep(hud ? hud->energyFillImage.Get() : nullptr, playerStats->energyFillAmount);
 }
 
 void PlayerStatsManager::UpdateHappinessProgressBar() {
-    StatsUiReferences* hud = Hud();
+    StatsUiReferences* hud = CurrencyManager::Hud();
     DecayStep(hud ? hud->happinessFillImage.Get() : nullptr, playerStats->happinessFillAmount);
 }
 
