@@ -72,6 +72,7 @@ static void ApartmentDrawnFrame(benchmark::State& state) {
         }
         engine::Renderer renderer;
         engine::UiRenderer ui;
+        ui.spriteFolder = engine::App::AssetsFolder() / "sprites";
         if (!renderer.Initialise(error) || !ui.Init(error)) {
             state.SkipWithError(error.c_str());
             return;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/App.h"
 #include "engine/app/Window.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
@@ -114,6 +115,8 @@ void DrawnFrame(benchmark::State& state) {
         });
         engine::Renderer renderer;
         engine::UiRenderer ui;
+        // The game's sprites make the atlas as large as it is in the game.
+        ui.spriteFolder = engine::App::AssetsFolder() / "sprites";
         if (!renderer.Initialise(error) || !ui.Init(error)) {
             state.SkipWithError(error.c_str());
             return;

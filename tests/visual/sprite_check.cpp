@@ -65,6 +65,7 @@ protected:
         context = SDL_GL_CreateContext(window);
         ASSERT_NE(context, nullptr) << SDL_GetError();
         std::string error;
+        renderer.spriteFolder = engine::App::AssetsFolder() / "sprites";
         ASSERT_TRUE(renderer.Init(error)) << error;
     }
     void TearDown() override {

@@ -41,6 +41,7 @@ int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std
     }
     Renderer renderer;
     UiRenderer ui;
+    ui.spriteFolder = world.settings().assetsFolder / "sprites";
     if (!renderer.Initialise(error) || !ui.Init(error)) {
         error = "cannot draw: " + error;
         return 1;

@@ -44,13 +44,15 @@ bool UiFonts::ReadFont(const std::filesystem::path& file, std::vector<char>& byt
     }
     bytes.assign(std::istreambuf_iterator<char>(stream), {});
     if (!LooksLikeFont(bytes)) {
-        error = "'" + file.string() + "' is not a TrueType or OpenType font";
+        // Appended rather than added: g++ 12 warns falsely about the '+' form here when optimising.
+        error = std::string("'").append(file.string()).append("' is not a TrueType or OpenType font");
         return false;
     }
     return true;
 }
 
-bool UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std::string& error) {
+bool UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std::string& error,
+                   const std::function<void(ImFontAtlas&)>& beforeBuild) {
     _regular.clear();
     _bold.clear();
     if (!ReadFont(folder / kRegularFile, _regularBytes, error) ||
@@ -72,6 +74,9 @@ bool UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std:
                                                       &config, kGlyphRanges);
             (bold ? _bold : _regular).push_back(font);
         }
+    }
+    if (beforeBuild) {
+        beforeBuild(atlas);
     }
     if (!atlas.Build()) {
         error = "the fonts in '" + folder.string() + "' could not be baked";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,10 @@ public:
     static std::filesystem::path DefaultFolder();
 
     // Adds both faces at every baked size to `atlas` and builds it; false with `error` naming the
-    // file when one is missing or not a font.
-    bool Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std::string& error);
+    // file when one is missing or not a font. `beforeBuild` may add its own rectangles to be packed
+    // with the glyphs.
+    bool Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std::string& error,
+              const std::function<void(ImFontAtlas&)>& beforeBuild = {});
 
     ImFont* Pick(bool bold, float pixelSize) const;
     float Measure(std::string_view text, bool bold, float pixelSize) const;

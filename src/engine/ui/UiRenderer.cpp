@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiInput.h"
+#include "engine/ui/UiSpriteSheet.h"
 
 namespace engine {
 
@@ -112,17 +113,28 @@ bool UiRenderer::Init(std::string& error) {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     const std::filesystem::path folder = fontFolder.empty() ? UiFonts::DefaultFolder() : fontFolder;
-    if (!_fonts.Load(*io.Fonts, folder, error)) {
+    UiSpriteSheet sheet;
+    sheet.Read(spriteFolder);
+    if (!_fonts.Load(*io.Fonts, folder, error, [&sheet](ImFontAtlas& atlas) { sheet.Reserve(atlas); })) {
         Shutdown();
         return false;
     }
-    if (!ImGui_ImplOpenGL3_Init("#version 330")) {
+    sheet.Write(*io.Fonts);
+    if (!ImGui_ImplOpenGL3_Init("#version 330") || !ImGui_ImplOpenGL3_CreateDeviceObjects()) {
         error = "the UI's OpenGL 3.3 backend could not start (no GL 3.3 context current?)";
         Shutdown();
         return false;
     }
     _backendReady = true;
-    _fontPixelsFreed = false;
+    // The atlas is on the GPU now; its CPU copy (tens of MB at our sizes) is never read again.
+    io.Fonts->ClearTexData();
+    const auto atlasId = static_cast<unsigned>(reinterpret_cast<intptr_t>(io.Fonts->TexID));
+    for (const auto& [file, region] : sheet.regions()) {
+        _textures.AddShared(file, atlasId, region);
+    }
+    for (const std::filesystem::path& file : sheet.unreadable()) {
+        _textures.AddUnreadable(file);
+    }
     return true;
 }
 
@@ -168,11 +180,6 @@ void UiRenderer::Draw(World& world, glm::ivec2 drawableSize) {
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    if (!_fontPixelsFreed) {
-        // The atlas is on the GPU now; its CPU copy (tens of MB at our sizes) is never read again.
-        io.Fonts->ClearTexData();
-        _fontPixelsFreed = true;
-    }
 }
 
 void UiRenderer::DrawObject(GameObject& object, const Canvas& canvas, Frame& frame) {
@@ -244,12 +251,13 @@ void UiRenderer::DrawImage(const Image& image, const RectTransform& layout, Fram
     }
     TextureCache::Texture texture;
     if (const Sprite* sprite = image.sprite.Get()) {
-        texture = _textures.Get(*sprite);
+        texture = _textures.Get(*sprite, rect.size() * frame.scale);
     }
     const auto textureId = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture.id));
     const auto whole = [&] {
         if (texture.id != 0) {
-            list.AddImageRounded(textureId, min, max, ImVec2(0, 0), ImVec2(1, 1), packed, radius);
+            list.AddImageRounded(textureId, min, max, ImVec2(texture.uvMin.x, texture.uvMin.y),
+                                 ImVec2(texture.uvMax.x, texture.uvMax.y), packed, radius);
         } else {
             list.AddRectFilled(min, max, packed, radius);
         }
@@ -285,7 +293,8 @@ void UiRenderer::DrawImage(const Image& image, const RectTransform& layout, Fram
         ImVec2 uv = frame.whiteUv;
         if (texture.id != 0) {
             const glm::vec2 t = (point - rect.min) / rect.size();
-            uv = ImVec2(t.x, 1.0f - t.y);
+            const glm::vec2 mapped = texture.Uv({t.x, 1.0f - t.y});
+            uv = ImVec2(mapped.x, mapped.y);
         }
         list.PrimWriteVtx(frame.Point(point), uv, packed);
     }
@@ -384,13 +393,14 @@ void UiRenderer::DrawJoystick(const Joystick& joystick, Frame& frame) {
     const auto sprite = [&](const Ref<Sprite>& ref, ImVec2 centre, float radius, const Color& tint) {
         const Sprite* picture = ref.Get();
         const TextureCache::Texture texture =
-            picture != nullptr ? _textures.Get(*picture) : TextureCache::Texture{};
+            picture != nullptr ? _textures.Get(*picture, glm::vec2(2.0f * radius)) : TextureCache::Texture{};
         if (texture.id == 0) {
             return false;
         }
         list.AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture.id)),
                       ImVec2(centre.x - radius, centre.y - radius),
-                      ImVec2(centre.x + radius, centre.y + radius), ImVec2(0, 0), ImVec2(1, 1), Pack(tint));
+                      ImVec2(centre.x + radius, centre.y + radius), ImVec2(texture.uvMin.x, texture.uvMin.y),
+                      ImVec2(texture.uvMax.x, texture.uvMax.y), Pack(tint));
         return true;
     };
     if (!sprite(joystick.baseSprite, base, baseRadius, color)) {

@@ -35,8 +35,12 @@ public:
 
     // Where the fonts are read from; empty means UiFonts::DefaultFolder().
     std::filesystem::path fontFolder;
+    // Every PNG here is packed into the font atlas at Init (the game's is assets/sprites). Sprites
+    // from elsewhere, or all of them when this is empty, get a texture of their own.
+    std::filesystem::path spriteFolder;
 
-    // After a GL 3.3 context is current. False with `error` when the fonts or the GL side fail.
+    // After a GL 3.3 context is current. False with `error` when the fonts or the GL side fail; a
+    // sprite that cannot be read is only reported, and drawn as a plain colour.
     bool Init(std::string& error);
     // Draws into the current framebuffer of `drawableSize` pixels. Canvases are kept at that size,
     // so what is drawn is what the pointer hits.
@@ -56,7 +60,6 @@ private:
 
     ImGuiContext* _context = nullptr;
     bool _backendReady = false;
-    bool _fontPixelsFreed = false;
     UiFonts _fonts;
     TextureCache _textures;
 };

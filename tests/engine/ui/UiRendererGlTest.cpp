@@ -6,9 +6,12 @@
 #endif
 #include <GL/glcorearb.h>
 
+#include <imgui.h>
+
 #include <array>
 #include <cstdlib>
 
+#include "TestPictures.h"
 #include "UiTestScene.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiRenderer.h"
+#include "support/TempFolder.h"
 
 namespace engine::test {
 namespace {
@@ -133,6 +137,101 @@ TEST_F(UiRendererGl, DrawsPanelsWhereTheirAnchorsPutThemInHierarchyOrder) {
     Clear();
     renderer.Draw(ui.world, {540, 960});
     EXPECT_EQ(PixelAt(135, 240), (std::array<int, 4>{255, 0, 0, 255}));
+}
+
+TEST_F(UiRendererGl, PackedSpritesDrawTheirPicturesFromTheFontAtlas) {
+    TempFolder folder;
+    // Larger than the atlas keeps, so it is drawn from a shrunk copy.
+    ASSERT_TRUE(TestPictures::Save(TestPictures::Quadrants(300, 300), folder.path() / "quads.png"));
+    renderer.spriteFolder = folder.path();
+    std::string error;
+    ASSERT_TRUE(renderer.Init(error)) << error;
+    // The atlas's CPU copy is gone once it is on the GPU.
+    EXPECT_EQ(ImGui::GetIO().Fonts->TexPixelsRGBA32, nullptr);
+    Sprite quads;
+    quads.filePath = (folder.path() / "quads.png").string();
+
+    UiWorld ui;
+    ui.world.BuildScene("T", [&](World& w) {
+        GameObject& canvas = MakeCanvas(w, "Canvas");
+        // Three 200 x 200 pixel squares: whole, radially half filled, half filled from the left;
+        // and a 40 pixel icon, drawn from a smaller copy.
+        const auto square = [&](const char* name, glm::vec2 anchor, float size = 400) -> Image& {
+            Image& image = *MakePanel(w, name, canvas, {anchor, anchor, {0.5f, 0.5f}, {0, 0}, {size, size}})
+                                .GetComponent<Image>();
+            image.sprite = &quads;
+            return image;
+        };
+        square("Whole", {0.25f, 0.75f});
+        Image& ring = square("Ring", {0.75f, 0.75f});
+        ring.imageType = ImageType::Filled;
+        ring.fillMethod = FillMethod::Radial360;
+        ring.SetFillAmount(0.5f);
+        Image& bar = square("Bar", {0.5f, 0.25f});
+        bar.imageType = ImageType::Filled;
+        bar.fillMethod = FillMethod::Horizontal;
+        bar.SetFillAmount(0.5f);
+        square("Icon", {0.15f, 0.25f}, 80);
+        GameObject& title = w.CreateObject("Title", &canvas.transform());
+        Layout(title, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {0, 120}});
+        title.AddComponent<Text>()->text = "Creator Life";
+    });
+    ui.world.Step(0.1f);
+    Clear();
+    renderer.Draw(ui.world, {540, 960});
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    using Rgba = std::array<int, 4>;
+    const Rgba red{255, 0, 0, 255};
+    const Rgba green{0, 255, 0, 255};
+    const Rgba blue{0, 0, 255, 255};
+    const Rgba yellow{255, 255, 0, 255};
+    const Rgba clear{0, 0, 0, 255};
+    const struct {
+        int x;
+        int y;
+        Rgba colour;
+    } samples[] = {
+        // The whole square (35..235 x 620..820): its quadrants, the right way up, and its
+        // corners, which show no neighbour of the atlas.
+        {85, 770, red},
+        {185, 770, green},
+        {85, 670, blue},
+        {185, 670, yellow},
+        {36, 819, red},
+        {234, 819, green},
+        {36, 621, blue},
+        {234, 621, yellow},
+        // The ring, clockwise from the top: the right half shows the picture's right half.
+        {455, 770, green},
+        {455, 670, yellow},
+        {355, 770, clear},
+        {355, 670, clear},
+        {499, 721, green},
+        {499, 717, yellow},
+        // The bar, filled from the left.
+        {220, 290, red},
+        {220, 190, blue},
+        {172, 338, red},
+        {320, 290, clear},
+        // The icon (61..101 x 220..260).
+        {71, 250, red},
+        {91, 250, green},
+        {71, 230, blue},
+        {91, 230, yellow},
+        {58, 240, clear},
+    };
+    for (const auto& s : samples) {
+        EXPECT_EQ(PixelAt(s.x, s.y), s.colour) << s.x << ", " << s.y;
+    }
+    // Panels, texts and sprites all sample the one atlas texture.
+    const ImDrawData* data = ImGui::GetDrawData();
+    ASSERT_NE(data, nullptr);
+    for (int l = 0; l < data->CmdListsCount; ++l) {
+        for (const ImDrawCmd& command : data->CmdLists[l]->CmdBuffer) {
+            EXPECT_EQ(command.TextureId, ImGui::GetIO().Fonts->TexID);
+        }
+    }
 }
 
 }  // namespace

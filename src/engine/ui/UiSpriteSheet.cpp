@@ -1,0 +1,185 @@
+#include "engine/ui/UiSpriteSheet.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Averages `from` samples of each of `lines` lines down to `to` samples, each output sample weighing
+// the inputs by how much of them it covers. Sample k of line l is at l * line + k * step, 4 channels.
+void ShrinkAxis(const std::vector<float>& in, size_t inLine, size_t inStep, std::vector<float>& out,
+                size_t outLine, size_t outStep, int lines, int from, int to) {
+    const double scale = static_cast<double>(from) / static_cast<double>(to);
+    for (int l = 0; l < lines; ++l) {
+        for (int i = 0; i < to; ++i) {
+            const double start = i * scale;
+            const double end = (i + 1) * scale;
+            float sum[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+            const int last = std::min(from, static_cast<int>(std::ceil(end)));
+            for (int k = static_cast<int>(start); k < last; ++k) {
+                const auto weight = static_cast<float>(std::min(end, k + 1.0) - std::max(start, k + 0.0));
+                const size_t at = (static_cast<size_t>(l) * inLine + static_cast<size_t>(k) * inStep) * 4;
+                for (size_t c = 0; c < 4; ++c) {
+                    sum[c] += in[at + c] * weight;
+                }
+            }
+            const size_t at = (static_cast<size_t>(l) * outLine + static_cast<size_t>(i) * outStep) * 4;
+            for (size_t c = 0; c < 4; ++c) {
+                out[at + c] = sum[c] / static_cast<float>(scale);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::filesystem::path UiSpriteSheet::Key(const std::filesystem::path& file) {
+    std::error_code code;
+    std::filesystem::path key = std::filesystem::weakly_canonical(file, code);
+    if (code) {
+        key = std::filesystem::absolute(file, code).lexically_normal();
+    }
+    return key;
+}
+
+ImagePixels UiSpriteSheet::Shrink(const ImagePixels& picture, int maxSide) {
+    const int longest = std::max(picture.width, picture.height);
+    if (longest <= maxSide || maxSide <= 0) {
+        return picture;
+    }
+    const double scale = static_cast<double>(maxSide) / static_cast<double>(longest);
+    const int width = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
+    const auto w = static_cast<size_t>(picture.width);
+    const auto h = static_cast<size_t>(picture.height);
+    const auto outW = static_cast<size_t>(width);
+    std::vector<float> source(picture.rgba.begin(), picture.rgba.end());
+    std::vector<float> rows(outW * h * 4);
+    ShrinkAxis(source, w, 1, rows, outW, 1, picture.height, picture.width, width);
+    std::vector<float> shrunk(outW * static_cast<size_t>(height) * 4);
+    ShrinkAxis(rows, 1, outW, shrunk, 1, outW, width, picture.height, height);
+    ImagePixels out;
+    out.width = width;
+    out.height = height;
+    out.rgba.resize(shrunk.size());
+    for (size_t i = 0; i < shrunk.size(); ++i) {
+        out.rgba[i] = static_cast<unsigned char>(std::clamp(std::lround(shrunk[i]), 0L, 255L));
+    }
+    return out;
+}
+
+void UiSpriteSheet::Read(const std::filesystem::path& folder) {
+    _entries.clear();
+    _regions.clear();
+    _unreadable.clear();
+    std::error_code code;
+    if (folder.empty() || !std::filesystem::is_directory(folder, code)) {
+        return;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& item : std::filesystem::directory_iterator(folder, code)) {
+        if (item.is_regular_file(code) && item.path().extension() == ".png") {
+            files.push_back(item.path());
+        }
+    }
+    // The same folder always packs the same way.
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        Entry entry;
+        std::string error;
+        ImagePixels picture;
+        if (!ImageFile::Load(file, picture, error) || picture.width <= 0 || picture.height <= 0) {
+            Log::Error("UI sprite '" + file.stem().string() + "': " + error);
+            _unreadable.push_back(Key(file));
+            continue;
+        }
+        entry.key = Key(file);
+        entry.size = {picture.width, picture.height};
+        // Each copy comes straight from the picture, so no copy blurs the one before.
+        int side = std::min(kMaxSide, std::max(picture.width, picture.height));
+        entry.copies.push_back({Shrink(picture, side), -1});
+        while (side / 2 >= kMinSide) {
+            side /= 2;
+            entry.copies.push_back({Shrink(picture, side), -1});
+        }
+        _entries.push_back(std::move(entry));
+    }
+}
+
+void UiSpriteSheet::Reserve(ImFontAtlas& atlas) {
+    for (Entry& entry : _entries) {
+        for (Copy& copy : entry.copies) {
+            copy.rect = atlas.AddCustomRectRegular(copy.pixels.width + 2 * kPadding,
+                                                   copy.pixels.height + 2 * kPadding);
+        }
+    }
+}
+
+bool UiSpriteSheet::WriteCopy(ImFontAtlas& atlas, unsigned char* pixels, int atlasWidth, const Copy& copy,
+                              Level& level) {
+    if (copy.rect < 0 || copy.rect >= atlas.CustomRects.Size) {
+        return false;
+    }
+    const ImFontAtlasCustomRect& rect = *atlas.GetCustomRectByIndex(copy.rect);
+    if (!rect.IsPacked()) {
+        return false;
+    }
+    const ImagePixels& picture = copy.pixels;
+    // Every pixel of the rectangle, padding included, takes the nearest picture pixel.
+    for (int y = 0; y < rect.Height; ++y) {
+        const int fromY = std::clamp(y - kPadding, 0, picture.height - 1);
+        for (int x = 0; x < rect.Width; ++x) {
+            const int fromX = std::clamp(x - kPadding, 0, picture.width - 1);
+            const size_t from = (static_cast<size_t>(fromY) * static_cast<size_t>(picture.width) +
+                                 static_cast<size_t>(fromX)) *
+                                4;
+            const size_t to =
+                ((static_cast<size_t>(rect.Y) + static_cast<size_t>(y)) * static_cast<size_t>(atlasWidth) +
+                 static_cast<size_t>(rect.X) + static_cast<size_t>(x)) *
+                4;
+            std::copy_n(picture.rgba.begin() + static_cast<std::ptrdiff_t>(from), 4, pixels + to);
+        }
+    }
+    ImVec2 uvMin;
+    ImVec2 uvMax;
+    atlas.CalcCustomRectUV(&rect, &uvMin, &uvMax);
+    const glm::vec2 inset = glm::vec2(atlas.TexUvScale.x, atlas.TexUvScale.y) * static_cast<float>(kPadding);
+    level.uvMin = glm::vec2(uvMin.x, uvMin.y) + inset;
+    level.uvMax = glm::vec2(uvMax.x, uvMax.y) - inset;
+    level.texels = {picture.width, picture.height};
+    return true;
+}
+
+void UiSpriteSheet::Write(ImFontAtlas& atlas) {
+    unsigned char* pixels = nullptr;
+    int atlasWidth = 0;
+    int atlasHeight = 0;
+    atlas.GetTexDataAsRGBA32(&pixels, &atlasWidth, &atlasHeight);
+    for (const Entry& entry : _entries) {
+        Region region;
+        region.size = entry.size;
+        for (const Copy& copy : entry.copies) {
+            Level level;
+            if (pixels == nullptr || !WriteCopy(atlas, pixels, atlasWidth, copy, level)) {
+                region.levels.clear();
+                break;
+            }
+            region.levels.push_back(level);
+        }
+        if (!region.levels.empty()) {
+            _regions[entry.key] = std::move(region);
+        }
+    }
+    atlas.TexPixelsUseColors = atlas.TexPixelsUseColors || !_regions.empty();
+    _entries.clear();
+}
+
+}  // namespace engine

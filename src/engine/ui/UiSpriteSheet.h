@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <map>
+#include <vector>
+
+#include "engine/render/ImageFile.h"
+
+struct ImFontAtlas;
+
+namespace engine {
+
+// Packs the UI's sprite pictures into the font atlas, so panels, texts and icons all sample one
+// texture and the UI draws in as few commands as its clip rectangles allow. Each picture is shrunk
+// to at most kMaxSide pixels (the HUD never shows them larger), plus copies of half, a quarter...
+// down to kMinSide: the atlas has no mipmaps, and a small icon drawn from a copy near its size
+// looks as smooth as a mipmapped one. Every copy is framed by kPadding pixels that repeat its
+// edge, so filtering at a sprite's border never reaches its neighbour in the atlas.
+// Works without a window: everything happens in the atlas's CPU pixels.
+class UiSpriteSheet {
+public:
+    static constexpr int kMaxSide = 192;
+    static constexpr int kMinSide = 16;
+    static constexpr int kPadding = 2;
+
+    // Where one copy of a picture lies in the atlas: top-left and bottom-right texture coordinates.
+    struct Level {
+        glm::vec2 uvMin{0.0f};
+        glm::vec2 uvMax{0.0f};
+        glm::ivec2 texels{0};
+    };
+    struct Region {
+        // The picture file's own size, before it was shrunk.
+        glm::ivec2 size{0};
+        // Largest first, each half the one before.
+        std::vector<Level> levels;
+    };
+
+    // Reads every .png directly in `folder`. A file that cannot be read is reported once on the error
+    // log, naming it, and left out; a missing folder holds no sprites.
+    void Read(const std::filesystem::path& folder);
+    // Asks `atlas` for one rectangle per picture read; call after the fonts are added, before Build.
+    void Reserve(ImFontAtlas& atlas);
+    // Copies the pictures into the built atlas's RGBA pixels and records their regions. A picture
+    // the atlas could not place in full is left out. The pictures' own copies are freed.
+    void Write(ImFontAtlas& atlas);
+
+    // Regions by file, keyed as UiSpriteSheet::Key names them.
+    const std::map<std::filesystem::path, Region>& regions() const { return _regions; }
+    // Files that were found but could not be read.
+    const std::vector<std::filesystem::path>& unreadable() const { return _unreadable; }
+
+    // One spelling per file, so a sprite's path finds its region however it was written.
+    static std::filesystem::path Key(const std::filesystem::path& file);
+    // `picture` scaled down with an area filter so neither side exceeds `maxSide`, keeping its
+    // aspect; a picture that already fits comes back as it is.
+    static ImagePixels Shrink(const ImagePixels& picture, int maxSide);
+
+private:
+    struct Copy {
+        ImagePixels pixels;
+        int rect = -1;
+    };
+    struct Entry {
+        std::filesystem::path key;
+        glm::ivec2 size{0};
+        std::vector<Copy> copies;
+    };
+
+    static bool WriteCopy(ImFontAtlas& atlas, unsigned char* pixels, int atlasWidth, const Copy& copy,
+                          Level& level);
+
+    std::vector<Entry> _entries;
+    std::map<std::filesystem::path, Region> _regions;
+    std::vector<std::filesystem::path> _unreadable;
+};
+
+}  // namespace engine
