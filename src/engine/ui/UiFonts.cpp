@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -84,6 +86,11 @@ bool UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std:
         _bold.clear();
         return false;
     }
+    if (std::string symbolError;
+        !_symbols.IsLoaded() && !_symbols.Load(SymbolFont::DefaultFile(), symbolError)) {
+        // Only emoji are lost: they show as "?".
+        Log::Warning("UI: " + symbolError);
+    }
     return true;
 }
 
@@ -105,7 +112,35 @@ float UiFonts::Measure(std::string_view text, bool bold, float pixelSize) const 
     if (font == nullptr || text.empty()) {
         return 0.0f;
     }
-    return font->CalcTextSizeA(pixelSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+    float width = 0.0f;
+    SplitSymbols(
+        text,
+        [&](std::string_view run) {
+            width += font->CalcTextSizeA(pixelSize, FLT_MAX, 0.0f, run.data(), run.data() + run.size()).x;
+        },
+        [&](char32_t symbol) { width += _symbols.Advance(symbol, pixelSize); });
+    return width;
+}
+
+void UiFonts::SplitSymbols(std::string_view text, const std::function<void(std::string_view)>& run,
+                           const std::function<void(char32_t)>& symbol) const {
+    size_t runStart = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t at = pos;
+        const char32_t codepoint = SymbolFont::NextCodepoint(text, pos);
+        if (!_symbols.Draws(codepoint)) {
+            continue;
+        }
+        if (at > runStart) {
+            run(text.substr(runStart, at - runStart));
+        }
+        symbol(codepoint);
+        runStart = pos;
+    }
+    if (runStart < text.size()) {
+        run(text.substr(runStart));
+    }
 }
 
 }  // namespace engine

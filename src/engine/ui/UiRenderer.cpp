@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -126,6 +127,7 @@ bool UiRenderer::Init(std::string& error) {
         return false;
     }
     _backendReady = true;
+    _symbolGlyphs.Init(_fonts.symbols());
     // The atlas is on the GPU now; its CPU copy (tens of MB at our sizes) is never read again.
     io.Fonts->ClearTexData();
     const auto atlasId = static_cast<unsigned>(reinterpret_cast<intptr_t>(io.Fonts->TexID));
@@ -145,6 +147,7 @@ void UiRenderer::Shutdown() {
     ImGui::SetCurrentContext(_context);
     if (_backendReady) {
         _textures.Clear();
+        _symbolGlyphs.Shutdown();
         ImGui_ImplOpenGL3_Shutdown();
         _backendReady = false;
     }
@@ -165,6 +168,7 @@ void UiRenderer::Draw(World& world, glm::ivec2 drawableSize) {
     io.DisplaySize = ImVec2(static_cast<float>(drawableSize.x), static_cast<float>(drawableSize.y));
     io.DeltaTime = std::max(world.time().unscaledDeltaTime, 1e-4f);
     ImGui_ImplOpenGL3_NewFrame();
+    _symbolGlyphs.BeginFrame();
     ImGui::NewFrame();
 
     Frame frame;
@@ -340,8 +344,7 @@ void UiRenderer::DrawText(const Text& text, const RectTransform& layout, Frame& 
             const ImVec2 at(topLeft.x + piece.position.x + offset.x,
                             topLeft.y + piece.position.y + inset + offset.y);
             const int start = list.VtxBuffer.Size;
-            list.AddText(_fonts.Pick(piece.bold, pixels), pixels, at, Pack(pieceColor), piece.text.data(),
-                         piece.text.data() + piece.text.size());
+            AddText(list, piece.bold, pixels, at, Pack(pieceColor), piece.text);
             if (piece.italic) {
                 Shear(list, start, at.y + pixels * 0.8f, kItalicShear);
             }
@@ -359,6 +362,33 @@ void UiRenderer::DrawText(const Text& text, const RectTransform& layout, Frame& 
     }
 }
 
+void UiRenderer::AddText(ImDrawList& list, bool bold, float pixels, ImVec2 at, ImU32 color,
+                         std::string_view text) {
+    ImFont* font = _fonts.Pick(bold, pixels);
+    if (font == nullptr) {
+        return;
+    }
+    const float baseline = at.y + font->Ascent * pixels / font->FontSize;
+    float x = at.x;
+    _fonts.SplitSymbols(
+        text,
+        [&](std::string_view run) {
+            list.AddText(font, pixels, ImVec2(x, at.y), color, run.data(), run.data() + run.size());
+            x += font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, run.data(), run.data() + run.size()).x;
+        },
+        [&](char32_t symbol) {
+            const SymbolGlyphCache::Glyph glyph = _symbolGlyphs.Get(symbol, pixels);
+            if (glyph.texture != 0) {
+                const ImVec2 min(x + glyph.offset.x, baseline + glyph.offset.y);
+                const ImVec2 max(min.x + glyph.size.x, min.y + glyph.size.y);
+                list.AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(glyph.texture)), min, max,
+                              ImVec2(glyph.uvMin.x, glyph.uvMin.y), ImVec2(glyph.uvMax.x, glyph.uvMax.y),
+                              color);
+            }
+            x += _fonts.symbols().Advance(symbol, pixels);
+        });
+}
+
 void UiRenderer::DrawFieldText(const InputField& field, const RectTransform& layout, Frame& frame) {
     // A field with its own label draws through it; a bare one still shows what was typed.
     if (field.textComponent.Get() != nullptr) {
@@ -372,7 +402,7 @@ void UiRenderer::DrawFieldText(const InputField& field, const RectTransform& lay
     const Color color{0.15f, 0.15f, 0.2f, CanvasGroup::EffectiveAlpha(field.gameObject())};
     const ImVec2 at(topLeft.x + pixels * 0.4f, topLeft.y + (bottomRight.y - topLeft.y - pixels) * 0.5f);
     const float width = _fonts.Measure(field.text, false, pixels);
-    frame.list->AddText(_fonts.Pick(false, pixels), pixels, at, Pack(color), field.text.c_str());
+    AddText(*frame.list, false, pixels, at, Pack(color), field.text);
     if (&field == frame.focused && std::fmod(frame.time, 1.0) < 0.53) {
         const float caretWidth = std::max(2.0f, pixels * 0.07f);
         frame.list->AddRectFilled(ImVec2(at.x + width + caretWidth, at.y),

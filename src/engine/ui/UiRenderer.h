@@ -4,11 +4,14 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "engine/ui/SymbolGlyphCache.h"
 #include "engine/ui/TextureCache.h"
 #include "engine/ui/UiFonts.h"
 
 struct ImDrawList;
+struct ImVec2;
 struct ImGuiContext;
 
 namespace engine {
@@ -48,6 +51,8 @@ public:
     // Frees the GL objects while the context is still current.
     void Shutdown();
     bool IsReady() const { return _context != nullptr; }
+    // Whether characters beyond the first Unicode plane (emoji) can be drawn.
+    bool HasSymbolFont() const { return _fonts.symbols().IsLoaded(); }
 
 private:
     struct Frame;
@@ -55,6 +60,8 @@ private:
     void DrawImage(const Image& image, const RectTransform& layout, Frame& frame);
     void DrawText(const Text& text, const RectTransform& layout, Frame& frame);
     void DrawFieldText(const InputField& field, const RectTransform& layout, Frame& frame);
+    // A text run from the atlas, with the characters it lacks drawn from the symbol font.
+    void AddText(ImDrawList& list, bool bold, float pixels, ImVec2 at, unsigned color, std::string_view text);
     void DrawJoystick(const Joystick& joystick, Frame& frame);
     void DrawShine(const ShineEffect& shine, const RectTransform& layout, Frame& frame);
 
@@ -62,6 +69,7 @@ private:
     bool _backendReady = false;
     UiFonts _fonts;
     TextureCache _textures;
+    SymbolGlyphCache _symbolGlyphs;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "TestPictures.h"
 #include "UiTestScene.h"
@@ -232,6 +233,44 @@ TEST_F(UiRendererGl, PackedSpritesDrawTheirPicturesFromTheFontAtlas) {
             EXPECT_EQ(command.TextureId, ImGui::GetIO().Fonts->TexID);
         }
     }
+}
+
+TEST_F(UiRendererGl, EmojiDrawFromTheSymbolFontNotAsQuestionMarks) {
+    if (!renderer.HasSymbolFont()) {
+        GTEST_SKIP() << "no symbol font installed (scripts/setup-deps installs fonts-symbola)";
+    }
+    UiWorld ui;
+    ui.world.BuildScene("T", [&](World& w) {
+        GameObject& canvas = MakeCanvas(w, "Canvas");
+        const auto label = [&](const char* name, const char* value, float anchorX) {
+            GameObject& object = w.CreateObject(name, &canvas.transform());
+            Layout(object, {{anchorX, 0.5f}, {anchorX, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 200}});
+            Text& text = *object.AddComponent<Text>();
+            text.text = value;
+            text.fontSize = 120;
+        };
+        label("Emoji", "🎬", 0.25f);
+        label("Fallback", "?", 0.75f);
+    });
+    ui.world.Step(0.1f);
+    Clear();
+    renderer.Draw(ui.world, {540, 960});
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    // Lit pixels in the 150 x 100 box each label is drawn in (half the reference size).
+    const auto inked = [&](int left) {
+        std::vector<unsigned char> rgba(150 * 100 * 4);
+        glReadPixels(left, 430, 150, 100, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        int count = 0;
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            count += rgba[i] > 128;
+        }
+        return count;
+    };
+    const int emoji = inked(60);
+    const int fallback = inked(330);
+    EXPECT_GT(fallback, 100) << "the question mark is drawn";
+    // The clapperboard is a filled shape far bigger than a question mark's strokes.
+    EXPECT_GT(emoji, 2 * fallback);
 }
 
 }  // namespace
