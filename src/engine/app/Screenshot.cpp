@@ -9,15 +9,12 @@
 // The encoder stays private to this file, so other users of stb in the program cannot clash with it.
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+// The order is the point, so the formatter leaves it.
+// clang-format off
+#include "engine/render/StbWarningsOff.h"
 #include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "engine/render/StbWarningsOn.h"
+// clang-format on
 
 namespace engine {
 

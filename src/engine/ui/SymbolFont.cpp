@@ -7,17 +7,12 @@
 // Kept private to this file: Dear ImGui carries its own copy of the rasteriser.
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#pragma GCC diagnostic ignored "-Wdouble-promotion"
-#pragma GCC diagnostic ignored "-Wuseless-cast"
+// The order is the point, so the formatter leaves it.
+// clang-format off
+#include "engine/render/StbWarningsOff.h"
 #include <stb/stb_truetype.h>
-#pragma GCC diagnostic pop
+#include "engine/render/StbWarningsOn.h"
+// clang-format on
 
 namespace engine {
 

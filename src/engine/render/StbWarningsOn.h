@@ -1,0 +1,2 @@
+// Closes StbWarningsOff.h. No include guard, on purpose.
+#pragma GCC diagnostic pop
