@@ -17,7 +17,7 @@ launch() {  # launch SCRIPT LOG
 }
 launch "$first" first.log
 launch "$second" second.log
-for shot in name play decayed second; do
+for shot in name typed play decayed second; do
   size=$(stat -c %s "$shot.png" 2>/dev/null || echo 0)
   [ "$size" -gt 10000 ] || { echo "no proper picture at $shot ($size bytes)"; exit 1; }
 done
