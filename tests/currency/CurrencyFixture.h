@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "production/VideoPercentageSo.h"
+#include "support/GameLaunch.h"
 #include "support/TempFolder.h"
 
 // The HUD the way the scenes lay it out: counters, the two icons and the parent of the effects.
@@ -82,10 +83,7 @@ protected:
                 kCurrencyCanvas + "]}");
         assets.Write("scenes/Empty.json", R"({"objects": []})");
     }
-    ~CurrencyFixture() override {
-        DataSaveManager::Shutdown();
-        runner.reset();
-    }
+    ~CurrencyFixture() override { CloseGame(runner); }
 
     void WriteApartment() {
         std::string scene = R"({"objects": [
@@ -124,19 +122,9 @@ protected:
 
     // A new start of the program: loads the apartment and runs its first frame.
     void Launch() {
-        if (runner) {
-            DataSaveManager::Shutdown();
-            runner.reset();
-        }
+        CloseGame(runner);
         WriteApartment();
-        runner = std::make_unique<engine::HeadlessRunner>(engine::WorldSettings{assets.path(), data.path()},
-                                                          [](engine::World& world) {
-                                                              RegisterGame(world);
-                                                              RegisterCurrencyTypes();
-                                                          });
-        std::string error;
-        ASSERT_TRUE(runner->LoadScene("Apartment", &error)) << error;
-        runner->Step();
+        ASSERT_TRUE(Relaunch(runner, assets.path(), data.path()));
     }
 
     CurrencyManager& Ledger() const { return *GameManager::Instance->currencyManager; }

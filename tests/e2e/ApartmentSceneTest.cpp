@@ -12,6 +12,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Log.h"
+#include "support/GameLaunch.h"
 #include "support/TempFolder.h"
 #include "util/CustomDebug.h"
 #include "util/UniversalPoolManager.h"
@@ -27,20 +28,8 @@ protected:
         engine::Log::RemoveSink(capture);
     }
 
-    void Launch() {
-        Close();
-        runner = std::make_unique<engine::HeadlessRunner>(
-            engine::WorldSettings{engine::App::AssetsFolder(), data.path()}, &RegisterGame);
-        std::string error;
-        ASSERT_TRUE(runner->LoadScene("Apartment", &error)) << error;
-        runner->Step();
-    }
-    void Close() {
-        if (runner) {
-            DataSaveManager::Shutdown();
-            runner.reset();
-        }
-    }
+    void Launch() { ASSERT_TRUE(Relaunch(runner, engine::App::AssetsFolder(), data.path())); }
+    void Close() { CloseGame(runner); }
 
     TempFolder data;
     std::unique_ptr<engine::HeadlessRunner> runner;

@@ -16,6 +16,7 @@
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Log.h"
 #include "player/GameTimeManager.h"
+#include "support/GameLaunch.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -33,20 +34,8 @@ protected:
         engine::Log::RemoveSink(capture);
     }
 
-    void Launch() {
-        Close();
-        runner = std::make_unique<engine::HeadlessRunner>(
-            engine::WorldSettings{engine::App::AssetsFolder(), data.path()}, &RegisterGame);
-        std::string error;
-        ASSERT_TRUE(runner->LoadScene("Apartment", &error)) << error;
-        runner->Step();
-    }
-    void Close() {
-        if (runner) {
-            DataSaveManager::Shutdown();
-            runner.reset();
-        }
-    }
+    void Launch() { ASSERT_TRUE(Relaunch(runner, engine::App::AssetsFolder(), data.path())); }
+    void Close() { CloseGame(runner); }
     void Click(const char* path) {
         std::string error;
         ASSERT_TRUE(runner->Click(path, &error)) << error;
@@ -56,14 +45,6 @@ protected:
         ASSERT_TRUE(runner->Type(kNameField, name, &error)) << error;
         Click(kNameOk);
         runner->Advance(0.5f);
-    }
-    GameInformation SavedRecord() {
-        EXPECT_TRUE(DataSaveManager::Flush());
-        GameInformation record;
-        std::string error;
-        const auto text = DataSaveManager::GetData("GameInfo", SaveFileType::JsonFile);
-        EXPECT_TRUE(text && GameInformationJson::Read(*text, record, error)) << error;
-        return record;
     }
     ReferenceManager& Registry() { return *ReferenceManager::Instance; }
     StatsUiReferences& Hud() { return *GameManager::Instance->currencyManager->statsUiReferences; }

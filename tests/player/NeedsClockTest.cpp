@@ -14,6 +14,7 @@
 #include "engine/data/AssetDatabase.h"
 #include "player/GameTimeManager.h"
 #include "player/PlayerStatsManager.h"
+#include "support/GameLaunch.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -65,34 +66,16 @@ protected:
     ~NeedsClockTest() override { Close(); }
 
     void Launch(const Tuning& tuning, bool withHud = true, bool isReset = false) {
-        Close();
         assets.Write("data/Player Stats.json", StatsAsset(tuning));
         assets.Write("scenes/Apartment.json", Scene(withHud, isReset));
         assets.Write("resources/Data Save Setting/Data Save Settings.json",
                      R"({"type": "DataSavingSettings", "isEncrypt": false, "securityKey": ""})");
-        runner = std::make_unique<engine::HeadlessRunner>(engine::WorldSettings{assets.path(), data.path()},
-                                                          &RegisterGame);
-        std::string error;
-        ASSERT_TRUE(runner->LoadScene("Apartment", &error)) << error;
-        runner->Step();
+        ASSERT_TRUE(Relaunch(runner, assets.path(), data.path()));
     }
-    void Close() {
-        if (runner) {
-            DataSaveManager::Shutdown();
-            runner.reset();
-        }
-    }
+    void Close() { CloseGame(runner); }
 
     PlayerStatsSo& Stats() { return *GameManager::Instance->playerStatsManager->playerStats; }
     StatsUiReferences& Hud() { return *runner->world().Find("HUD")->GetComponent<StatsUiReferences>(); }
-    GameInformation SavedRecord() {
-        EXPECT_TRUE(DataSaveManager::Flush());
-        GameInformation record;
-        std::string error;
-        const auto text = DataSaveManager::GetData("GameInfo", SaveFileType::JsonFile);
-        EXPECT_TRUE(text && GameInformationJson::Read(*text, record, error)) << error;
-        return record;
-    }
     // Steps frames up to the next tick of the clock, which lands on the first frame after its second.
     void Tick() {
         const int before = GameManager::Instance->gameTimerManager->timeCount;
