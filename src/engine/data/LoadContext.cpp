@@ -53,16 +53,18 @@ GameObject* LoadContext::LoadPrefab(const std::string& name) {
 }
 
 void LoadContext::DeferObjectReference(const std::string& path, ObjectBinder bind) {
-    _deferred.push_back({path, objectPath, fieldPath, std::move(bind)});
+    _deferred.push_back({path, _file, objectPath, fieldPath, std::move(bind)});
 }
 
 void LoadContext::ResolveDeferred() {
+    const std::string savedFile = _file;
     const std::string savedObject = objectPath;
     const std::string savedField = fieldPath;
     auto deferred = std::move(_deferred);
     _deferred.clear();
     static constexpr std::string_view prefabPrefix = "prefab:";
     for (Deferred& each : deferred) {
+        _file = each.file;
         objectPath = each.objectPath;
         fieldPath = each.fieldPath;
         GameObject* target = nullptr;
@@ -80,6 +82,7 @@ void LoadContext::ResolveDeferred() {
         }
         each.bind(*target, *this);
     }
+    _file = savedFile;
     objectPath = savedObject;
     fieldPath = savedField;
 }

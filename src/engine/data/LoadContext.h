@@ -13,14 +13,16 @@ class Object;
 class Sprite;
 class World;
 
-// What a loader knows while it binds one file: where it is (file, object, field) for error reports,
-// how to find objects by path once they all exist, and the assets it may name.
+// What a loader knows while it binds one scene, template or data asset: where it is (file, object,
+// field) for error reports, how to find objects by path once they all exist, and the assets it may
+// name. A scene built from several files switches `file` while it builds each included one.
 class LoadContext {
 public:
     LoadContext(World& world, std::string file) : _world(world), _file(std::move(file)) {}
 
     World& world() const { return _world; }
     const std::string& file() const { return _file; }
+    void SetFile(std::string file) { _file = std::move(file); }
 
     // Where the binder is; errors are reported as "file: object: field: message".
     std::string objectPath;
@@ -35,7 +37,8 @@ public:
     Sprite* LoadSprite(const std::string& name);
     GameObject* LoadPrefab(const std::string& name);
 
-    // Object references are bound after every object of the file exists.
+    // Object references are bound after every object of the scene exists; a failure names the file
+    // the reference was written in.
     using ObjectBinder = std::function<bool(GameObject& target, LoadContext& context)>;
     void DeferObjectReference(const std::string& path, ObjectBinder bind);
     std::function<GameObject*(const std::string& path)> findObject;
@@ -44,6 +47,7 @@ public:
 private:
     struct Deferred {
         std::string path;
+        std::string file;
         std::string objectPath;
         std::string fieldPath;
         ObjectBinder bind;
