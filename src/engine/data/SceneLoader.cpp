@@ -324,7 +324,7 @@ GameObject* SceneLoader::BuildObject(const nlohmann::json& definition, Transform
         }
     }
     if (definition.contains("children")) {
-        if (_objectDepth >= kMaxObjectDepth) {
+        if (_objectDepth >= kMaxObjectDepth && !definition["children"].empty()) {
             _context.Error("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
         } else {
             ++_objectDepth;

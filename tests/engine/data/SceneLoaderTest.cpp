@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Reflection.h"
+#include "engine/data/SceneLoader.h"
 
 namespace engine {
 namespace {
@@ -418,6 +419,276 @@ TEST_F(SceneLoaderTest, DataAssetRefReadsNullOnceItsWorldIsGone) {
     world.reset();
 
     EXPECT_FALSE(tuning);
+}
+
+// --- Scenes built from several files -------------------------------------------------------------
+
+std::vector<std::string> ChildNames(const GameObject& object) {
+    std::vector<std::string> names;
+    for (const Transform* child : object.transform().children()) {
+        names.push_back(child->gameObject().name);
+    }
+    return names;
+}
+
+TEST_F(SceneLoaderTest, IncludedFilesBuildInPlaceAndReferencesResolveAcrossTheWholeScene) {
+    assets.Write("scenes/main.json", R"({"objects": [
+        {"name": "Root", "components": [{"type": "LoaderFields", "target": "Canvas/Hud/Bar"}],
+         "children": [{"include": "Parts/Kids"}, {"name": "Last"}]},
+        {"include": "Parts/Ui"}]})");
+    assets.Write("scenes/Parts/Ui.json", R"({"objects": [
+        {"name": "Canvas", "children": [{"include": "Parts/Hud"}, {"include": "Parts/Kids"}]}]})");
+    assets.Write("scenes/Parts/Hud.json", R"({"objects": [
+        {"name": "Hud", "components": [{"type": "LoaderFields", "target": "Root/Last", "peer": "Root"}],
+         "children": [{"name": "Bar"}]}]})");
+    assets.Write("scenes/Parts/Kids.json", R"({"objects": [{"name": "A"}, {"name": "B"}]})");
+    std::string error;
+    ASSERT_TRUE(world->LoadSceneNow("main", error)) << error;
+
+    GameObject& root = *world->Find("Root");
+    EXPECT_EQ(ChildNames(root), (std::vector<std::string>{"A", "B", "Last"}))
+        << "an include stands in its place";
+    EXPECT_EQ(ChildNames(*world->Find("Canvas")), (std::vector<std::string>{"Hud", "A", "B"}))
+        << "a file may be included more than once";
+    // The main file names an object two includes deep; the included file names the main file's.
+    EXPECT_EQ(root.GetComponent<LoaderFields>()->target.Get(), world->Find("Canvas/Hud/Bar"));
+    const LoaderFields& hud = *world->Find("Canvas/Hud")->GetComponent<LoaderFields>();
+    EXPECT_EQ(hud.target.Get(), world->Find("Root/Last"));
+    EXPECT_EQ(hud.peer.Get(), root.GetComponent<LoaderFields>());
+}
+
+TEST_F(SceneLoaderTest, BadIncludeFailsTheLoadNamingTheFileItWasWrittenIn) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;  // under scenes/; the first is loaded
+        std::string where;                                       // the file the error names
+        std::string message;
+    };
+    std::vector<std::pair<std::string, std::string>> deep;
+    for (int i = 0; i <= static_cast<int>(SceneLoader::kMaxIncludeDepth); ++i) {
+        deep.emplace_back("Deep/" + std::to_string(i),
+                          R"({"objects": [{"include": "Deep/)" + std::to_string(i + 1) + R"("}]})");
+    }
+    const Case cases[] = {
+        {"cycle",
+         {{"Loop/main", R"({"objects": [{"name": "Root", "children": [{"include": "Loop/A"}]}]})"},
+          {"Loop/A", R"({"objects": [{"include": "Loop/B"}]})"},
+          {"Loop/B", R"({"objects": [{"name": "B", "children": [{"include": "Loop/A"}]}]})"}},
+         "Loop/B",
+         ": Root/B: include: include cycle: Loop/main -> Loop/A -> Loop/B -> Loop/A"},
+        {"self",
+         {{"Self", R"({"objects": [{"include": "Self"}]})"}},
+         "Self",
+         ": include: include cycle: Self -> Self"},
+        {"too deep", deep, "Deep/" + std::to_string(SceneLoader::kMaxIncludeDepth - 1),
+         ": include: includes nest deeper than " + std::to_string(SceneLoader::kMaxIncludeDepth) +
+             " files: Deep/0 -> Deep/1"},
+        {"bad field",
+         {{"Field/main", R"({"objects": [{"name": "Root", "children": [{"include": "Field/Part"}]}]})"},
+          {"Field/Part",
+           R"({"objects": [{"name": "X", "components": [{"type": "LoaderFields", "count": "x"}]}]})"}},
+         "Field/Part",
+         ": Root/X: LoaderFields.count: expected an integer"},
+        {"unresolved reference",
+         {{"Ref/main", R"({"objects": [{"include": "Ref/Part"}]})"},
+          {"Ref/Part",
+           R"({"objects": [{"name": "X", "components": [{"type": "LoaderFields", "target": "Gone"}]}]})"}},
+         "Ref/Part",
+         ": X: LoaderFields.target: no object at path 'Gone'"},
+        {"shapeless",
+         {{"Shape/main", R"({"objects": [{"include": "Shape/Part"}]})"}, {"Shape/Part", R"([1])"}},
+         "Shape/Part",
+         ": a scene is an object with an \"objects\" list"},
+        {"unknown key",
+         {{"Key/main", R"({"objects": [{"include": "Key/Part"}]})"},
+          {"Key/Part", R"({"objects": [], "lights": 1})"}},
+         "Key/Part",
+         ": unknown key 'lights'"},
+        {"missing",
+         {{"Missing/main", R"({"objects": [{"name": "Root", "children": [{"include": "Missing/Gone"}]}]})"}},
+         "Missing/main",
+         ": Root: include: " + (assets.root() / "scenes" / "Missing" / "Gone.json").string() +
+             ": cannot open the file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [file, text] : c.files) {
+            assets.Write("scenes/" + file + ".json", text);
+        }
+        std::string error;
+        EXPECT_FALSE(world->LoadSceneNow(c.files.front().first, error));
+        EXPECT_THAT(error, HasSubstr(SceneFile(c.where) + c.message));
+    }
+}
+
+TEST_F(SceneLoaderTest, IncludeNameThatCouldLeaveTheScenesFolderIsRefused) {
+    // A readable scene just outside scenes/, which a path escaping the folder would build.
+    assets.Write("Leak.json", R"({"objects": [{"name": "Leak"}]})");
+    const char* const names[] = {R"("../Leak")", R"("Parts/../../Leak")", R"("/etc/hostname")",
+                                 R"("")",        R"("Parts//Hud")",       R"("./Parts")",
+                                 R"("Parts/")",  R"("..\\Leak")",         R"("C:Leak")"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        assets.Write("scenes/main.json", std::string(R"({"objects": [{"include": )") + name + "}]}");
+        std::string error;
+        EXPECT_FALSE(world->LoadSceneNow("main", error));
+        EXPECT_THAT(error, HasSubstr(SceneFile("main") + ": include: "));
+        EXPECT_THAT(error, HasSubstr("is not a plain relative name under scenes/"));
+        EXPECT_EQ(world->Find("Leak"), nullptr);
+    }
+    std::string error;
+    EXPECT_FALSE(world->LoadSceneNow("../Leak", error)) << "a scene's own name is held to the same rule";
+    EXPECT_THAT(error, HasSubstr("plain relative name"));
+    EXPECT_EQ(world->Find("Leak"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, MalformedIncludeEntryOrIncludeInAModelTemplateIsReported) {
+    struct Case {
+        const char* name;
+        const char* scene;
+        std::string expected;
+    };
+    assets.Write("scenes/Part.json", R"({"objects": [{"name": "P"}]})");
+    assets.Write("prefabs/Holder.json", R"({"name": "Holder", "children": [{"include": "Part"}]})");
+    const Case cases[] = {
+        {"not a name", R"({"objects": [{"include": 5}]})",
+         SceneFile("main") + ": include: \"include\" names a file"},
+        {"extra key", R"({"objects": [{"include": "Part", "name": "X"}]})",
+         SceneFile("main") + ": include: an include entry is {\"include\": \"NAME\"} with no other keys"},
+        {"in a template", R"({"objects": [{"prefab": "Holder"}]})",
+         (assets.root() / "prefabs" / "Holder.json").string() +
+             ": Holder: include: a model template takes no includes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        assets.Write("scenes/main.json", c.scene);
+        std::string error;
+        EXPECT_FALSE(world->LoadSceneNow("main", error));
+        EXPECT_THAT(error, HasSubstr(c.expected));
+        EXPECT_EQ(world->Find("P"), nullptr);
+    }
+}
+
+// A chain of `depth` objects, each the only child of the one before.
+std::string ObjectChain(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) {
+        text += R"({"name": "N", "children": [)";
+    }
+    for (int i = 0; i < depth; ++i) {
+        text += "]}";
+    }
+    return text + "]}";
+}
+
+TEST_F(SceneLoaderTest, ChildrenNestedTooDeeplyFailTheLoadCleanly) {
+    std::string error;
+    assets.Write("scenes/deepest.json", ObjectChain(SceneLoader::kMaxObjectDepth + 1));
+    EXPECT_TRUE(world->LoadSceneNow("deepest", error)) << error;
+    world->BuildScene("empty", [](World&) {});
+
+    for (const int depth : {SceneLoader::kMaxObjectDepth + 2, 50000}) {
+        SCOPED_TRACE(depth);
+        assets.Write("scenes/deep.json", ObjectChain(depth));
+        EXPECT_FALSE(world->LoadSceneNow("deep", error));
+        EXPECT_THAT(error, HasSubstr(SceneFile("deep") + ": N/N/N/"));
+        EXPECT_THAT(error, HasSubstr(": objects nest deeper than " +
+                                     std::to_string(SceneLoader::kMaxObjectDepth) + " levels"));
+        EXPECT_EQ(world->Find("N"), nullptr);
+    }
+}
+
+// --- Overrides of a prefab copy's fields -------------------------------------------------------------
+
+class PrefabOverrideTest : public SceneLoaderTest {
+protected:
+    PrefabOverrideTest() {
+        assets.Write("prefabs/Card.json", R"({"name": "Card", "children": [
+            {"name": "Face", "position": [0, 1, 0], "children": [
+                {"name": "Label", "components": [{"type": "LoaderFields", "count": 9, "title": "card",
+                                                  "target": "Card/Face"}]}]}]})");
+    }
+
+    bool LoadWithOverrides(const std::string& overrides, std::string& error) {
+        assets.Write("scenes/copies.json", R"({"objects": [
+            {"prefab": "Card", "name": "C1", "overrides": )" +
+                                               overrides + R"(},
+            {"prefab": "Card", "name": "C2"},
+            {"name": "Other"}]})");
+        return world->LoadSceneNow("copies", error);
+    }
+};
+
+TEST_F(PrefabOverrideTest, OverridesChangeOnlyTheNamedFieldsOfThatCopy) {
+    std::string error;
+    ASSERT_TRUE(LoadWithOverrides(R"([
+        {"path": "Face", "fields": {"name": "Front", "active": false, "position": [1, 2, 3], "scale": [2, 2, 2]}},
+        {"path": "Face/Label", "component": "LoaderFields", "fields": {"count": 3, "tint": "#FF0000", "target": "Other"}},
+        {"path": "", "fields": {"tag": "Card"}}])",
+                                  error))
+        << error;
+
+    GameObject* front = world->Find("C1/Front");
+    ASSERT_NE(front, nullptr) << "paths name objects as the template does, even after a rename";
+    EXPECT_FALSE(front->activeSelf());
+    EXPECT_EQ(front->transform().localPosition, glm::vec3(1, 2, 3));
+    EXPECT_EQ(front->transform().localScale, glm::vec3(2, 2, 2));
+    EXPECT_EQ(world->Find("C1")->tag, "Card");
+    const LoaderFields& label = *world->Find("C1/Front/Label")->GetComponent<LoaderFields>();
+    EXPECT_EQ(label.count, 3);
+    EXPECT_EQ(label.tint, (Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(label.target.Get(), world->Find("Other")) << "an overriding reference is a path in the scene";
+    EXPECT_EQ(label.title, "card") << "fields not named keep the template's values";
+
+    GameObject* untouched = world->Find("C2/Face");
+    ASSERT_NE(untouched, nullptr);
+    EXPECT_TRUE(untouched->activeSelf());
+    EXPECT_EQ(untouched->transform().localPosition, glm::vec3(0, 1, 0));
+    const LoaderFields& other = *world->Find("C2/Face/Label")->GetComponent<LoaderFields>();
+    EXPECT_EQ(other.count, 9);
+    EXPECT_EQ(other.target.Get(), untouched) << "the other copy keeps its own references";
+}
+
+TEST_F(PrefabOverrideTest, BadOverrideFailsTheLoadNamingFileObjectAndField) {
+    const std::pair<const char*, std::string> cases[] = {
+        {R"([{"path": "Back", "fields": {}}])", "C1: overrides[0].path: no object 'Back' in this copy"},
+        {R"([{"path": "Face", "fields": {}}, {"path": "Face/Nope/Label", "fields": {}}])",
+         "C1: overrides[1].path: no object 'Face/Nope/Label' in this copy"},
+        {R"([{"path": "Face", "component": "LoaderFields", "fields": {"count": 1}}])",
+         "C1/Face: LoaderFields: this object has no LoaderFields component"},
+        {R"([{"path": "Face", "component": "Nonsense", "fields": {}}])",
+         "C1/Face: Nonsense: this object has no Nonsense component"},
+        {R"([{"path": "Face/Label", "component": "LoaderFields", "fields": {"bogus": 1}}])",
+         "C1/Face/Label: LoaderFields.bogus: unknown field"},
+        {R"([{"path": "Face/Label", "component": "LoaderFields", "fields": {"count": "x"}}])",
+         "C1/Face/Label: LoaderFields.count: expected an integer"},
+        {R"([{"path": "Face/Label", "component": "LoaderFields", "fields": {"target": "Gone"}}])",
+         "C1/Face/Label: LoaderFields.target: no object at path 'Gone'"},
+        {R"([{"path": "Face/Label", "component": "LoaderFields", "fields": {"type": "LoaderWakeCounter"}}])",
+         "C1/Face/Label: LoaderFields.type: a component's class cannot be overridden"},
+        {R"([{"path": "Face", "fields": {"colour": "#FFFFFF"}}])", "C1/Face: colour: unknown field"},
+        {R"([{"path": "Face", "fields": {"position": 1}}])",
+         "C1/Face: position: expected a list of 3 numbers"},
+        {R"([{"path": "Face", "fields": {"name": 1}}])", "C1/Face: name: \"name\" must be a string"},
+        {R"([{"path": "", "fields": {}, "extra": 1}])", "C1: overrides[0]: unknown key 'extra'"},
+        {R"([{"fields": {}}])", "C1: overrides[0]: an override is"},
+        {R"({"path": ""})", "C1: overrides: \"overrides\" must be a list"},
+    };
+    for (const auto& [overrides, expected] : cases) {
+        SCOPED_TRACE(overrides);
+        std::string error;
+        EXPECT_FALSE(LoadWithOverrides(overrides, error));
+        EXPECT_THAT(error, HasSubstr(SceneFile("copies") + ": " + expected));
+        EXPECT_EQ(world->Find("C2"), nullptr);
+    }
+}
+
+TEST_F(PrefabOverrideTest, OverridesOnAnObjectThatIsNoCopyAreReported) {
+    assets.Write("scenes/plain.json", R"({"objects": [{"name": "X", "overrides": []}]})");
+    std::string error;
+    EXPECT_FALSE(world->LoadSceneNow("plain", error));
+    EXPECT_THAT(error,
+                HasSubstr(SceneFile("plain") + ": X: \"overrides\" belong to a copy of a model template"));
 }
 
 }  // namespace
