@@ -1,27 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the room of assets/scenes/Apartment.json: floor, walls, windows, roof, door and furniture
-built from primitives, with the colliders that keep the character out and the use areas beside each
-piece, and the character with its animator poses. The managers, the camera and the screens of the
-scene file are kept as they are (tools/build_apartment_ui.py writes the screens).
+"""Writes assets/scenes/Apartment/Room.json: the room (floor, walls, windows, roof, door, the lawn
+outside) and the furniture, built from primitives, with the colliders that keep the character out
+and the use areas beside each piece. The roof manager on the room hides the roof from the camera.
 
-Run from the repository root: tools/build_apartment_room.py
+Run from the repository root: tools/build_apartment_room.py [--out DIR]
 """
-import json
-import pathlib
-
-SCENE = pathlib.Path("assets/scenes/Apartment.json")
+from scenegen import part, write_files
 
 # The room: x from -4 to 4, z from -5 to 5, walls 3 high; the camera looks from -z.
 W, D, H, T = 8.0, 10.0, 3.0, 0.2
-
-
-def part(name, shape, position, scale, color, rotation=None, shadow=True, lit=True):
-    obj = {"name": name, "position": position, "scale": scale,
-           "components": [{"type": "MeshRenderer", "shape": shape, "color": color,
-                           "castShadow": shadow, "lit": lit}]}
-    if rotation:
-        obj["rotation"] = rotation
-    return obj
 
 
 def solid(name, position, size, children, tag=""):
@@ -54,7 +41,8 @@ def wall(name, position, size, color, tag="", children=None):
 
 def room():
     floor_color, wall_color, side_color = "#E9C9A0", "#F3E6D3", "#EAD9C2"
-    return {"name": "Room", "children": [
+    # The roof manager hides the roof so the camera sees in.
+    return {"name": "Room", "components": [{"type": "InteriorRoofManager", "roof": "Room/Roof"}], "children": [
         part("Floor", "Plane", [0, 0, 0], [W / 10, 1, D / 10], floor_color, shadow=False),
         # Outside: the lawn and the path to the street, seen past the front wall.
         part("Lawn", "Plane", [0, -0.03, -6], [4.0, 1, 3.4], "#9CCB6B", shadow=False),
@@ -82,36 +70,6 @@ def room():
             use_area([1.4, 2.0, 1.2], [0, 1.0, 0.8]),
         ]},
         part("Roof", "Box", [0, H + 0.1, 0], [W + 2 * T, 0.2, D + 2 * T], "#B56576", shadow=False),
-    ]}
-
-
-FOLLOW_OFFSET = [0, 11.5, -7.5]
-START = [0, 0, -2.5]
-
-
-def fixed_camera(name, camera_type, position, look_at_offset, target):
-    return {"name": name, "position": position, "active": False, "components": [
-        {"type": "VirtualCamera", "lookAt": target, "lookAtOffset": look_at_offset, "fieldOfView": 50},
-        {"type": "CameraTypeReference", "cameraType": camera_type, "virtualCamera": f"Cameras/{name}"}]}
-
-
-def cameras():
-    """The virtual cameras the camera manager switches between, framed for a portrait screen. The
-    follow camera carries the trigger that finds the walls between it and the character."""
-    follow = {"name": "Follow Camera", "components": [
-        {"type": "VirtualCamera", "follow": "Player", "followOffset": FOLLOW_OFFSET,
-         "lookAt": "Player", "lookAtOffset": [0, 1, 0], "fieldOfView": 55},
-        {"type": "CameraTypeReference", "cameraType": "FollowCamera", "virtualCamera": "Cameras/Follow Camera"},
-        {"type": "BoxCollider", "isTrigger": True, "size": [2.4, 2.4, 12.5], "center": [0, 0, 7.5]},
-        {"type": "Rigidbody", "isKinematic": True},
-        {"type": "FollowCameraManager"}]}
-    return {"name": "Cameras", "children": [
-        follow,
-        fixed_camera("MiniGame Camera", "MiniGameCamera", [2.3, 2.4, 1.6], [0, 1.2, 0.3], "Furniture/Desk/PC"),
-        fixed_camera("Sit Camera", "SitCamera", [0.6, 3.6, 0.4], [0, 0.4, 0], "Furniture/Desk/PC"),
-        fixed_camera("Sleep Camera", "SleepCamera", [-0.6, 4.2, 1.0], [0, 0.6, 0], "Furniture/Bed"),
-        fixed_camera("Food Camera", "FoodCamera", [-0.8, 3.4, -3.6], [0, 1.2, 0], "Furniture/Fridge"),
-        fixed_camera("Arcade Camera", "ArcadeCamera", [1.2, 3.4, -3.0], [0, 1.2, 0], "Furniture/Arcade Machine"),
     ]}
 
 
@@ -161,125 +119,5 @@ def furniture():
     ]}
 
 
-def bone(bone_name, rotation=None, position=None):
-    pose = {"bone": bone_name}
-    if rotation:
-        pose["rotation"] = rotation
-    if position:
-        pose["hasPosition"] = True
-        pose["position"] = position
-    return pose
-
-
-def swing(bone_name, amplitude, frequency, phase=0.0):
-    return {"bone": bone_name, "amplitude": amplitude, "frequency": frequency, "phase": phase}
-
-
-def limbs(state, legs_deg, arms_deg, frequency):
-    """Legs and arms swinging in opposition, the walk and run cycles."""
-    state["swings"] = [
-        swing("Hips/Leg L", [legs_deg, 0, 0], frequency), swing("Hips/Leg R", [legs_deg, 0, 0], frequency, 0.5),
-        swing("Torso/Arm L", [arms_deg, 0, 0], frequency, 0.5), swing("Torso/Arm R", [arms_deg, 0, 0], frequency),
-    ]
-    return state
-
-
-def character():
-    """The player: a root that walks (capsule controller), a body that turns, and a model of parts
-    whose limbs hang from joints the animator swings."""
-    skin, shirt, trousers, hair = "#F1C27D", "#FF8FA3", "#3A506B", "#5E3023"
-    model = {"name": "Character Model", "components": [{"type": "Animator", "defaultState": "Idle",
-        "states": [
-            {"name": "Idle", "swings": [swing("Torso", [2, 0, 0], 0.5)]},
-            limbs({"name": "Walk"}, 28, 22, 1.8),
-            limbs({"name": "Run"}, 45, 40, 2.8),
-            {"name": "Sit", "bones": [bone("Hips/Leg L", [-85, 0, 0]), bone("Hips/Leg R", [-85, 0, 0]),
-                                      bone("Torso/Arm L", [-40, 0, 0]), bone("Torso/Arm R", [-40, 0, 0])]},
-            {"name": "Sleep", "bones": [bone("Hips/Leg L", [0, 0, 4]), bone("Hips/Leg R", [0, 0, -4])]},
-            {"name": "Play", "bones": [bone("Torso/Arm L", [-70, 10, 0]), bone("Torso/Arm R", [-70, -10, 0])]},
-            {"name": "Happy 1", "bones": [bone("Torso/Arm L", [0, 0, 150]), bone("Torso/Arm R", [0, 0, -150])],
-             "exitTime": 0.8, "exitTo": "Idle"},
-            {"name": "Happy 2", "swings": [swing("Torso", [0, 25, 0], 3.0)], "exitTime": 0.8, "exitTo": "Idle"},
-            {"name": "Sad 1", "bones": [bone("Torso/Head", [25, 0, 0])], "exitTime": 0.8, "exitTo": "Idle"},
-            {"name": "Sad 2", "bones": [bone("Torso", [12, 0, 0]), bone("Torso/Head", [20, 0, 0])],
-             "exitTime": 0.8, "exitTo": "Idle"},
-        ],
-        "transitions": [
-            {"to": "Walk", "boolName": "walk", "boolValue": True, "from": "Idle"},
-            {"to": "Idle", "boolName": "walk", "boolValue": False, "from": "Walk"},
-            {"to": "Run", "boolName": "run", "boolValue": True, "from": "Idle"},
-            {"to": "Idle", "boolName": "run", "boolValue": False, "from": "Run"},
-            {"to": "Sit", "trigger": "sit"}, {"to": "Sleep", "trigger": "sleep"}, {"to": "Play", "trigger": "play"},
-            {"to": "Idle", "trigger": "idle"},
-            {"to": "Happy 1", "trigger": "happy 1"}, {"to": "Happy 2", "trigger": "happy 2"},
-            {"to": "Sad 1", "trigger": "sad 1"}, {"to": "Sad 2", "trigger": "sad 2"},
-        ]}],
-        "children": [
-            {"name": "Hips", "position": [0, 0.8, 0], "children": [
-                {"name": "Leg L", "position": [-0.13, 0, 0], "children": [
-                    part("Thigh", "Capsule", [0, -0.38, 0], [0.2, 0.2, 0.2], trousers),
-                    part("Shoe", "Box", [0, -0.76, 0.05], [0.18, 0.1, 0.28], "#2B2D42")]},
-                {"name": "Leg R", "position": [0.13, 0, 0], "children": [
-                    part("Thigh", "Capsule", [0, -0.38, 0], [0.2, 0.2, 0.2], trousers),
-                    part("Shoe", "Box", [0, -0.76, 0.05], [0.18, 0.1, 0.28], "#2B2D42")]},
-            ]},
-            {"name": "Torso", "position": [0, 0.8, 0], "children": [
-                part("Body", "Capsule", [0, 0.3, 0], [0.46, 0.3, 0.34], shirt),
-                {"name": "Arm L", "position": [-0.3, 0.55, 0], "children": [
-                    part("Sleeve", "Capsule", [0, -0.25, 0], [0.14, 0.16, 0.14], shirt),
-                    part("Hand", "Sphere", [0, -0.45, 0], [0.12, 0.12, 0.12], skin)]},
-                {"name": "Arm R", "position": [0.3, 0.55, 0], "children": [
-                    part("Sleeve", "Capsule", [0, -0.25, 0], [0.14, 0.16, 0.14], shirt),
-                    part("Hand", "Sphere", [0, -0.45, 0], [0.12, 0.12, 0.12], skin)]},
-                {"name": "Head", "position": [0, 0.72, 0], "children": [
-                    part("Face", "Sphere", [0, 0.18, 0], [0.42, 0.42, 0.42], skin),
-                    part("Hair", "Sphere", [0, 0.27, -0.03], [0.44, 0.3, 0.44], hair),
-                    part("Eye L", "Sphere", [-0.08, 0.2, 0.19], [0.06, 0.07, 0.04], "#1B1B1E", lit=False),
-                    part("Eye R", "Sphere", [0.08, 0.2, 0.19], [0.06, 0.07, 0.04], "#1B1B1E", lit=False),
-                    {"name": "HeadPhone Parent", "position": [0, 0.2, 0]},
-                ]},
-            ]},
-        ]}
-    body = "Player/Player Body"
-    return {"name": "Player", "tag": "Player", "position": START,
-            "components": [
-                {"type": "CharacterController", "radius": 0.35, "height": 1.7, "center": [0, 0.85, 0]},
-                {"type": "PlayerReferences", "playerTransform": body,
-                 "playerAnimator": f"{body}/Character Model", "characterController": "Player",
-                 "characterModel": f"{body}/Character Model",
-                 "headPhoneParent": f"{body}/Character Model/Torso/Head/HeadPhone Parent"},
-                {"type": "PlayerMovementManager", "movementSpeed": 3.2, "rotationSpeed": 0.1,
-                 "variableJoyStick": "Canvas/Joystick", "playerReferences": "Player",
-                 "sceneInfoSo": "data/Scene Info"},
-                {"type": "PlayerPositionManager", "playerGameStartPosition": START,
-                 "playerStatsSo": "data/Player Stats", "player": "Player"},
-                {"type": "PlayerManager"}],
-            "children": [{"name": "Player Body", "children": [model]}]}
-
-
-def main():
-    scene = json.loads(SCENE.read_text())
-    keep = [o for o in scene["objects"] if o["name"] not in ("Room", "Furniture", "Player", "Cameras")]
-    at = next(i for i, o in enumerate(keep) if o["name"] == "Canvas")
-    keep[at:at] = [room(), furniture(), character(), cameras()]
-    for obj in keep:
-        components = {c["type"]: c for c in obj.get("components", [])}
-        if "ReferenceManager" in components:
-            components["ReferenceManager"].update({
-                "playerReferences": "Player",
-                "playerManager": "Player",
-                "cameraManager": "Cameras",
-                "interiorRoofManager": "Room",
-                "mainCamera": "Main Camera",
-                "cameraReferences": ["Cameras/" + c["name"] for c in cameras()["children"]],
-            })
-    rig = next(o for o in keep if o["name"] == "Cameras")
-    rig["components"] = [{"type": "CameraManager", "levelStateSo": "data/Apartment Level State"}]
-    room_object = next(o for o in keep if o["name"] == "Room")
-    room_object["components"] = [{"type": "InteriorRoofManager", "roof": "Room/Roof"}]
-    scene["objects"] = keep
-    SCENE.write_text(json.dumps(scene, indent=2) + "\n")
-
-
 if __name__ == "__main__":
-    main()
+    write_files({"scenes/Apartment/Room.json": [room(), furniture()]}, __doc__)

@@ -9,7 +9,9 @@ on every run, so the PNGs are committed and the build never runs Python.
 Run from the repository root:
     tools/make_sprites.py             # every picture
     tools/make_sprites.py coin play   # only these
+    tools/make_sprites.py --out DIR   # into DIR/sprites in place of assets/sprites
 """
+import argparse
 import math
 import pathlib
 import struct
@@ -17,7 +19,7 @@ import sys
 import zlib
 from concurrent.futures import ProcessPoolExecutor
 
-OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "sprites"
+ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 
 
 # ---------------------------------------------------------------------------------------------
@@ -438,23 +440,30 @@ SPRITES = {
 }
 
 
-def _write(name):
+def _write(job):
+    name, folder = job
     data = SPRITES[name]().png()
-    (OUT / (name + ".png")).write_bytes(data)
-    return name, len(data)
+    (folder / (name + ".png")).write_bytes(data)
+    return folder / (name + ".png"), len(data)
 
 
 def main(argv):
-    names = argv[1:] or list(SPRITES)
+    parser = argparse.ArgumentParser(description="Draws the game's UI pictures.")
+    parser.add_argument("names", nargs="*", help="pictures to draw (default: every one)")
+    parser.add_argument("--out", type=pathlib.Path, default=ASSETS,
+                        help="folder written in place of assets/ (default: the repository's assets/)")
+    args = parser.parse_args(argv[1:])
+    names = args.names or list(SPRITES)
     unknown = [n for n in names if n not in SPRITES]
     if unknown:
         print("unknown sprite(s): " + ", ".join(unknown) + "; known: " + ", ".join(SPRITES),
               file=sys.stderr)
         return 2
-    OUT.mkdir(parents=True, exist_ok=True)
+    folder = args.out / "sprites"
+    folder.mkdir(parents=True, exist_ok=True)
     with ProcessPoolExecutor() as pool:
-        for name, length in pool.map(_write, names):
-            print(f"assets/sprites/{name}.png ({length} bytes)")
+        for path, length in pool.map(_write, [(name, folder) for name in names]):
+            print(f"{path} ({length} bytes)")
     return 0
 
 

@@ -1,0 +1,32 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/Apartment/Registry.json: the apartment's ReferenceManager, the registry every
+component of the scene reaches its collaborators through. Each slot is a path into another piece of
+the scene: the cameras and the character of Apartment/, the joystick and the screens of Shared/.
+
+Run from the repository root: tools/build_apartment_registry.py [--out DIR]
+"""
+from build_apartment_cameras import cameras
+from scenegen import obj, write_files
+
+
+def registry():
+    return obj("ReferenceManager", [{
+        "type": "ReferenceManager",
+        "cameraManager": "Cameras",
+        "interiorRoofManager": "Room",
+        "mainCamera": "Main Camera",
+        "cameraReferences": ["Cameras/" + c["name"] for c in cameras()["children"]],
+        "variableJoyStick": "Canvas/Joystick",
+        "playerReferences": "Player",
+        "playerManager": "Player",
+        "gameUiManager": "UI Manager",
+        "commentPoolAble": "prefab:Comment Floating",
+        "textInputField": "Canvas/NameView/Card/Field",
+        "nameOkButton": "Canvas/NameView/Card/OkButton",
+        "playView": "Canvas/PlayView",
+        "nameView": "Canvas/NameView",
+    }])
+
+
+if __name__ == "__main__":
+    write_files({"scenes/Apartment/Registry.json": [registry()]}, __doc__)
