@@ -15,10 +15,9 @@ namespace {
 
 // Tweens of the icon's canvas position; they die with the icon.
 engine::Tween MoveTo(const engine::Ref<engine::RectTransform>& icon, glm::vec2 end, float duration) {
-    return engine::Tweens::Manager()
-        .To([icon] { return icon->position(); }, [icon](const glm::vec2& point) { icon->SetPosition(point); },
-            end, duration)
-        .SetTarget(engine::AliveWhile(icon));
+    return engine::Tweens::Manager().To(
+        icon, [icon] { return icon->position(); },
+        [icon](const glm::vec2& point) { icon->SetPosition(point); }, end, duration);
 }
 
 std::function<void()> Deactivate(const engine::Ref<engine::RectTransform>& icon) {
@@ -128,11 +127,11 @@ void CurrencyAnimationManager::DropIcon(engine::RectTransform& icon) {
     reduceTargetPosition = glm::vec2(icon.anchoredPosition.x, reduceTargetPosition.y);
     const engine::Ref<engine::RectTransform> rect(&icon);
     engine::Tweens::Manager()
-        .To([rect] { return rect->anchoredPosition; },
+        .To(
+            rect, [rect] { return rect->anchoredPosition; },
             [rect](const glm::vec2& position) { rect->anchoredPosition = position; }, reduceTargetPosition,
             duration)
         .SetEase(reduceAnimationEase)
-        .SetTarget(engine::AliveWhile(rect))
         .OnComplete(Deactivate(rect));
 }
 

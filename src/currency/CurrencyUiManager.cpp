@@ -33,15 +33,9 @@ void CurrencyUiManager::UpdateCounter(const engine::Ref<engine::Text>& label, in
     }
     const int shown = ShownValue(label->text);
     // Counts already running go on; the one started last finishes last and leaves its target.
-    engine::Tweens::Manager()
-        .To([shown] { return shown; },
-            [label](int value) {
-                if (label) {
-                    label->text = CounterText(value);
-                }
-            },
-            target, kCountDuration)
-        .SetTarget(engine::AliveWhile(label));
+    engine::Tweens::Manager().To(
+        label, [shown] { return shown; }, [label](int value) { label->text = CounterText(value); }, target,
+        kCountDuration);
 }
 
 std::string CurrencyUiManager::CounterText(int32_t value) {

@@ -75,11 +75,10 @@ void PlayerStatsManager::DecayStep(engine::Image* bar, float& fillAmount) {
     }
     if (bar) {
         engine::Ref<engine::Image> image = bar;
-        engine::Tweens::Manager()
-            .To([image] { return image->fillAmount(); },
-                [image](float value) { image->SetFillAmount(value); }, target,
-                playerStats->totalInteractionTime / step)
-            .SetTarget(engine::AliveWhile(image));
+        engine::Tweens::Manager().To(
+            image, [image] { return image->fillAmount(); },
+            [image](float value) { image->SetFillAmount(value); }, target,
+            playerStats->totalInteractionTime / step);
     }
     fillAmount = target;
 }

@@ -91,7 +91,7 @@ TEST_F(GameManagerTest, GameStartRunsWithAndWithoutHandlers) {
     EXPECT_EQ(manager.gameState, GameState::GameRunning);
 
     int fired = 0;
-    manager.GameStartAction.Add([&] { ++fired; });
+    manager.GameStartAction.Add(manager, [&] { ++fired; });
     manager.gameState = GameState::GameStart;
     manager.GameStart();
     EXPECT_EQ(fired, 1);

@@ -75,12 +75,12 @@ TEST_F(CurrencyLedgerTest, EveryChangeNotifiesThenSavesThenShowsEvenAChangeByZer
         int32_t liveSeen = 0, savedSeen = 0;
         engine::Action& action = change.isCoin ? Info().CoinChangeAction : Info().SubsChangeAction;
         engine::Action& other = change.isCoin ? Info().SubsChangeAction : Info().CoinChangeAction;
-        const auto id = action.Add([&] {
+        const auto id = action.Add(Ledger(), [&] {
             ++fired;
             liveSeen = live;
             savedSeen = saved;
         });
-        const auto otherId = other.Add([&] { ++otherFired; });
+        const auto otherId = other.Add(Ledger(), [&] { ++otherFired; });
 
         change.run(Ledger());
 

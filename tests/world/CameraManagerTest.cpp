@@ -124,7 +124,7 @@ TEST_F(CameraManagerTest, NamedSwitchesPickTheirType) {
 
 TEST_F(CameraManagerTest, SitViewStartsTheTableOneSecondLaterWhateverHappensInBetween) {
     int started = 0;
-    manager->TableInteractionAction.Add([&] { ++started; });
+    manager->TableInteractionAction.Add(*manager, [&] { ++started; });
 
     manager->ActiveSitCamera();
     runner.Advance(0.9f);
@@ -139,7 +139,7 @@ TEST_F(CameraManagerTest, SitViewStartsTheTableOneSecondLaterWhateverHappensInBe
 
 TEST_F(CameraManagerTest, SitViewForTheMiniGameNeverStartsTheTable) {
     int started = 0;
-    manager->TableInteractionAction.Add([&] { ++started; });
+    manager->TableInteractionAction.Add(*manager, [&] { ++started; });
 
     manager->ActiveSitCameraForMiniGame();
     runner.Advance(3.0f);

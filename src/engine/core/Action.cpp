@@ -4,18 +4,24 @@
 
 namespace engine {
 
-Action::HandlerId Action::Add(std::function<void()> handler) {
-    if (!handler) {
+Action::HandlerId Action::Add(const Object& owner, std::function<void()> handler) {
+    const Ref<const Object> ownerRef(&owner);
+    if (!handler || !ownerRef) {
         return 0;
     }
+    // Owners unloaded since the last call leave their handlers behind; clearing them here keeps an
+    // action that rarely fires from growing with every scene that subscribed to it.
+    if (_firingDepth == 0) {
+        Compact();
+    }
     const HandlerId id = _nextId++;
-    _handlers.push_back({id, std::make_shared<const std::function<void()>>(std::move(handler))});
+    _handlers.push_back({id, ownerRef, std::make_shared<const std::function<void()>>(std::move(handler))});
     return id;
 }
 
 bool Action::Remove(HandlerId id) {
     for (Handler& handler : _handlers) {
-        if (handler.id == id && handler.function) {
+        if (handler.id == id && handler.IsLive()) {
             // While firing, the slot stays so indices of the running loop stay valid.
             handler.function.reset();
             if (_firingDepth == 0) {
@@ -41,7 +47,13 @@ void Action::Invoke() {
     // Handlers added from here on are past this count.
     const size_t count = _handlers.size();
     for (size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<const std::function<void()>> function = _handlers[i].function;
+        Handler& handler = _handlers[i];
+        if (!handler.owner) {
+            // Its captures may point into the destroyed owner; the slot goes at the next compaction.
+            handler.function.reset();
+            continue;
+        }
+        const std::shared_ptr<const std::function<void()>> function = handler.function;
         if (function) {
             (*function)();
         }
@@ -50,7 +62,7 @@ void Action::Invoke() {
 
 bool Action::HasHandlers() const {
     return std::any_of(_handlers.begin(), _handlers.end(),
-                       [](const Handler& handler) { return handler.function != nullptr; });
+                       [](const Handler& handler) { return handler.IsLive(); });
 }
 
 void Action::Clear() {
@@ -64,7 +76,7 @@ void Action::Clear() {
 }
 
 void Action::Compact() {
-    std::erase_if(_handlers, [](const Handler& handler) { return handler.function == nullptr; });
+    std::erase_if(_handlers, [](const Handler& handler) { return !handler.IsLive(); });
 }
 
 }  // namespace engine

@@ -55,10 +55,6 @@ Tween Tween::SetRelative() {
     return Modify([](auto& record) { record.relative = true; });
 }
 
-Tween Tween::SetTarget(std::function<bool()> isAlive) {
-    return Modify([&](auto& record) { record.isAlive = std::move(isAlive); });
-}
-
 Tween Tween::OnUpdate(std::function<void()> callback) {
     return Modify([&](auto& record) { record.onUpdate = std::move(callback); });
 }

@@ -35,8 +35,6 @@ public:
     Tween SetUpdate(bool ignoreTimeScale);
     // The end becomes an offset from the start value read when the tween starts.
     Tween SetRelative();
-    // The tween dies silently, without callbacks, as soon as `isAlive` says false.
-    Tween SetTarget(std::function<bool()> isAlive);
     Tween OnUpdate(std::function<void()> callback);
     Tween OnStepComplete(std::function<void()> callback);
     // Fires once at the very end; never for endless loops.

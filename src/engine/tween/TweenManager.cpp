@@ -18,55 +18,68 @@ TweenManager::~TweenManager() {
     *_self = nullptr;
 }
 
-Tween TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float end,
-                       float duration) {
-    return Add(std::make_unique<ValueDriver<float, float>>(std::move(getter), std::move(setter), end),
+Tween TweenManager::To(TweenOwner owner, std::function<float()> getter, std::function<void(float)> setter,
+                       float end, float duration) {
+    return Add(std::move(owner),
+               std::make_unique<ValueDriver<float, float>>(std::move(getter), std::move(setter), end),
                duration, Ease::Unset);
 }
 
-Tween TweenManager::To(std::function<int()> getter, std::function<void(int)> setter, int end,
-                       float duration) {
-    return Add(std::make_unique<ValueDriver<int, int>>(std::move(getter), std::move(setter), end), duration,
+Tween TweenManager::To(TweenOwner owner, std::function<int()> getter, std::function<void(int)> setter,
+                       int end, float duration) {
+    return Add(std::move(owner),
+               std::make_unique<ValueDriver<int, int>>(std::move(getter), std::move(setter), end), duration,
                Ease::Unset);
 }
 
-Tween TweenManager::To(std::function<glm::vec2()> getter, std::function<void(const glm::vec2&)> setter,
-                       glm::vec2 end, float duration) {
-    return Add(std::make_unique<ValueDriver<glm::vec2>>(std::move(getter), std::move(setter), end), duration,
+Tween TweenManager::To(TweenOwner owner, std::function<glm::vec2()> getter,
+                       std::function<void(const glm::vec2&)> setter, glm::vec2 end, float duration) {
+    return Add(std::move(owner),
+               std::make_unique<ValueDriver<glm::vec2>>(std::move(getter), std::move(setter), end), duration,
                Ease::Unset);
 }
 
-Tween TweenManager::To(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
-                       glm::vec3 end, float duration) {
-    return Add(std::make_unique<ValueDriver<glm::vec3>>(std::move(getter), std::move(setter), end), duration,
+Tween TweenManager::To(TweenOwner owner, std::function<glm::vec3()> getter,
+                       std::function<void(const glm::vec3&)> setter, glm::vec3 end, float duration) {
+    return Add(std::move(owner),
+               std::make_unique<ValueDriver<glm::vec3>>(std::move(getter), std::move(setter), end), duration,
                Ease::Unset);
 }
 
-Tween TweenManager::To(std::function<glm::vec4()> getter, std::function<void(const glm::vec4&)> setter,
-                       glm::vec4 end, float duration) {
-    return Add(std::make_unique<ValueDriver<glm::vec4>>(std::move(getter), std::move(setter), end), duration,
+Tween TweenManager::To(TweenOwner owner, std::function<glm::vec4()> getter,
+                       std::function<void(const glm::vec4&)> setter, glm::vec4 end, float duration) {
+    return Add(std::move(owner),
+               std::make_unique<ValueDriver<glm::vec4>>(std::move(getter), std::move(setter), end), duration,
                Ease::Unset);
 }
 
-Tween TweenManager::To(std::function<glm::quat()> getter, std::function<void(const glm::quat&)> setter,
-                       glm::quat end, float duration) {
-    return Add(std::make_unique<ValueDriver<glm::quat>>(std::move(getter), std::move(setter), end), duration,
+Tween TweenManager::To(TweenOwner owner, std::function<glm::quat()> getter,
+                       std::function<void(const glm::quat&)> setter, glm::quat end, float duration) {
+    return Add(std::move(owner),
+               std::make_unique<ValueDriver<glm::quat>>(std::move(getter), std::move(setter), end), duration,
                Ease::Unset);
 }
 
-Tween TweenManager::Additive(std::function<void(const glm::vec3&)> addDelta, glm::vec3 amount,
-                             float duration) {
-    return Add(std::make_unique<AdditiveDriver>(std::move(addDelta), amount), duration, Ease::Unset);
+Tween TweenManager::Additive(TweenOwner owner, std::function<void(const glm::vec3&)> addDelta,
+                             glm::vec3 amount, float duration) {
+    return Add(std::move(owner), std::make_unique<AdditiveDriver>(std::move(addDelta), amount), duration,
+               Ease::Unset);
 }
 
-Tween TweenManager::Shake(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
-                          float duration, glm::vec3 strength, int vibrato, float randomness, bool fadeOut) {
+Tween TweenManager::Shake(TweenOwner owner, std::function<glm::vec3()> getter,
+                          std::function<void(const glm::vec3&)> setter, float duration, glm::vec3 strength,
+                          int vibrato, float randomness, bool fadeOut) {
     ShakePath path = ShakePath::Make(_random, duration, strength, vibrato, randomness, fadeOut);
-    return Add(std::make_unique<ShakeDriver>(std::move(getter), std::move(setter), std::move(path)), duration,
+    return Add(std::move(owner),
+               std::make_unique<ShakeDriver>(std::move(getter), std::move(setter), std::move(path)), duration,
                Ease::Linear);
 }
 
-Tween TweenManager::Add(std::unique_ptr<TweenDriver> driver, float duration, Ease ease) {
+Tween TweenManager::Add(TweenOwner owner, std::unique_ptr<TweenDriver> driver, float duration, Ease ease) {
+    // Without an owner nothing stops the tween when what its setter writes to is freed.
+    assert(owner.IsNamed() &&
+           "a tween needs an owner: pass the object it animates (or the component that starts it) as "
+           "the first argument, so the tween dies with it");
     uint32_t index = 0;
     if (_free.empty()) {
         index = static_cast<uint32_t>(_slots.size());
@@ -77,6 +90,7 @@ Tween TweenManager::Add(std::unique_ptr<TweenDriver> driver, float duration, Eas
     }
     Slot& slot = _slots[index];
     slot.live = true;
+    slot.record.owner = std::move(owner);
     slot.record.driver = std::move(driver);
     slot.record.duration = std::max(0.0f, duration);
     slot.record.curve.ease = ease;
@@ -123,7 +137,7 @@ void TweenManager::Step(uint32_t index, float scaledDelta, float unscaledDelta) 
     if (!slot.live || record.pending) {
         return;
     }
-    if (record.isAlive && !record.isAlive()) {
+    if (record.owner.IsGone()) {
         MarkDead(index);
         return;
     }
@@ -141,7 +155,7 @@ void TweenManager::Step(uint32_t index, float scaledDelta, float unscaledDelta) 
         record.started = true;
         const uint32_t generation = slot.generation;
         record.driver->Start(record.relative);
-        if (!IsLive(index, generation)) {
+        if (!StillRuns(index, generation)) {
             return;
         }
     }
@@ -187,7 +201,7 @@ void TweenManager::Apply(uint32_t index) {
     const long long increments = record.loopType == LoopType::Incremental ? loopIndex : 0;
     record.driver->Apply(shown, record.duration, increments, record.curve);
 
-    if (!IsLive(index, generation) || !Fire(index, generation, &Record::onUpdate)) {
+    if (!StillRuns(index, generation) || !Fire(index, generation, &Record::onUpdate)) {
         return;
     }
     while (record.completedLoops < completed) {
@@ -207,15 +221,14 @@ void TweenManager::Kill(uint32_t index, bool complete) {
     ++_depth;
     Record& record = _slots[index].record;
     const uint32_t generation = _slots[index].generation;
-    const bool targetGone = record.isAlive && !record.isAlive();
-    if (!complete || record.loops < 0 || targetGone) {
+    if (!complete || record.loops < 0 || record.owner.IsGone()) {
         MarkDead(index);
     } else {
         if (!record.started && IsLive(index, generation)) {
             record.started = true;
             record.driver->Start(record.relative);
         }
-        if (IsLive(index, generation)) {
+        if (StillRuns(index, generation)) {
             record.position = static_cast<double>(record.duration) * record.loops;
             Apply(index);
         }
@@ -260,6 +273,13 @@ bool TweenManager::Fire(uint32_t index, uint32_t generation, std::function<void(
         if (!now) {
             now = std::move(running);
         }
+    }
+    return StillRuns(index, generation);
+}
+
+bool TweenManager::StillRuns(uint32_t index, uint32_t generation) {
+    if (IsLive(index, generation) && _slots[index].record.owner.IsGone()) {
+        MarkDead(index);
     }
     return IsLive(index, generation);
 }

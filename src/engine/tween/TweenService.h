@@ -1,9 +1,6 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Random.h"
-#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldService.h"
 #include "engine/tween/TweenManager.h"
@@ -26,16 +23,10 @@ private:
     TweenManager _manager;
 };
 
-// The running world's tweens: Tweens::Manager().To(...).SetTarget(AliveWhile(ref)).
+// The running world's tweens: Tweens::Manager().To(owner, getter, setter, end, duration).
 class Tweens {
 public:
     static TweenManager& Manager() { return World::Get().Service<TweenService>().manager(); }
 };
-
-// A tween target check that makes the tween die silently with the object.
-template <class T>
-std::function<bool()> AliveWhile(const Ref<T>& target) {
-    return [target] { return static_cast<bool>(target); };
-}
 
 }  // namespace engine

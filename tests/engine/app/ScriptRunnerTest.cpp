@@ -86,7 +86,7 @@ protected:
         engine::GameObject& panel = world.CreateObject("Panel", &canvas.transform());
         view = panel.AddComponent<engine::View>();
         view->Hide(false);
-        play.onClick.Add([this] {
+        play.onClick.Add(play, [this] {
             label->text = "Clicked";
             view->Show(false);
         });

@@ -24,7 +24,7 @@ protected:
         object.tag = "MainCamera";
         camera = object.AddComponent<engine::Camera>();
         brain = object.AddComponent<CameraBrain>();
-        brain->onBlendComplete.Add([this] { ++arrivals; });
+        brain->onBlendComplete.Add(*brain, [this] { ++arrivals; });
     }
 
     VirtualCamera& Make(const std::string& name, glm::vec3 position, bool active = true) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TweenManager.h"
 
@@ -20,6 +21,8 @@ struct CountCase {
     int vibrato;
     int segments;
 };
+
+class ShakeOwner : public Object {};
 
 class ShakeSegments : public ::testing::TestWithParam<CountCase> {};
 
@@ -126,14 +129,16 @@ TEST(ShakePath, SameSeedSameShake) {
 }
 
 TEST(ShakeTween, ShakesAroundTheValueAtItsStartAndEndsExactlyThere) {
+    const ShakeOwner owner;
     Random random(21);
     Random twin(21);
     TweenManager tweens(random);
     glm::vec3 scale(1.0f);
     int completions = 0;
     tweens
-        .Shake([&] { return scale; }, [&](const glm::vec3& v) { scale = v; }, 1.0f, glm::vec3(0.1f), 8, 45.0f,
-               true)
+        .Shake(
+            owner, [&] { return scale; }, [&](const glm::vec3& v) { scale = v; }, 1.0f, glm::vec3(0.1f), 8,
+            45.0f, true)
         .OnComplete([&] { ++completions; });
     const ShakePath expected = ShakePath::Make(twin, 1.0f, glm::vec3(0.1f), 8, 45.0f, true);
 
@@ -158,12 +163,14 @@ TEST(ShakeTween, ShakesAroundTheValueAtItsStartAndEndsExactlyThere) {
 
 TEST(ShakeTween, SameSeedShakesTheSameWay) {
     auto run = [](uint32_t seed) {
+        const ShakeOwner owner;
         Random random(seed);
         TweenManager tweens(random);
         glm::vec3 position(0.0f);
         std::vector<glm::vec3> trace;
-        tweens.Shake([&] { return position; }, [&](const glm::vec3& v) { position = v, trace.push_back(v); },
-                     0.5f, glm::vec3(1.0f, 1.0f, 0.0f));
+        tweens.Shake(
+            owner, [&] { return position; }, [&](const glm::vec3& v) { position = v, trace.push_back(v); },
+            0.5f, glm::vec3(1.0f, 1.0f, 0.0f));
         for (int frame = 0; frame < 30; ++frame) {
             tweens.Update(1.0f / 60.0f, 1.0f / 60.0f);
         }

@@ -8,15 +8,21 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 namespace {
 
+// What the tweens belong to; deleting it stands for destroying a scene object.
+class Owner : public Object {};
+
 class TweenTest : public ::testing::Test {
 protected:
     Tween FloatTo(float end, float duration) {
-        return tweens.To([this] { return value; }, [this](float v) { value = v; }, end, duration);
+        return tweens.To(
+            owner, [this] { return value; }, [this](float v) { value = v; }, end, duration);
     }
 
     // Steps `seconds` of scaled and real time in equal frames.
@@ -27,6 +33,7 @@ protected:
         }
     }
 
+    Owner owner;
     Random random{7};
     TweenManager tweens{random};
     float value = 0.0f;
@@ -67,7 +74,9 @@ TEST_F(TweenTest, StartValueIsReadOnTheFirstUpdateNotAtCreation) {
 
 TEST_F(TweenTest, DelayHoldsTheValueThenStartsFromWhatIsThereWithTheLeftoverTime) {
     int writes = 0;
-    tweens.To([this] { return value; }, [&](float v) { value = v, ++writes; }, 10.0f, 1.0f)
+    tweens
+        .To(
+            owner, [this] { return value; }, [&](float v) { value = v, ++writes; }, 10.0f, 1.0f)
         .SetEase(Ease::Linear)
         .SetDelay(1.0f);
     Run(0.5f);
@@ -80,10 +89,14 @@ TEST_F(TweenTest, DelayHoldsTheValueThenStartsFromWhatIsThereWithTheLeftoverTime
 TEST_F(TweenTest, ResultDoesNotDependOnTheFrameRate) {
     // Plays `repeats` times the frame pattern and reads the value.
     auto sample = [](std::vector<float> pattern, int repeats) {
+        const Owner sampleOwner;
         Random r(1);
         TweenManager manager(r);
         float v = 1.0f;
-        manager.To([&] { return v; }, [&](float x) { v = x; }, 9.0f, 2.0f).SetEase(Ease::InOutCubic);
+        manager
+            .To(
+                sampleOwner, [&] { return v; }, [&](float x) { v = x; }, 9.0f, 2.0f)
+            .SetEase(Ease::InOutCubic);
         for (int i = 0; i < repeats; ++i) {
             for (const float frame : pattern) {
                 manager.Update(frame, frame);
@@ -99,7 +112,9 @@ TEST_F(TweenTest, ResultDoesNotDependOnTheFrameRate) {
 
 TEST_F(TweenTest, IgnoringTheTimeScaleRunsOnRealTime) {
     float real = 0.0f;
-    tweens.To([&] { return real; }, [&](float v) { real = v; }, 1.0f, 1.0f)
+    tweens
+        .To(
+            owner, [&] { return real; }, [&](float v) { real = v; }, 1.0f, 1.0f)
         .SetEase(Ease::Linear)
         .SetUpdate(true);
     FloatTo(1.0f, 1.0f).SetEase(Ease::Linear);
@@ -181,12 +196,15 @@ class TweenLoops : public ::testing::TestWithParam<LoopCase> {};
 
 TEST_P(TweenLoops, ValuesAtLoopBoundariesAndCallbackCounts) {
     const LoopCase& c = GetParam();
+    const Owner owner;
     Random random(1);
     TweenManager tweens(random);
     float value = 2.0f;
     int steps = 0;
     int completions = 0;
-    tweens.To([&] { return value; }, [&](float v) { value = v; }, 6.0f, 1.0f)
+    tweens
+        .To(
+            owner, [&] { return value; }, [&](float v) { value = v; }, 6.0f, 1.0f)
         .SetEase(Ease::Linear)
         .SetLoops(c.loops, c.type)
         .OnStepComplete([&] { ++steps; })
@@ -261,12 +279,28 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
 TEST(TweenGuard, EndlessZeroLengthTweenIsAProgrammingError) {
     EXPECT_DEATH(
         {
+            const Owner owner;
             Random random(1);
             TweenManager tweens(random);
             float v = 0.0f;
-            tweens.To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.0f).SetLoops(-1);
+            tweens
+                .To(
+                    owner, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.0f)
+                .SetLoops(-1);
         },
         "endless tween needs a duration");
+}
+
+TEST(TweenGuard, TweenWithoutAnOwnerIsAProgrammingError) {
+    EXPECT_DEATH(
+        {
+            Random random(1);
+            TweenManager tweens(random);
+            float v = 0.0f;
+            tweens.To(
+                nullptr, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f);
+        },
+        "a tween needs an owner");
 }
 #endif
 
@@ -320,7 +354,8 @@ TEST_F(TweenTest, StaleHandleDoesNotReachATweenThatReusedItsSlot) {
     Run(0.25f);
     ASSERT_FALSE(old.IsActive());
     float other = 0.0f;
-    Tween fresh = tweens.To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f);
+    Tween fresh = tweens.To(
+        owner, [&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f);
     old.Kill();
     old.SetDelay(10.0f);
     EXPECT_TRUE(fresh.IsActive());
@@ -336,10 +371,12 @@ TEST(TweenHandle, DefaultAndOrphanedHandlesAreHarmless) {
 
     Tween orphan;
     {
+        const Owner owner;
         Random random(1);
         TweenManager tweens(random);
         float v = 0.0f;
-        orphan = tweens.To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f);
+        orphan = tweens.To(
+            owner, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f);
         EXPECT_TRUE(orphan.IsActive());
     }
     EXPECT_FALSE(orphan.IsActive());
@@ -357,31 +394,88 @@ TEST_F(TweenTest, KillAllStopsEverythingAndCanComplete) {
     EXPECT_EQ(value, 1.0f);
 }
 
-// --- targets --------------------------------------------------------------------------------------
+// --- owners ---------------------------------------------------------------------------------------
 
-TEST_F(TweenTest, DeadTargetKillsTheTweenSilently) {
-    bool alive = true;
+TEST_F(TweenTest, TweenDiesSilentlyWithItsOwner) {
+    auto target = std::make_unique<Owner>();
     int writes = 0;
     int completions = 0;
-    Tween tween = tweens.To([this] { return value; }, [&](float v) { value = v, ++writes; }, 1.0f, 1.0f)
-                      .SetTarget([&] { return alive; })
-                      .OnComplete([&] { ++completions; });
+    Tween tween =
+        tweens
+            .To(
+                *target, [this] { return value; }, [&](float v) { value = v, ++writes; }, 1.0f, 1.0f)
+            .OnComplete([&] { ++completions; });
     Run(0.25f);
     const int writesBefore = writes;
-    alive = false;
-    Run(0.25f);
+    target.reset();
+    Run(2.0f);
     EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(tweens.ActiveCount(), 0);
     EXPECT_EQ(writes, writesBefore);
     EXPECT_EQ(completions, 0);
 }
 
-TEST_F(TweenTest, CompletingATweenOfADeadTargetIsSilentToo) {
+// Neither the getter nor any callback may run once the owner is gone, wherever the tween stands.
+TEST_F(TweenTest, OwnerGoneBeforeTheStartOrBeforeAKillThatCompletesIsSilent) {
+    struct Case {
+        const char* name;
+        bool goneAtCreation;
+        bool completeByKill;
+    };
+    for (const Case& c : {Case{"gone at creation", true, false}, Case{"gone during the delay", false, false},
+                          Case{"completed by Kill after it went", false, true}}) {
+        SCOPED_TRACE(c.name);
+        auto target = std::make_unique<Owner>();
+        const Ref<Owner> ref(target.get());
+        if (c.goneAtCreation) {
+            target.reset();
+        }
+        int touched = 0;
+        Tween tween = tweens
+                          .To(
+                              ref, [&] { return ++touched, value; }, [&](float) { ++touched; }, 1.0f, 1.0f)
+                          .SetDelay(0.5f)
+                          .OnUpdate([&] { ++touched; })
+                          .OnComplete([&] { ++touched; });
+        Run(0.25f);
+        target.reset();
+        if (c.completeByKill) {
+            tween.Kill(true);
+        }
+        Run(1.5f);
+        EXPECT_FALSE(tween.IsActive());
+        EXPECT_EQ(touched, 0);
+    }
+    EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, OwnerDestroyedByACallbackStopsItsTweensAtOnce) {
+    auto target = std::make_unique<Owner>();
     int completions = 0;
-    Tween tween = FloatTo(1.0f, 1.0f).SetTarget([] { return false; }).OnComplete([&] { ++completions; });
-    tween.Kill(true);
-    EXPECT_EQ(value, 0.0f);
+    float other = 0.0f;
+    int otherWrites = 0;
+    // Its last update destroys the owner: the completion must not follow, nor the owner's next tween.
+    Tween own = tweens
+                    .To(
+                        *target, [this] { return value; }, [this](float v) { value = v; }, 1.0f, 0.5f)
+                    .SetEase(Ease::Linear)
+                    .OnUpdate([&] {
+                        if (value >= 1.0f) {
+                            target.reset();
+                        }
+                    })
+                    .OnComplete([&] { ++completions; });
+    tweens.To(
+        *target, [&] { return other; }, [&](float v) { other = v, ++otherWrites; }, 1.0f, 1.0f);
+    Run(0.25f);
+    const int writesBefore = otherWrites;
+    Run(0.25f);
+    EXPECT_EQ(target, nullptr);
+    EXPECT_EQ(value, 1.0f);
     EXPECT_EQ(completions, 0);
-    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FALSE(own.IsActive());
+    EXPECT_EQ(otherWrites, writesBefore) << "stepped after its owner went in the same update";
+    EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
 // --- callbacks that change the tween list ---------------------------------------------------------
@@ -390,8 +484,10 @@ TEST_F(TweenTest, TweenCreatedInACallbackStartsOnTheNextUpdate) {
     float second = 0.0f;
     Tween chained;
     FloatTo(1.0f, 0.25f).OnComplete([&] {
-        chained =
-            tweens.To([&] { return second; }, [&](float v) { second = v; }, 1.0f, 0.5f).SetEase(Ease::Linear);
+        chained = tweens
+                      .To(
+                          owner, [&] { return second; }, [&](float v) { second = v; }, 1.0f, 0.5f)
+                      .SetEase(Ease::Linear);
     });
     Run(0.25f);
     EXPECT_TRUE(chained.IsActive());
@@ -408,8 +504,10 @@ TEST_F(TweenTest, TweenCreatedInAFreedSlotAheadOfTheUpdateWaitsToo) {
         if (++updates == 2) {
             // Slots 1 and 2 were freed after the first update; the new tween lands in one of them,
             // ahead of where this update has got to.
-            made =
-                tweens.To([&] { return late; }, [&](float v) { late = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+            made = tweens
+                       .To(
+                           owner, [&] { return late; }, [&](float v) { late = v; }, 1.0f, 1.0f)
+                       .SetEase(Ease::Linear);
         }
     });
     FloatTo(1.0f, 0.25f);
@@ -446,8 +544,10 @@ TEST_F(TweenTest, CallbacksMayKillThemselvesAndOthers) {
         tweenB.Kill();  // one later in the list, before it is stepped
         a.OnUpdate([] {});
     });
-    tweenB = tweens.To([&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f);
-    Tween tweenC = tweens.To([&] { return c; }, [&](float v) { c = v; }, 1.0f, 1.0f);
+    tweenB = tweens.To(
+        owner, [&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f);
+    Tween tweenC = tweens.To(
+        owner, [&] { return c; }, [&](float v) { c = v; }, 1.0f, 1.0f);
     Run(0.5f);
     EXPECT_EQ(aUpdates, 1);
     EXPECT_EQ(b, 0.0f);
@@ -478,9 +578,10 @@ TEST_F(TweenTest, StepCallbackKillingAllStopsTheRestOfTheFrame) {
         ++steps;
         tweens.KillAll();
     });
-    tweens.To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f).OnComplete([&] {
-        ++completions;
-    });
+    tweens
+        .To(
+            owner, [&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f)
+        .OnComplete([&] { ++completions; });
     tweens.Update(1.0f, 1.0f);  // would cross all four loops
     EXPECT_EQ(steps, 1);
     EXPECT_EQ(other, 0.0f);
@@ -493,13 +594,16 @@ TEST_F(TweenTest, StepCallbackKillingAllStopsTheRestOfTheFrame) {
 TEST_F(TweenTest, WholeNumbersRoundHalfToEvenAndEndExactly) {
     int count = 0;
     std::vector<int> seen;
-    tweens.To([&] { return count; }, [&](int v) { count = v, seen.push_back(v); }, 2, 1.0f)
+    tweens
+        .To(
+            owner, [&] { return count; }, [&](int v) { count = v, seen.push_back(v); }, 2, 1.0f)
         .SetEase(Ease::Linear);
     Run(1.0f);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 2}));  // 0.5 -> 0, 1, 1.5 -> 2, 2
 
     int coins = 123456789;
-    tweens.To([&] { return coins; }, [&](int v) { coins = v; }, 987654321, 1.0f);
+    tweens.To(
+        owner, [&] { return coins; }, [&](int v) { coins = v; }, 987654321, 1.0f);
     Run(1.0f);
     EXPECT_EQ(coins, 987654321);
 }
@@ -508,14 +612,18 @@ TEST_F(TweenTest, VectorsAndColoursMoveComponentwise) {
     glm::vec2 anchored(0.0f, 100.0f);
     glm::vec3 position(1.0f, 2.0f, 3.0f);
     glm::vec4 colour(1.0f, 1.0f, 1.0f, 0.0f);
-    tweens.To([&] { return anchored; }, [&](const glm::vec2& v) { anchored = v; }, glm::vec2(0.0f), 1.0f)
+    tweens
+        .To(
+            owner, [&] { return anchored; }, [&](const glm::vec2& v) { anchored = v; }, glm::vec2(0.0f), 1.0f)
         .SetEase(Ease::Linear);
     tweens
-        .To([&] { return position; }, [&](const glm::vec3& v) { position = v; },
+        .To(
+            owner, [&] { return position; }, [&](const glm::vec3& v) { position = v; },
             glm::vec3(1.0f, 0.0f, 720.0f), 1.0f)
         .SetEase(Ease::Linear);
     tweens
-        .To([&] { return colour; }, [&](const glm::vec4& v) { colour = v; },
+        .To(
+            owner, [&] { return colour; }, [&](const glm::vec4& v) { colour = v; },
             glm::vec4(0.0f, 0.5f, 1.0f, 1.0f), 1.0f)
         .SetEase(Ease::Linear);
     Run(0.5f);
@@ -536,7 +644,8 @@ TEST_F(TweenTest, RotationsTakeTheShortestWay) {
     glm::quat rotation = glm::angleAxis(glm::radians(10.0f), up);
     // 270 degrees round is the same pose as -90: the short way passes -40, not 140.
     tweens
-        .To([&] { return rotation; }, [&](const glm::quat& q) { rotation = q; },
+        .To(
+            owner, [&] { return rotation; }, [&](const glm::quat& q) { rotation = q; },
             glm::angleAxis(glm::radians(270.0f), up), 1.0f)
         .SetEase(Ease::Linear);
     Run(0.5f);
@@ -549,7 +658,8 @@ TEST_F(TweenTest, IncrementalRotationLoopsKeepTurning) {
     const glm::vec3 up(0.0f, 1.0f, 0.0f);
     glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
     tweens
-        .To([&] { return rotation; }, [&](const glm::quat& q) { rotation = q; },
+        .To(
+            owner, [&] { return rotation; }, [&](const glm::quat& q) { rotation = q; },
             glm::angleAxis(glm::radians(50.0f), up), 1.0f)
         .SetEase(Ease::Linear)
         .SetLoops(3, LoopType::Incremental);
@@ -564,6 +674,7 @@ TEST_F(TweenTest, AdditiveRotationHandsOverOnlyTheChange) {
     int negative = 0;
     tweens
         .Additive(
+            owner,
             [&](const glm::vec3& delta) {
                 spun += delta;
                 negative += delta.y < 0.0f ? 1 : 0;

@@ -11,17 +11,17 @@ public:
     float value = 0.0f;
 };
 
-// Tweens run on the world's clock, after the frame's updates, and die with their target.
-TEST(TweenService, StepsOnTheWorldClockAndDiesWithItsTarget) {
+// Tweens run on the world's clock, after the frame's updates, and die with their owner.
+TEST(TweenService, StepsOnTheWorldClockAndDiesWithItsOwner) {
     TempFolder folder;
     engine::World world({folder.path(), folder.path()});
     auto* holder = world.CreateObject("Holder").AddComponent<Holder>();
     engine::Ref<Holder> target(holder);
     bool completed = false;
     engine::Tweens::Manager()
-        .To([target] { return target->value; }, [target](float v) { target->value = v; }, 10.0f, 1.0f)
+        .To(
+            target, [target] { return target->value; }, [target](float v) { target->value = v; }, 10.0f, 1.0f)
         .SetEase(engine::Ease::Linear)
-        .SetTarget(engine::AliveWhile(target))
         .OnComplete([&] { completed = true; });
 
     world.time().timeScale = 0.5f;

@@ -21,8 +21,8 @@ protected:
             field->textComponent = label;
             field->placeholder = hint;
         });
-        field->onValueChanged.Add([this] { ++changes; });
-        field->onEndEdit.Add([this] { ended.push_back(field->text); });
+        field->onValueChanged.Add(*field, [this] { ++changes; });
+        field->onEndEdit.Add(*field, [this] { ended.push_back(field->text); });
     }
     UiWorld ui;
     InputField* field = nullptr;

@@ -32,9 +32,9 @@ protected:
             field->characterLimit = 5;
             field->textComponent = w.CreateObject("Label", &name.transform()).AddComponent<Text>();
         });
-        left->onClick.Add([this] { clicked.push_back("Left"); });
-        right->onClick.Add([this] { clicked.push_back("Right"); });
-        field->onEndEdit.Add([this] { ended.push_back(field->text); });
+        left->onClick.Add(*left, [this] { clicked.push_back("Left"); });
+        right->onClick.Add(*right, [this] { clicked.push_back("Right"); });
+        field->onEndEdit.Add(*field, [this] { ended.push_back(field->text); });
         Step();
     }
     Input& input() { return ui.world.Service<Input>(); }

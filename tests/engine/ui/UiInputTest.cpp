@@ -33,8 +33,8 @@ protected:
                                {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-200, 0}, {300, 300}});
             popup->SetActive(false);
         });
-        left->onClick.Add([this] { clicked.push_back("Left"); });
-        right->onClick.Add([this] { clicked.push_back("Right"); });
+        left->onClick.Add(*left, [this] { clicked.push_back("Left"); });
+        right->onClick.Add(*right, [this] { clicked.push_back("Right"); });
         ui.world.Step(1.0f / 60.0f);
     }
     UiInput& input() { return ui.world.Service<UiInput>(); }
@@ -172,7 +172,7 @@ TEST_F(UiHitTest, TypeIntoByPathFocusesTheFieldAndAPressElsewhereEndsTheEdit) {
         MakePanel(ui.world, "Name", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 400}, {600, 100}});
     auto* field = fieldObject.AddComponent<InputField>();
     int endEdits = 0;
-    field->onEndEdit.Add([&] {
+    field->onEndEdit.Add(*field, [&] {
         ++endEdits;
         clicked.push_back("EndEdit:" + field->text);
     });

@@ -79,7 +79,9 @@ TEST_F(UiSceneLoad, BuildsAWorkingScreenFromJson) {
     ASSERT_TRUE(UiInput::TypeIntoByPath(world, "Canvas/NameView/Field", "Robin", error)) << error;
     EXPECT_EQ(field->text, "Rob");
     int clicks = 0;
-    world.Find("Canvas/NameView/Ok")->GetComponent<Button>()->onClick.Add([&] { ++clicks; });
+    Button* ok = world.Find("Canvas/NameView/Ok")->GetComponent<Button>();
+    ASSERT_NE(ok, nullptr);
+    ok->onClick.Add(*ok, [&] { ++clicks; });
     EXPECT_TRUE(UiInput::ClickByPath(world, "Canvas/NameView/Ok", error)) << error;
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(field->IsFocused());

@@ -29,8 +29,8 @@ protected:
             MakeButton(w, "Ok", panel, {});
             panel.SetActive(startActive);
         });
-        view->onShown.Add([this] { ++shown; });
-        view->onHidden.Add([this] { ++hidden; });
+        view->onShown.Add(*view, [this] { ++shown; });
+        view->onHidden.Add(*view, [this] { ++hidden; });
     }
     float Alpha() { return view->gameObject().GetComponent<CanvasGroup>()->alpha; }
     bool Active() { return view->gameObject().activeSelf(); }

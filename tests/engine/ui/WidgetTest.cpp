@@ -72,7 +72,7 @@ protected:
             group = panel.AddComponent<CanvasGroup>();
             button = &MakeButton(w, "Button", panel, {});
         });
-        button->onClick.Add([this] { ++clicks; });
+        button->onClick.Add(*button, [this] { ++clicks; });
     }
     UiWorld ui;
     CanvasGroup* group = nullptr;
@@ -119,7 +119,7 @@ TEST_F(UiButtonClick, RunsAuthoredCallsBeforeCodeHandlersAndReportsBrokenOnes) {
     GameObject& manager = ui.world.CreateObject("Manager");
     auto* counter = manager.AddComponent<ClickCounter>();
     int countSeenByHandler = -1;
-    button->onClick.Add([&] { countSeenByHandler = counter->count; });
+    button->onClick.Add(*counter, [&] { countSeenByHandler = counter->count; });
     button->onClickCalls = {{Ref<GameObject>(&manager), "ClickCounter", "OnPlayButtonClicked"},
                             {Ref<GameObject>(&manager), "ClickCounter", "NoSuchOperation"},
                             {Ref<GameObject>(&manager), "GameUiManager", "OnPlayButtonClicked"}};
