@@ -1,5 +1,6 @@
 // One save and one load of a typical record, timed call by call so the report carries p50 and p99
 // (in microseconds) besides the mean. The store writes to the temporary folder with a real disk sync.
+// The writer and game benches time only the main thread's part.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -10,9 +11,14 @@
 
 #include "core/DataDecryptor.h"
 #include "core/DataEncryptor.h"
+#include "core/DataSaveManager.h"
+#include "core/GameDataManager.h"
 #include "core/GameInformationJson.h"
+#include "core/GameRegistration.h"
 #include "core/SaveFileStore.h"
 #include "core/SaveWriter.h"
+#include "engine/app/App.h"
+#include "engine/app/HeadlessRunner.h"
 
 namespace {
 
@@ -98,7 +104,7 @@ void BM_SaveEnciphered(benchmark::State& state) {
     Save(state, true);
 }
 
-// What the main thread pays when the disk work goes to the writer thread.
+// What the main thread pays when the cipher and the disk work go to the writer thread.
 void BM_SaveEncipheredThroughWriter(benchmark::State& state) {
     SaveFileStore store(BenchFile("GameInfo.writer.dat"));
     SaveWriter writer(store);
@@ -107,11 +113,40 @@ void BM_SaveEncipheredThroughWriter(benchmark::State& state) {
     for (auto _ : state) {
         percentiles.Time([&] {
             ++record.totalCoin;
-            writer.Submit(DataEncryptor::Encrypt(GameInformationJson::Write(record), kKey));
+            writer.Submit(SaveJob{GameInformationJson::Write(record), true, kKey});
         });
     }
     writer.Flush();
     percentiles.Report(state);
+}
+
+// The game's own save call in the running apartment (enciphered, as the shipped settings say), from
+// the record to the hand-off, with its path and log line.
+void BM_GameSaveOnMainThread(benchmark::State& state) {
+    const fs::path data = fs::temp_directory_path() / "creator-life-game-save-bench";
+    fs::create_directories(data);
+    {
+        engine::HeadlessRunner runner({engine::App::AssetsFolder(), data}, &RegisterGame);
+        if (!runner.LoadScene("Apartment")) {
+            state.SkipWithError("the apartment scene did not load");
+            return;
+        }
+        runner.Frames(2);
+        GameDataManager& manager = *GameDataManager::Instance;
+        Percentiles percentiles;
+        for (auto _ : state) {
+            percentiles.Time([&] {
+                ++manager.gameInformation.totalCoin;
+                manager.SaveData();
+            });
+        }
+        if (!DataSaveManager::Flush()) {
+            state.SkipWithError("the last save did not land");
+        }
+        DataSaveManager::Shutdown();
+        percentiles.Report(state);
+    }
+    fs::remove_all(data);
 }
 
 void BM_LoadEnciphered(benchmark::State& state) {
@@ -138,6 +173,7 @@ BENCHMARK(BM_SavePlain)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveEnciphered)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveEncipheredThroughWriter)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadEnciphered)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSaveOnMainThread)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

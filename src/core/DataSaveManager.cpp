@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/DataDecryptor.h"
-#include "core/DataEncryptor.h"
 #include "core/SaveFileStore.h"
 #include "core/SaveWriter.h"
 #include "engine/core/Log.h"
@@ -72,8 +71,16 @@ void DataSaveManager::SaveData(const std::string& data, const std::string& fileN
     const std::filesystem::path path = CreateDataPath(fileName, fileType);
     SaveSlot& slot = SlotFor(path);
     ReportWriteErrors();
-    slot.writer.Submit(IsEncrypted() ? DataEncryptor::Encrypt(data, _dataSavingSettings->securityKey) : data);
+    slot.writer.Submit(PrepareSave(data));
     CustomDebug::Log(path.string());
+}
+
+SaveJob DataSaveManager::PrepareSave(const std::string& data) {
+    SaveJob job{data, IsEncrypted(), {}};
+    if (job.encipher) {
+        job.key = _dataSavingSettings->securityKey;
+    }
+    return job;
 }
 
 std::optional<std::string> DataSaveManager::GetData(const std::string& fileName, SaveFileType fileType) {

@@ -6,11 +6,12 @@
 
 #include "core/DataSavingSettings.h"
 #include "core/SaveFileType.h"
+#include "core/SaveJob.h"
 #include "engine/core/Ref.h"
 
 // The saved game's file store: builds the path, enciphers when the settings say so, and reads,
-// writes and deletes the file. Writes are atomic and keep the generation before them; the disk sync
-// runs on one writer thread so a save costs the main thread only the text and the cipher.
+// writes and deletes the file. Writes are atomic and keep the generation before them; the cipher
+// and the disk sync run on one writer thread, so a save costs the main thread only the text.
 class DataSaveManager {
 public:
     DataSaveManager() = delete;
@@ -25,6 +26,8 @@ public:
     static void LoadDataSaveSettings();
 
     static void SaveData(const std::string& data, const std::string& fileName, SaveFileType fileType);
+    // What SaveData hands the writer thread: `data` as it is, with a copy of the cipher settings.
+    static SaveJob PrepareSave(const std::string& data);
     // Nothing when there is no file. A file that cannot be read or deciphered is reported, set aside,
     // and the previous generation is offered in its place when it can be read.
     static std::optional<std::string> GetData(const std::string& fileName, SaveFileType fileType);

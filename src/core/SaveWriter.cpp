@@ -1,5 +1,30 @@
 #include "core/SaveWriter.h"
 
+#include <openssl/crypto.h>
+
+#include "core/DataEncryptor.h"
+
+namespace {
+
+// The bytes that go to disk; false (with `error`) when libcrypto fails.
+bool Encode(SaveJob& job, std::string& stored, std::string& error) {
+    if (!job.encipher) {
+        stored = std::move(job.text);
+        return true;
+    }
+    stored = DataEncryptor::Encrypt(job.text, job.key);
+    // libcrypto's per-thread state is let go at once: a writer still idle at exit (no Shutdown)
+    // would otherwise leave it behind once the library has cleaned up.
+    OPENSSL_thread_stop();
+    if (stored.empty()) {
+        error = "the text could not be enciphered (Triple DES or MD5 failed in libcrypto)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 SaveWriter::SaveWriter(SaveFileStore& store) : _store(store), _thread(&SaveWriter::Run, this) {}
 
 SaveWriter::~SaveWriter() {
@@ -11,13 +36,17 @@ SaveWriter::~SaveWriter() {
     _thread.join();
 }
 
-void SaveWriter::Submit(std::string text) {
+void SaveWriter::Submit(SaveJob job) {
     {
         std::lock_guard lock(_mutex);
-        _pending = std::move(text);
+        _pending = std::move(job);
         ++_submitted;
     }
     _workArrived.notify_one();
+}
+
+void SaveWriter::Submit(std::string text) {
+    Submit(SaveJob{std::move(text), false, {}});
 }
 
 bool SaveWriter::Flush() {
@@ -55,14 +84,15 @@ void SaveWriter::Run() {
         if (!_pending) {
             return;
         }
-        std::string text = std::move(*_pending);
+        SaveJob job = std::move(*_pending);
         _pending.reset();
         const uint64_t generation = _submitted;
         _writing = true;
         lock.unlock();
 
+        std::string stored;
         std::string error;
-        const bool ok = _store.Write(text, error);
+        const bool ok = Encode(job, stored, error) && _store.Write(stored, error);
 
         lock.lock();
         _writing = false;

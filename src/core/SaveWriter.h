@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "core/SaveFileStore.h"
+#include "core/SaveJob.h"
 
-// Writes saves on one background thread, so the main thread never waits for the disk sync. Only the
-// latest text matters: a text still waiting is replaced by a newer one, and writes happen in submit
-// order. Errors are queued for the main thread, which does the logging; the next Submit retries.
+// Enciphers and writes saves on one background thread, so the main thread pays for neither the
+// cipher nor the disk sync. Only the latest save matters: one still waiting is replaced by a newer
+// one, and writes happen in submit order. Errors are queued for the main thread, which does the
+// logging; the next Submit retries.
 //
 // While the writer lives, the store is used only through it.
 class SaveWriter {
@@ -23,6 +25,8 @@ public:
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
+    void Submit(SaveJob job);
+    // Writes `text` as it is.
     void Submit(std::string text);
 
     // Blocks until everything submitted so far has been written or has failed; true when the latest
@@ -45,7 +49,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _workArrived;
     std::condition_variable _workEnded;
-    std::optional<std::string> _pending;
+    std::optional<SaveJob> _pending;
     uint64_t _submitted = 0;
     uint64_t _finished = 0;
     bool _writing = false;

@@ -146,6 +146,30 @@ TEST_F(GameDataManagerTest, EncipheredFileIsBase64OfWholeBlocksAndNeedsTheKey) {
         << "only the set-aside file remains";
 }
 
+TEST_F(GameDataManagerTest, TheMainThreadHandsOverPlainTextAndACopyOfTheKey) {
+    GameDataManager& manager = Launch();
+    manager.gameInformation.playerName = "Ada";
+    const std::string json = GameInformationJson::Write(manager.gameInformation);
+    const SaveJob job = DataSaveManager::PrepareSave(json);
+    EXPECT_EQ(job.text, json) << "enciphering is left to the writer thread";
+    EXPECT_TRUE(job.encipher);
+    EXPECT_EQ(job.key, "a pass phrase");
+
+    // A save already handed over keeps the key it was given, whatever happens to the settings.
+    SaveAndFlush(manager);
+    const std::string handedOver = data.Read("GameInfo.json");
+    manager.SaveData();
+    DataSaveManager::_dataSavingSettings->securityKey = "changed meanwhile";
+    ASSERT_TRUE(DataSaveManager::Flush());
+    EXPECT_EQ(data.Read("GameInfo.json"), handedOver) << "same text, same key, same bytes";
+    EXPECT_EQ(job.key, "a pass phrase");
+
+    // What is on disk is the enciphered form, and the reader brings the record back.
+    DataSaveManager::_dataSavingSettings->securityKey = "a pass phrase";
+    EXPECT_EQ(data.Read("GameInfo.json").find("Ada"), std::string::npos);
+    EXPECT_EQ(DataSaveManager::GetData("GameInfo", SaveFileType::JsonFile), json);
+}
+
 TEST_F(GameDataManagerTest, ChangedKeyFallsBackThenTheNextSaveIsReadable) {
     GameDataManager& manager = Launch();
     manager.gameInformation.playerName = "Ada";

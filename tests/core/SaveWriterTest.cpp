@@ -6,6 +6,7 @@
 
 #include "support/TempFolder.h"
 
+#include "core/DataDecryptor.h"
 #include "core/SaveWriter.h"
 
 namespace {
@@ -93,6 +94,35 @@ TEST_F(SaveWriterTest, DeleteDropsWhatIsPendingAndRemovesTheSave) {
     writer.Submit("three");
     EXPECT_TRUE(writer.Flush());
     EXPECT_EQ(Get(store.FilePath()), "three");
+}
+
+TEST_F(SaveWriterTest, EnciphersPlainTextOnTheWriterThreadWithTheKeyItWasGiven) {
+    const std::string json = R"({"totalCoin":10,"playerName":"Zed"})";
+    const fs::path folder = _folder / "later";
+    SaveFileStore store(folder / "GameInfo.dat");
+    SaveWriter writer(store);
+    SaveJob job{json, true, "writer pass phrase"};
+    // A failed write names its cause, never the key.
+    writer.Submit(job);
+    EXPECT_FALSE(writer.Flush());
+    for (const std::string& error : writer.TakeErrors()) {
+        EXPECT_EQ(error.find("writer pass phrase"), std::string::npos) << error;
+    }
+
+    fs::create_directories(folder);
+    writer.Submit(job);
+    EXPECT_TRUE(writer.Flush());
+    const std::string stored = Get(store.FilePath());
+    EXPECT_EQ(stored.find("Zed"), std::string::npos) << "the bytes on disk are the enciphered form";
+    std::string plain, error;
+    ASSERT_TRUE(DataDecryptor::Decrypt(stored, "writer pass phrase", plain, error)) << error;
+    EXPECT_EQ(plain, json);
+    EXPECT_FALSE(DataDecryptor::Decrypt(stored, "another phrase", plain, error));
+
+    // Plain jobs stay plain: the cipher follows each job's own settings.
+    writer.Submit(SaveJob{json, false, "writer pass phrase"});
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_EQ(Get(store.FilePath()), json);
 }
 
 }  // namespace

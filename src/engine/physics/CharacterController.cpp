@@ -10,17 +10,21 @@
 
 namespace engine {
 
-Shape CharacterController::ShapeAt(const glm::vec3& position) const {
+CharacterController::Capsule CharacterController::CurrentCapsule() const {
     const glm::vec3 scale = WorldScale();
     const float worldRadius = radius * std::max(scale.x, scale.z);
     const float half = std::max(height * 0.5f * scale.y, worldRadius);
-    const glm::vec3 middle = position + transform().rotation() * (center * scale);
-    const glm::vec3 axis(0.0f, half - worldRadius, 0.0f);
-    return Shape::Capsule(middle - axis, middle + axis, worldRadius);
+    return {transform().rotation() * (center * scale), glm::vec3(0.0f, half - worldRadius, 0.0f),
+            worldRadius};
+}
+
+Shape CharacterController::Capsule::At(const glm::vec3& position) const {
+    const glm::vec3 middle = position + offset;
+    return Shape::Capsule(middle - axis, middle + axis, radius);
 }
 
 Shape CharacterController::WorldShape() const {
-    return ShapeAt(transform().position());
+    return CurrentCapsule().At(transform().position());
 }
 
 bool CharacterController::SimpleMove(glm::vec3 velocity) {
@@ -43,7 +47,8 @@ bool CharacterController::SimpleMove(glm::vec3 velocity) {
 void CharacterController::Move(glm::vec3 motion) {
     const float dt = World::Get().time().deltaTime;
     const glm::vec3 start = transform().position();
-    const Shape shape = WorldShape();
+    // The scale and turn stay put during the move, so the capsule is worked out once.
+    const Capsule capsule = CurrentCapsule();
 
     std::vector<Shape> obstacles;
     const Transform& own = transform();
@@ -56,7 +61,7 @@ void CharacterController::Move(glm::vec3 motion) {
     }
 
     // Sub-steps shorter than half the radius, so a fast move cannot jump over a thin wall.
-    const float maxStep = std::max(shape.radius() * 0.5f, 1e-3f);
+    const float maxStep = std::max(capsule.radius * 0.5f, 1e-3f);
     const int steps = std::clamp(static_cast<int>(std::ceil(glm::length(motion) / maxStep)), 1, 256);
     const float groundCos = std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f)));
     glm::vec3 position = start;
@@ -71,7 +76,7 @@ void CharacterController::Move(glm::vec3 motion) {
             for (const Shape& obstacle : obstacles) {
                 glm::vec3 normal;
                 float depth = 0.0f;
-                if (!ShapeAt(position).Penetration(obstacle, normal, depth)) {
+                if (!capsule.At(position).Penetration(obstacle, normal, depth)) {
                     continue;
                 }
                 touched = true;

@@ -38,7 +38,16 @@ public:
     Shape WorldShape() const override;
 
 private:
-    Shape ShapeAt(const glm::vec3& position) const;
+    // The capsule relative to the object's position.
+    struct Capsule {
+        glm::vec3 offset;  // from the position to the middle
+        glm::vec3 axis;    // from the middle to the top end of the core
+        float radius;
+
+        Shape At(const glm::vec3& position) const;
+    };
+
+    Capsule CurrentCapsule() const;
 
     bool _isGrounded = false;
     float _fallSpeed = 0.0f;

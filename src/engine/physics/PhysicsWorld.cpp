@@ -54,15 +54,14 @@ void PhysicsWorld::Remove(Collider& collider) {
     }
 }
 
-bool PhysicsWorld::Watched(const Collider& a, const Collider& b) const {
+bool PhysicsWorld::Watched(const Collider& a, const GameObject* bodyA, const Collider& b,
+                           const GameObject* bodyB) {
     if (!a.isTrigger && !b.isTrigger) {
         return false;
     }
     if (&a.gameObject() == &b.gameObject()) {
         return false;
     }
-    const GameObject* bodyA = a.bodyObject();
-    const GameObject* bodyB = b.bodyObject();
     if (bodyA == nullptr && bodyB == nullptr) {
         return false;
     }
@@ -74,13 +73,16 @@ bool PhysicsWorld::Contains(const Pair& pair) const {
 }
 
 void PhysicsWorld::FixedStep() {
-    // Shapes once per step; a destroyed collider (still listed until its disable hook) is left out.
+    // Shapes and bodies once per step (finding a body walks the hierarchy); a destroyed collider
+    // (still listed until its disable hook) is left out.
     std::vector<int> live;
     std::vector<Shape> shapes;
+    std::vector<const GameObject*> bodies;
     for (size_t i = 0; i < _colliders.size(); ++i) {
         if (const Collider* collider = _colliders[i].Get()) {
             live.push_back(static_cast<int>(i));
             shapes.push_back(collider->WorldShape());
+            bodies.push_back(collider->bodyObject());
         }
     }
 
@@ -89,7 +91,7 @@ void PhysicsWorld::FixedStep() {
         Collider& a = *_colliders[static_cast<size_t>(live[i])];
         for (size_t j = i + 1; j < live.size(); ++j) {
             Collider& b = *_colliders[static_cast<size_t>(live[j])];
-            if (!Watched(a, b) || !shapes[i].Overlaps(shapes[j])) {
+            if (!Watched(a, bodies[i], b, bodies[j]) || !shapes[i].Overlaps(shapes[j])) {
                 continue;
             }
             const bool aFirst = a.isTrigger;

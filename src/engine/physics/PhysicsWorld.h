@@ -58,7 +58,8 @@ private:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    bool Watched(const Collider& a, const Collider& b) const;
+    static bool Watched(const Collider& a, const GameObject* bodyA, const Collider& b,
+                        const GameObject* bodyB);
     bool Contains(const Pair& pair) const;
     void Deliver(const Pair& pair, Message message);
     static void Send(Collider& receiver, Collider& other, Message message);

@@ -1,6 +1,7 @@
 #include "engine/physics/Shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -112,45 +113,89 @@ Shape Shape::Box(const glm::vec3& center, const glm::quat& rotation, const glm::
     return shape;
 }
 
-glm::vec3 Shape::ClosestOnBox(const glm::vec3& point, bool& inside) const {
-    const glm::vec3 local = glm::inverse(_rotation) * (point - _a);
-    const glm::vec3 clamped = glm::clamp(local, -_halfExtents, _halfExtents);
-    inside = clamped == local;
-    return _a + _rotation * clamped;
+float Shape::SegmentBoxDistance(const glm::vec3& p, const glm::vec3& q, glm::vec3& onSegment) const {
+    glm::vec3 offset;
+    return SegmentBoxDistance(p, q, std::numeric_limits<float>::max(), onSegment, offset);
 }
 
-float Shape::SegmentBoxDistance(const glm::vec3& p, const glm::vec3& q, glm::vec3& onSegment) const {
-    // The distance to a convex body along a segment is convex, so a golden-section search finds it.
-    auto distanceAt = [&](float t) {
-        const glm::vec3 point = p + (q - p) * t;
-        bool inside = false;
-        return glm::length(point - ClosestOnBox(point, inside));
-    };
-    constexpr float ratio = 0.6180339887f;
-    float low = 0.0f;
-    float high = 1.0f;
+float Shape::SegmentBoxDistance(const glm::vec3& p, const glm::vec3& q, float reach, glm::vec3& onSegment,
+                                glm::vec3& offset) const {
+    const glm::quat inverse = glm::inverse(_rotation);
+    const glm::vec3 start = inverse * (p - _a);
+    const glm::vec3 direction = inverse * (q - p);
+    const glm::vec3 h = _halfExtents;
+
+    // Both ends beyond one slab by more than `reach`: the gap alone settles the question.
+    const glm::vec3 end = start + direction;
+    float gap = 0.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        gap = std::max(
+            {gap, std::min(start[axis], end[axis]) - h[axis], -h[axis] - std::max(start[axis], end[axis])});
+    }
+    if (gap > reach) {
+        return gap;
+    }
+
+    // In the box's frame the squared distance is a sum of per-axis excesses, each a quadratic in the
+    // segment parameter between the points where the segment crosses the slab planes. So the
+    // minimum is the least of at most seven quadratics' vertices, each clamped to its span.
+    std::array<float, 8> breaks{};
+    size_t count = 0;
+    breaks[count++] = 0.0f;
     if (glm::dot(q - p, q - p) > kEpsilon * kEpsilon) {
-        for (int i = 0; i < 48; ++i) {
-            const float left = high - (high - low) * ratio;
-            const float right = low + (high - low) * ratio;
-            if (distanceAt(left) <= distanceAt(right)) {
-                high = right;
-            } else {
-                low = left;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (direction[axis] == 0.0f) {
+                continue;
+            }
+            for (float plane : {h[axis], -h[axis]}) {
+                const float t = (plane - start[axis]) / direction[axis];
+                if (t <= 0.0f || t >= 1.0f) {
+                    continue;
+                }
+                // Kept in order as they come; there are six at most.
+                size_t slot = count++;
+                for (; breaks[slot - 1] > t; --slot) {
+                    breaks[slot] = breaks[slot - 1];
+                }
+                breaks[slot] = t;
             }
         }
+        breaks[count++] = 1.0f;
     }
-    float best = (low + high) * 0.5f;
-    float bestDistance = distanceAt(best);
-    for (float end : {0.0f, 1.0f}) {
-        const float distance = distanceAt(end);
-        if (distance < bestDistance) {
-            best = end;
-            bestDistance = distance;
+
+    auto excessAt = [&](float t) {
+        const glm::vec3 point = start + direction * t;
+        return point - glm::clamp(point, -h, h);
+    };
+    float best = 0.0f;
+    glm::vec3 bestExcess = excessAt(0.0f);
+    float bestSquared = glm::dot(bestExcess, bestExcess);
+    for (size_t i = 0; i + 1 < count && bestSquared > 0.0f; ++i) {
+        const float low = breaks[i];
+        const float high = breaks[i + 1];
+        // Which side of each slab the whole span lies on, judged at its middle.
+        const glm::vec3 middle = start + direction * ((low + high) * 0.5f);
+        float a = 0.0f;
+        float b = 0.0f;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(middle[axis]) > h[axis]) {
+                const float plane = middle[axis] > 0.0f ? h[axis] : -h[axis];
+                a += direction[axis] * direction[axis];
+                b += (start[axis] - plane) * direction[axis];
+            }
+        }
+        const float t = a > 0.0f ? std::clamp(-b / a, low, high) : low;
+        const glm::vec3 excess = excessAt(t);
+        const float squared = glm::dot(excess, excess);
+        if (squared < bestSquared) {
+            best = t;
+            bestExcess = excess;
+            bestSquared = squared;
         }
     }
     onSegment = p + (q - p) * best;
-    return bestDistance;
+    offset = _rotation * bestExcess;
+    return std::sqrt(bestSquared);
 }
 
 void Shape::FacePush(const glm::vec3& p, const glm::vec3& q, float radius, glm::vec3& normal,
@@ -340,7 +385,8 @@ bool Shape::Overlaps(const Shape& other) const {
     }
     if (other._kind == Kind::Box) {
         glm::vec3 onSegment;
-        return other.SegmentBoxDistance(_a, _b, onSegment) <= _radius;
+        glm::vec3 offset;
+        return other.SegmentBoxDistance(_a, _b, _radius, onSegment, offset) <= _radius;
     }
     glm::vec3 c1;
     glm::vec3 c2;
@@ -355,13 +401,13 @@ bool Shape::Penetration(const Shape& other, glm::vec3& normal, float& depth) con
     }
     if (other._kind == Kind::Box) {
         glm::vec3 onSegment;
-        const float distance = other.SegmentBoxDistance(_a, _b, onSegment);
+        glm::vec3 offset;
+        const float distance = other.SegmentBoxDistance(_a, _b, _radius, onSegment, offset);
         if (distance >= _radius) {
             return false;
         }
         if (distance > 1e-4f) {
-            bool inside = false;
-            normal = (onSegment - other.ClosestOnBox(onSegment, inside)) / distance;
+            normal = offset / distance;
             depth = _radius - distance;
         } else {
             other.FacePush(_a, _b, _radius, normal, depth);

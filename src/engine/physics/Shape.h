@@ -38,13 +38,18 @@ public:
     // false when they do not overlap.
     bool Penetration(const Shape& other, glm::vec3& normal, float& depth) const;
 
+    // For a box: the distance from the segment p..q to it (0 when they meet); `onSegment` is the
+    // segment's nearest point (one of them when the segment runs into the box or along a face).
+    float SegmentBoxDistance(const glm::vec3& p, const glm::vec3& q, glm::vec3& onSegment) const;
+
 private:
     Shape() = default;
 
-    // The point of this box's core nearest to `point`, and whether `point` is inside the box.
-    glm::vec3 ClosestOnBox(const glm::vec3& point, bool& inside) const;
-    // Distance from the segment p..q to this box's core; `onSegment` is the nearest segment point.
-    float SegmentBoxDistance(const glm::vec3& p, const glm::vec3& q, glm::vec3& onSegment) const;
+    // As the public one, with `offset` from the box's nearest point to `onSegment`. When one slab
+    // alone keeps the segment farther than `reach`, returns that gap (a lower bound above `reach`)
+    // at once and leaves `onSegment` and `offset` unset.
+    float SegmentBoxDistance(const glm::vec3& p, const glm::vec3& q, float reach, glm::vec3& onSegment,
+                             glm::vec3& offset) const;
     bool BoxesOverlap(const Shape& other) const;
     // Smallest push of the core segment p..q grown by `radius` out of this box, along a face axis.
     void FacePush(const glm::vec3& p, const glm::vec3& q, float radius, glm::vec3& normal,

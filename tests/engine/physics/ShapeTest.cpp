@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Transform.h"
@@ -12,6 +17,46 @@ using engine::Shape;
 glm::quat Yaw(float degrees) {
     return engine::Transform::QuaternionFromEuler({0, degrees, 0});
 }
+
+// An oriented box kept in double precision, for the brute-force reference.
+struct ReferenceBox {
+    glm::dvec3 center;
+    glm::dmat3 axes;
+    glm::dvec3 half;
+
+    double DistanceTo(const glm::dvec3& point) const {
+        const glm::dvec3 local = glm::transpose(axes) * (point - center);
+        return glm::length(local - glm::clamp(local, -half, half));
+    }
+
+    // Dense samples along p..q, then a golden-section search in the bracket around the best sample
+    // (the distance along a segment is convex, so the bracket holds the minimum).
+    double SegmentDistance(const glm::dvec3& p, const glm::dvec3& q) const {
+        const auto at = [&](double t) { return DistanceTo(p + (q - p) * t); };
+        constexpr int kSamples = 4000;
+        int bestSample = 0;
+        double bestDistance = at(0.0);
+        for (int i = 1; i <= kSamples; ++i) {
+            const double distance = at(double(i) / kSamples);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                bestSample = i;
+            }
+        }
+        double low = std::max(0, bestSample - 1) / double(kSamples);
+        double high = std::min(kSamples, bestSample + 1) / double(kSamples);
+        for (int i = 0; i < 100; ++i) {
+            const double left = high - (high - low) * 0.6180339887498949;
+            const double right = low + (high - low) * 0.6180339887498949;
+            if (at(left) <= at(right)) {
+                high = right;
+            } else {
+                low = left;
+            }
+        }
+        return std::min(bestDistance, at((low + high) * 0.5));
+    }
+};
 
 TEST(Shape, OverlapsForEveryPairOfKinds) {
     const Shape unitBox = Shape::Box({0, 0, 0}, glm::quat(1, 0, 0, 0), {0.5f, 0.5f, 0.5f});
@@ -43,6 +88,71 @@ TEST(Shape, OverlapsForEveryPairOfKinds) {
     EXPECT_FALSE(capsule.Overlaps(Shape::Capsule({1.1f, 0, -1}, {1.1f, 0, 1}, 0.5f)));
     EXPECT_TRUE(capsule.Overlaps(Shape::Sphere({0, 1.9f, 0}, 0.5f)));
     EXPECT_FALSE(capsule.Overlaps(Shape::Sphere({0, 2.1f, 0}, 0.5f)));
+}
+
+TEST(Shape, SegmentToBoxDistanceMatchesABruteForceSearch) {
+    std::mt19937 random(20261223);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    const auto vec = [&](float scale) { return glm::vec3(unit(random), unit(random), unit(random)) * scale; };
+    // Segments made in the box's own frame, so the awkward layouts (parallel to a face, crossing it,
+    // a single point) come up often rather than by chance.
+    struct Family {
+        const char* name;
+        std::function<void(glm::vec3 half, glm::vec3& p, glm::vec3& q)> make;
+    };
+    const Family families[] = {
+        {"anywhere", [&](glm::vec3, glm::vec3& p, glm::vec3& q) { p = vec(4), q = vec(4); }},
+        {"long and far", [&](glm::vec3, glm::vec3& p, glm::vec3& q) { p = vec(20), q = vec(20); }},
+        {"a point", [&](glm::vec3, glm::vec3& p, glm::vec3& q) { p = q = vec(3); }},
+        {"parallel to an axis",
+         [&](glm::vec3, glm::vec3& p, glm::vec3& q) {
+             p = vec(3);
+             q = p;
+             q[static_cast<int>(random() % 3)] += unit(random) * 5.0f;
+         }},
+        {"along a face",
+         [&](glm::vec3 half, glm::vec3& p, glm::vec3& q) {
+             const int axis = static_cast<int>(random() % 3);
+             const float level = half[axis] * (1.0f + 0.5f * std::abs(unit(random)));
+             p = vec(3), q = vec(3);
+             p[axis] = q[axis] = unit(random) < 0.0f ? -level : level;
+         }},
+        {"through the box",
+         [&](glm::vec3 half, glm::vec3& p, glm::vec3& q) {
+             const glm::vec3 inside = vec(1) * half;
+             const glm::vec3 direction = vec(3);
+             p = inside - direction, q = inside + direction * std::abs(unit(random));
+         }},
+    };
+    for (const Family& family : families) {
+        SCOPED_TRACE(family.name);
+        for (int i = 0; i < 300; ++i) {
+            const glm::vec3 center = vec(5);
+            const glm::quat rotation =
+                glm::normalize(glm::quat(unit(random), unit(random), unit(random), unit(random)));
+            const glm::vec3 half = glm::abs(vec(2)) + glm::vec3(0.02f);
+            glm::vec3 localP;
+            glm::vec3 localQ;
+            family.make(half, localP, localQ);
+            const glm::vec3 p = center + rotation * localP;
+            const glm::vec3 q = center + rotation * localQ;
+
+            const Shape box = Shape::Box(center, rotation, half);
+            glm::vec3 onSegment;
+            const float distance = box.SegmentBoxDistance(p, q, onSegment);
+            const ReferenceBox reference{center, glm::mat3_cast(rotation), half};
+            const double expected = reference.SegmentDistance(p, q);
+            const double tolerance = 2e-6 * (1.0 + glm::length(glm::dvec3(p)) + glm::length(glm::dvec3(q)));
+            ASSERT_NEAR(distance, expected, tolerance) << "case " << i;
+            // The nearest point lies on the segment and is as far from the box as reported.
+            const glm::dvec3 along = glm::dvec3(q) - glm::dvec3(p);
+            const double t = glm::dot(glm::dvec3(onSegment) - glm::dvec3(p), along) /
+                             std::max(glm::dot(along, along), 1e-12);
+            EXPECT_NEAR(glm::length(glm::dvec3(p) + along * std::clamp(t, 0.0, 1.0) - glm::dvec3(onSegment)),
+                        0.0, tolerance);
+            EXPECT_NEAR(reference.DistanceTo(onSegment), distance, tolerance) << "case " << i;
+        }
+    }
 }
 
 TEST(Shape, SignedDistanceIsNegativeInsideAndPointsOut) {
