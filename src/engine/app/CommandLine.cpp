@@ -100,7 +100,7 @@ const std::vector<OptionSpec>& Options() {
          {}},
         {"--virtual-time",
          "",
-         "in the window too, step every frame exactly 1/60 s and draw as fast as possible (for tests)",
+         "in the window too: each frame is 1/60 s of game time, stepped at full speed",
          [](CommandLineOptions& o) { o.virtualTime = true; },
          {}},
         {"--seconds",

@@ -76,6 +76,8 @@ int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std
     const int frameRate = world.targetFrameRate > 0 ? world.targetFrameRate : 60;
     FrameClock clock(options.virtualTime, frameRate);
     uint64_t frames = 0;
+    uint64_t drawn = 0;
+    double lastDrawn = 0.0;
     int status = 0;
     bool scriptOver = false;
     // A script's screenshots are taken after the next frame is drawn, before it is shown.
@@ -133,6 +135,16 @@ int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std
             }
         }
 
+        // On virtual time the clocks do not wait for the picture: frames are drawn a few dozen times a
+        // second of the wall clock, and always the first, the last and those a screenshot takes.
+        const double wall = FrameClock::SteadyNow();
+        const bool last = finished();
+        if (clock.isVirtual() && frames > 1 && !last && pendingShots.empty() &&
+            wall - lastDrawn < 1.0 / kVirtualTimeDrawsPerSecond) {
+            continue;
+        }
+        lastDrawn = wall;
+        ++drawn;
         if (const Camera* camera = Camera::main()) {
             renderer.Render(world, *camera, drawable);
         } else {
@@ -148,7 +160,7 @@ int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std
             }
         }
         pendingShots.clear();
-        if (options.screenshot && finished()) {
+        if (options.screenshot && last) {
             if (!Screenshot::Capture(drawable, *options.screenshot, error)) {
                 error = "the screenshot could not be written: " + error;
                 ui.Shutdown();
@@ -161,7 +173,8 @@ int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std
         window.Swap(clock.isVirtual() ? 0 : frameRate);
     }
     Log::Info("creator-life: ran " + std::to_string(frames) + " frames in a window" +
-              (clock.isVirtual() ? " on virtual time" : "") + (stop ? " (stopped by a signal)" : ""));
+              (clock.isVirtual() ? " on virtual time (" + std::to_string(drawn) + " drawn)" : "") +
+              (stop ? " (stopped by a signal)" : ""));
     ui.Shutdown();
     renderer.Shutdown();
     return status;
