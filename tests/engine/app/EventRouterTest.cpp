@@ -200,6 +200,14 @@ protected:
         ui.world.Step(1.0f / 60.0f);
     }
     SDL_Joystick* Pad() const { return SDL_JoystickFromInstanceID(instance); }
+    static int IndexOf(SDL_JoystickID id) {
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) {
+                return i;
+            }
+        }
+        return -1;
+    }
 
     test::UiWorld ui;
     Input& input = Input::Get();
@@ -252,6 +260,25 @@ TEST_F(VirtualGamepad, WalksConfirmsRumblesAndLetsGo) {
     Attach();
     Pump();
     EXPECT_TRUE(router.hasController()) << "a pad plugged in again is opened again";
+}
+
+TEST_F(VirtualGamepad, WhenThePadInUseIsPulledOutTheNextOneTakesOver) {
+    Attach();
+    Pump();
+    const SDL_JoystickID first = instance;
+    Attach();
+    Pump();
+    SDL_JoystickSetVirtualAxis(Pad(), SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    Pump();
+    EXPECT_EQ(stick->Direction(), glm::vec2(0.0f)) << "the first pad plugged in is the one in use";
+
+    ASSERT_EQ(SDL_JoystickDetachVirtual(IndexOf(first)), 0) << SDL_GetError();
+    device = IndexOf(instance);
+    Pump();
+    ASSERT_TRUE(router.hasController()) << "the pad left takes over";
+    SDL_JoystickSetVirtualAxis(Pad(), SDL_CONTROLLER_AXIS_LEFTX, -32767);
+    Pump();
+    EXPECT_NEAR(stick->Direction().x, -1.0f, 1e-4f);
 }
 
 }  // namespace
