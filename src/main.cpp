@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/DataSaveManager.h"
+#include "core/GameDataManager.h"
 #include "core/GameRegistration.h"
 #include "core/SaveTool.h"
 #include "engine/app/App.h"
@@ -76,6 +77,12 @@ int main(int argc, char** argv) {
     }
     engine::AppHooks hooks;
     hooks.registerGame = &RegisterGame;
+    // A player who leaves the window may never come back (a phone kills background apps): save now.
+    hooks.onPause = [] {
+        if (GameDataManager::Instance) {
+            GameDataManager::Instance->SaveData();
+        }
+    };
     hooks.beforeExit = &DataSaveManager::Shutdown;
     return engine::App::Run(options, hooks);
 }

@@ -9,12 +9,14 @@
 #include "core/GameInformationJson.h"
 #include "core/GameManager.h"
 #include "core/GameRegistration.h"
+#include "core/GameUiManager.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "player/GameTimeManager.h"
 #include "support/GameLaunch.h"
 #include "support/TempFolder.h"
@@ -118,6 +120,45 @@ TEST_F(StartScreenTest, PlayStartsTheRunShowsTheJoystickAndStartsTheClock) {
     EXPECT_FALSE(Registry().playView->IsVisible());
     EXPECT_FALSE(Registry().playView->gameObject().activeSelf()) << "hidden once its animation ended";
     EXPECT_EQ(GameManager::Instance->gameTimerManager->timeCount, 2);
+}
+
+// Confirm presses the one button on screen: a pad, which cannot point or type, gets through the start
+// screen with the default name, and Enter after typing a name accepts it.
+TEST_F(StartScreenTest, ConfirmGetsThroughTheStartScreenWithThePadOrEnter) {
+    const struct {
+        const char* what;
+        engine::Key key;
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"the pad's south button", engine::Key::GamepadSouth, "", GameUiManager::kDefaultName},
+        {"Enter after typing", engine::Key::Enter, "Ada", "Ada"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFolder fresh;  // a first launch each time
+        ASSERT_TRUE(Relaunch(runner, engine::App::AssetsFolder(), fresh.path()));
+        runner->Advance(0.5f);
+        if (*c.typed != '\0') {
+            std::string error;
+            ASSERT_TRUE(runner->Type(kNameField, c.typed, &error)) << error;
+        }
+        engine::Input& input = runner->world().Service<engine::Input>();
+        const auto confirm = [&] {
+            input.KeyDown(c.key);
+            runner->Step();
+            input.KeyUp(c.key);
+            runner->Advance(0.5f);
+        };
+        confirm();
+        EXPECT_FALSE(Registry().nameView->IsVisible());
+        ASSERT_TRUE(Registry().playView->IsVisible());
+        EXPECT_EQ(GameDataManager::Instance->gameInformation.playerName, c.saved);
+        confirm();
+        EXPECT_EQ(GameManager::Instance->gameState, GameState::GameRunning);
+        EXPECT_TRUE(JoystickShown());
+        Close();
+    }
 }
 
 TEST_F(StartScreenTest, LaterLaunchesGoStraightToThePlayViewWithEverythingRestored) {

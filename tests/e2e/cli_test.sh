@@ -21,6 +21,13 @@ run() {  # run EXPECTED-STATUS ARGS... ; output in $out, errors in $err
 
 check "help" run 0 --help
 check "help lists --data-dir" grep -q -- "--data-dir" "$work/out"
+check "help lists --virtual-time" grep -q -- "--virtual-time" "$work/out"
+for variable in CREATOR_LIFE_ASSETS CREATOR_LIFE_FONT_DIR CREATOR_LIFE_SYMBOL_FONT XDG_DATA_HOME; do
+  check "help names $variable" grep -q "^  $variable " "$work/out"
+done
+for code in 0 1 2 3 4; do
+  check "help explains exit status $code" bash -c "sed -n '/^Exit status:/,\$p' '$work/out' | grep -q '^  $code  '"
+done
 check "version" run 0 --version
 check "version text" grep -q "^creator-life [0-9]" "$work/out"
 check "unknown option fails" run 2 --bogus
@@ -50,6 +57,23 @@ check "a failed assertion ends the run" run 1 --headless --script "$work/bad.scr
 check "the failure names the script line" grep -q "bad.script:2:" "$work/err"
 printf 'click Canvas/Nowhere\n' >"$work/nowhere.script"
 check "a path naming nothing ends the run" run 1 --headless --script "$work/nowhere.script" --data-dir "$data"
+# Without a display the game must not run unseen: it says so once, with what to do, and fails.
+nodisplay() {  # nodisplay ENV-ASSIGNMENTS... ; the game in a window, with no usable display
+  # SDL's libraries leak when the video system fails to start; that is theirs, not the game's.
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" ASAN_OPTIONS=detect_leaks=0 \
+    "$game" --frames 5 --data-dir "$data" >"$work/out" 2>"$work/err"
+  status=$?
+  [ "$status" -eq 1 ]
+}
+for display in none bogus; do
+  if [ "$display" = none ]; then set --; else set -- DISPLAY=:987; fi
+  check "no display ($display) fails" nodisplay "$@"
+  check "no display ($display) is said once" test "$(grep -c "creator-life: .*game window" "$work/err")" -eq 1
+  check "no display ($display) names --headless and xvfb-run" \
+    bash -c "grep -q -- '--headless' '$work/err' && grep -q 'xvfb-run' '$work/err'"
+  check "no display ($display) runs no frame" bash -c "! grep -q 'frames in a window' '$work/err' '$work/out'"
+done
+set --
 check "a screenshot without a window is refused" run 2 --headless --screenshot "$work/shot.png" --data-dir "$data"
 "$game" --headless --data-dir "$data" --seconds 100000 >"$work/signal-out" 2>&1 &
 pid=$!

@@ -8,7 +8,7 @@ rm -rf "$out" && mkdir -p "$out/data"
 cd "$out" || exit 1
 # Mesa and X leak at exit; that is theirs, not the game's.
 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$game" --script "$script" --data-dir "$out/data" >walk.log 2>&1
+  "$game" --virtual-time --script "$script" --data-dir "$out/data" >walk.log 2>&1
 status=$?
 cat walk.log
 [ "$status" -eq 0 ] || { echo "the walk failed with status $status"; exit 1; }

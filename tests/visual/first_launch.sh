@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A first launch in a window under Xvfb (name, Play, needs dropping), then a second launch of the same
-# data folder, which must go to the Play view with the needs the first one left.
+# data folder, which must go to the Play view with the needs the first one left. Both run on virtual
+# time, so the 42 s of game time the needs clock needs pass as fast as frames step.
 # Usage: first_launch.sh GAME FIRST_SCRIPT SECOND_SCRIPT OUTPUT_DIR
 set -uo pipefail
 game="$1" first="$2" second="$3" out="$4"
@@ -10,7 +11,7 @@ cd "$out" || exit 1
 launch() {  # launch SCRIPT LOG
   # Mesa and X leak at exit; that is theirs, not the game's.
   ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$game" --script "$1" --data-dir "$out/data" >"$2" 2>&1
+    "$game" --virtual-time --script "$1" --data-dir "$out/data" >"$2" 2>&1
   local status=$?
   cat "$2"
   [ "$status" -eq 0 ] || { echo "the launch with $1 failed with status $status"; exit 1; }

@@ -1,7 +1,6 @@
 // Draws each of the game's UI sprites through the engine in a real GL window and checks what lands
 // on screen: the picture is found by name, decoded, not see-through, and drawn the right way up.
-// Needs a display: CTest runs it under xvfb-run; elsewhere it skips.
-#include <SDL.h>
+// Needs a display: CTest runs it under xvfb-run; without one it fails.
 #include <gtest/gtest.h>
 
 #ifndef GL_GLEXT_PROTOTYPES
@@ -23,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTypes.h"
+#include "support/GlTestWindow.h"
 
 namespace {
 
@@ -53,37 +53,20 @@ struct SpriteScene {
 class SpriteCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) {
-            GTEST_SKIP() << "no display (run under xvfb-run)";
-        }
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        window = SDL_CreateWindow("sprites", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        context = SDL_GL_CreateContext(window);
-        ASSERT_NE(context, nullptr) << SDL_GetError();
+        ASSERT_NO_FATAL_FAILURE(window.Open("sprites", kWidth, kHeight));
         std::string error;
         renderer.spriteFolder = engine::App::AssetsFolder() / "sprites";
         ASSERT_TRUE(renderer.Init(error)) << error;
     }
     void TearDown() override {
         renderer.Shutdown();
-        if (context != nullptr) {
-            SDL_GL_DeleteContext(context);
-        }
-        if (window != nullptr) {
-            SDL_DestroyWindow(window);
-        }
-        SDL_Quit();
+        window.Close();
     }
 
     // Loads the sprite by name, draws it and compares the screen with the picture's own pixels.
     void Check(SpriteScene& scene, const std::string& name);
 
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
+    engine::test::GlTestWindow window;
     engine::UiRenderer renderer;
 };
 

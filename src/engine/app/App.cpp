@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/DataFolder.h"
+#include "engine/ui/UiInput.h"
 
 namespace engine {
 
@@ -58,6 +59,9 @@ int App::RunHeadless(World& world, const CommandLineOptions& options, const Scri
         runner = std::make_unique<ScriptRunner>(world, *parsedScript, ScriptHooks{});
     }
     ScriptRunner* script = runner.get();
+    // Taps and the camera must agree on the screen, as the window's drawable makes them in a window.
+    world.Service<UiInput>().SetScreenSize(static_cast<float>(world.screenSize.x),
+                                           static_cast<float>(world.screenSize.y));
     // Virtual clocks: every frame is exactly one frame long, however fast the machine.
     const bool limited = options.frames || options.seconds || script == nullptr;
     const double seconds = options.seconds.value_or(options.frames ? 0.0 : kDefaultHeadlessSeconds);
@@ -146,7 +150,8 @@ int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
             if (status == 0) {
                 const Script* parsed = options.script ? &script : nullptr;
                 status = options.headless ? RunHeadless(world, options, parsed, error)
-                                          : WindowedLoop::Run(world, options, g_stopRequested, parsed, error);
+                                          : WindowedLoop::Run(world, options, g_stopRequested, parsed,
+                                                              hooks.onPause, error);
                 if (status != 0) {
                     std::cerr << "creator-life: " << error << "\n";
                 }

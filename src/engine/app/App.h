@@ -13,10 +13,12 @@ namespace engine {
 class ScriptRunner;
 struct Script;
 
-// What the program adds to the engine: its types and start-up steps, and what must happen before
-// the process ends (flushing saves).
+// What the program adds to the engine: its types and start-up steps, what must happen when the
+// player leaves the window (the game saves), and before the process ends (flushing saves).
 struct AppHooks {
     std::function<void(World&)> registerGame;
+    // The window lost the focus, was minimised or went to the background: once per time away.
+    std::function<void()> onPause;
     std::function<void()> beforeExit;
 };
 

@@ -98,6 +98,11 @@ const std::vector<OptionSpec>& Options() {
          "run without a window, on virtual clocks",
          [](CommandLineOptions& o) { o.headless = true; },
          {}},
+        {"--virtual-time",
+         "",
+         "in the window too: each frame is 1/60 s of game time, stepped at full speed",
+         [](CommandLineOptions& o) { o.virtualTime = true; },
+         {}},
         {"--seconds",
          "S",
          "run for S seconds of game time, then quit",
@@ -228,6 +233,25 @@ std::string CommandLine::HelpText() {
         text += left + std::string(option.help) + "\n";
     }
     text += "\nValues may also be given as --option=value.\n";
+    text +=
+        "\nEnvironment:\n"
+        "  CREATOR_LIFE_ASSETS     the game data folder (default: the assets the build came from)\n"
+        "  CREATOR_LIFE_FONT_DIR   the folder with DejaVuSans.ttf and DejaVuSans-Bold.ttf\n"
+        "                          (default /usr/share/fonts/truetype/dejavu)\n"
+        "  CREATOR_LIFE_SYMBOL_FONT  the font emoji are drawn from (default: Symbola, fonts-symbola)\n"
+        "  XDG_DATA_HOME           the data folder is $XDG_DATA_HOME/creator-life (default\n"
+        "                          ~/.local/share/creator-life); --data-dir wins\n"
+        "  DISPLAY, WAYLAND_DISPLAY  the display the window opens on; without either the game\n"
+        "                          stops (use --headless, or run under xvfb-run -a)\n"
+        "  SDL_VIDEODRIVER         use this SDL video driver, whatever the display\n"
+        "  NO_COLOR                no colours in the log on the terminal\n"
+        "\nExit status:\n"
+        "  0  the run (or the save tool) finished\n"
+        "  1  the run failed: no game data, a scene that cannot load, no display, a script check\n"
+        "     that failed, a screenshot that could not be written, or a save tool that failed\n"
+        "  2  a mistake on the command line or in the --script file\n"
+        "  3  --import-save: the file cannot be read\n"
+        "  4  --import-save: the file holds no valid saved record\n";
     return text;
 }
 

@@ -14,6 +14,8 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<uint32_t> seed;
     bool headless = false;
+    // In a window: every frame is exactly 1/60 s on both clocks and frames are not paced.
+    bool virtualTime = false;
     std::optional<double> seconds;
     std::optional<uint64_t> frames;
     std::optional<double> timeScale;

@@ -74,6 +74,35 @@ EventRouter::~EventRouter() {
     }
 }
 
+void EventRouter::CloseController(SDL_JoystickID gone) {
+    SDL_GameControllerClose(_controller);
+    _controller = nullptr;
+    _stick = glm::vec2(0.0f);
+    _input.SetGamepadStick(_stick);
+    _input.KeyUp(Key::GamepadSouth);
+    // Another pad still plugged in takes over.
+    for (int i = 0; i < SDL_NumJoysticks() && _controller == nullptr; ++i) {
+        if (SDL_JoystickGetDeviceInstanceID(i) != gone) {
+            OpenController(i);
+        }
+    }
+}
+
+bool EventRouter::FromController(SDL_JoystickID which) const {
+    return _controller != nullptr &&
+           which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(_controller));
+}
+
+void EventRouter::Pause() {
+    if (_paused) {
+        return;
+    }
+    _paused = true;
+    if (onPause) {
+        onPause();
+    }
+}
+
 void EventRouter::SetSizes(glm::ivec2 windowPoints, glm::ivec2 drawablePixels) {
     _windowPoints = glm::max(glm::vec2(windowPoints), glm::vec2(1.0f));
     _drawablePixels = glm::max(glm::vec2(drawablePixels), glm::vec2(1.0f));
@@ -154,12 +183,20 @@ bool EventRouter::Route(const SDL_Event& event) {
             OpenController(event.cdevice.which);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            if (_controller != nullptr &&
-                event.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(_controller))) {
-                SDL_GameControllerClose(_controller);
-                _controller = nullptr;
-                _stick = glm::vec2(0.0f);
-                _input.SetGamepadStick(_stick);
+            // `which` is the removed pad's instance id here, not a device index.
+            if (FromController(event.cdevice.which)) {
+                CloseController(event.cdevice.which);
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            // SDL reports only opened pads, and only one is open.
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
+                if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+                    _input.KeyDown(Key::GamepadSouth);
+                } else {
+                    _input.KeyUp(Key::GamepadSouth);
+                }
             }
             break;
         case SDL_CONTROLLERAXISMOTION:
@@ -169,6 +206,26 @@ bool EventRouter::Route(const SDL_Event& event) {
                 _stick.y = -StickAxis(event.caxis.value);  // SDL's y grows downwards
             }
             _input.SetGamepadStick(_stick);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    Pause();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    _paused = false;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Pause();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            _paused = false;
             break;
         default:
             break;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <SDL.h>
+
+#include <functional>
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -8,7 +10,13 @@ namespace engine {
 class Input;
 
 // Turns SDL's events into the engine's input: mouse and first finger as the pointer (pixels from
-// the bottom-left of the drawable), keys, typed text and the first game controller's left stick.
+// the bottom-left of the drawable), keys, typed text, and one game controller: its left stick (the
+// same direction as the arrow keys) and its south button (confirm, like Enter). Controllers come and
+// go while the game runs; the first one plugged in is used, and when it goes the next one left.
+// SDL's game controller system must be running for any to arrive (the windowed loop starts it).
+//
+// It also tells when the game should pause: the window lost the focus or was minimised, or the phone
+// sent the app to the background; and when it may go on again.
 class EventRouter {
 public:
     explicit EventRouter(Input& input) : _input(input) {}
@@ -21,6 +29,11 @@ public:
     // Returns true when the event asked the program to quit.
     bool Route(const SDL_Event& event);
 
+    bool hasController() const { return _controller != nullptr; }
+    // Paused from the first losing event until the window is back; `onPause` runs once per pause.
+    bool paused() const { return _paused; }
+    std::function<void()> onPause;
+
     // The stick dead zone, as a fraction of full deflection.
     static constexpr float kDeadZone = 0.2f;
 
@@ -28,6 +41,9 @@ private:
     glm::vec2 FromWindow(float x, float y) const;
     glm::vec2 FromNormalised(float x, float y) const;
     void OpenController(int deviceIndex);
+    void CloseController(SDL_JoystickID gone);
+    bool FromController(SDL_JoystickID which) const;
+    void Pause();
 
     Input& _input;
     glm::vec2 _windowPoints{540, 960};
@@ -36,6 +52,7 @@ private:
     glm::vec2 _stick{0.0f};
     SDL_FingerID _finger = 0;
     bool _fingerDown = false;
+    bool _paused = false;
 };
 
 }  // namespace engine

@@ -1,13 +1,14 @@
 #include "engine/app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
@@ -20,30 +21,6 @@
 namespace engine {
 
 namespace {
-
-struct CommandInfo {
-    ScriptCommand command;
-    const char* usage;
-};
-
-const std::map<std::string, CommandInfo, std::less<>>& Commands() {
-    static const std::map<std::string, CommandInfo, std::less<>> commands{
-        {"wait", {ScriptCommand::Wait, "wait SECONDS"}},
-        {"click", {ScriptCommand::Click, "click PATH"}},
-        {"type", {ScriptCommand::Type, "type PATH TEXT"}},
-        {"tap", {ScriptCommand::Tap, "tap X Y"}},
-        {"joystick", {ScriptCommand::Joystick, "joystick X Y SECONDS"}},
-        {"screenshot", {ScriptCommand::Screenshot, "screenshot FILE.png"}},
-        {"assert-text", {ScriptCommand::AssertText, "assert-text PATH TEXT"}},
-        {"assert-visible", {ScriptCommand::AssertVisible, "assert-visible PATH"}},
-        {"assert-hidden", {ScriptCommand::AssertHidden, "assert-hidden PATH"}},
-        {"print-text", {ScriptCommand::PrintText, "print-text PATH"}},
-        {"print-position", {ScriptCommand::PrintPosition, "print-position PATH"}},
-        {"print-fill", {ScriptCommand::PrintFill, "print-fill PATH"}},
-        {"quit", {ScriptCommand::Quit, "quit"}},
-    };
-    return commands;
-}
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -123,7 +100,128 @@ bool IsShown(const GameObject& object) {
     return view == nullptr || view->IsVisible();
 }
 
+std::string Point(glm::vec2 point) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(point.x),
+                  static_cast<double>(point.y));
+    return text;
+}
+
+using Words = std::vector<std::string>;
+
+// Fills a step from the words after the command's name (already counted); false with `error`.
+using ArgumentParser = bool (*)(const Words& words, ScriptStep& step, const std::string& usage,
+                                std::string& error);
+
+bool Number(const Words& words, size_t index, float& value, const std::string& usage, std::string& error) {
+    if (!ParseNumber(words[index], value)) {
+        error = usage + ", '" + words[index] + "' is not a number";
+        return false;
+    }
+    return true;
+}
+
+bool NoArguments(const Words&, ScriptStep&, const std::string&, std::string&) {
+    return true;
+}
+
+bool SecondsArgument(const Words& words, ScriptStep& step, const std::string& usage, std::string& error) {
+    return Number(words, 0, step.seconds, usage, error);
+}
+
+bool PathArgument(const Words& words, ScriptStep& step, const std::string&, std::string&) {
+    step.path = words[0];
+    return true;
+}
+
+bool PathAndText(const Words& words, ScriptStep& step, const std::string&, std::string&) {
+    step.path = words[0];
+    step.text = words[1];
+    return true;
+}
+
+bool PointArguments(const Words& words, ScriptStep& step, const std::string& usage, std::string& error) {
+    return Number(words, 0, step.point.x, usage, error) && Number(words, 1, step.point.y, usage, error);
+}
+
+bool DragArguments(const Words& words, ScriptStep& step, const std::string& usage, std::string& error) {
+    return Number(words, 0, step.point.x, usage, error) && Number(words, 1, step.point.y, usage, error) &&
+           Number(words, 2, step.to.x, usage, error) && Number(words, 3, step.to.y, usage, error) &&
+           Number(words, 4, step.seconds, usage, error);
+}
+
+bool JoystickArguments(const Words& words, ScriptStep& step, const std::string& usage, std::string& error) {
+    if (!Number(words, 0, step.point.x, usage, error) || !Number(words, 1, step.point.y, usage, error) ||
+        !Number(words, 2, step.seconds, usage, error)) {
+        return false;
+    }
+    if (std::abs(step.point.x) > 1.0f || std::abs(step.point.y) > 1.0f) {
+        error = "a joystick direction runs from -1 to 1 on each axis";
+        return false;
+    }
+    return true;
+}
+
+bool ScreenshotArgument(const Words& words, ScriptStep& step, const std::string&, std::string& error) {
+    step.path = words[0];
+    if (!step.path.ends_with(".png")) {
+        error = "a screenshot is saved as a .png file, got '" + step.path + "'";
+        return false;
+    }
+    return true;
+}
+
+bool WaitUntilArguments(const Words& words, ScriptStep& step, const std::string& usage, std::string& error) {
+    step.path = words[0];
+    if (words[1] != "visible" && words[1] != "hidden") {
+        error = usage + ", '" + words[1] + "' is neither visible nor hidden";
+        return false;
+    }
+    step.visible = words[1] == "visible";
+    return Number(words, 2, step.seconds, usage, error);
+}
+
 }  // namespace
+
+struct ScriptRunner::Command {
+    std::string_view name;
+    ScriptCommand command;
+    std::string_view usage;
+    size_t words;  // after the name
+    // The last word is the rest of the line, unless it is one quoted word.
+    bool textLast;
+    ArgumentParser parse;
+    Handler run;
+};
+
+const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
+    using C = ScriptCommand;
+    using S = ScriptRunner;
+    static const std::vector<Command> commands{
+        {"wait", C::Wait, "wait SECONDS", 1, false, SecondsArgument, &S::RunWait},
+        {"wait-until", C::WaitUntil, "wait-until PATH visible|hidden SECONDS", 3, false, WaitUntilArguments,
+         &S::RunWaitUntil},
+        {"click", C::Click, "click PATH", 1, false, PathArgument, &S::RunClick},
+        {"type", C::Type, "type PATH TEXT", 2, true, PathAndText, &S::RunType},
+        {"tap", C::Tap, "tap X Y", 2, false, PointArguments, &S::RunTap},
+        {"press", C::Press, "press X Y", 2, false, PointArguments, &S::RunPress},
+        {"release", C::Release, "release X Y", 2, false, PointArguments, &S::RunRelease},
+        {"drag", C::Drag, "drag X1 Y1 X2 Y2 SECONDS", 5, false, DragArguments, &S::RunDrag},
+        {"tap-object", C::TapObject, "tap-object PATH", 1, false, PathArgument, &S::RunTapObject},
+        {"joystick", C::Joystick, "joystick X Y SECONDS", 3, false, JoystickArguments, &S::RunHoldJoystick},
+        {"screenshot", C::Screenshot, "screenshot FILE.png", 1, false, ScreenshotArgument, &S::RunScreenshot},
+        {"assert-text", C::AssertText, "assert-text PATH TEXT", 2, true, PathAndText, &S::RunAssertText},
+        {"assert-visible", C::AssertVisible, "assert-visible PATH", 1, false, PathArgument,
+         &S::RunAssertShown},
+        {"assert-hidden", C::AssertHidden, "assert-hidden PATH", 1, false, PathArgument, &S::RunAssertShown},
+        {"print-text", C::PrintText, "print-text PATH", 1, false, PathArgument, &S::RunPrintText},
+        {"print-position", C::PrintPosition, "print-position PATH", 1, false, PathArgument,
+         &S::RunPrintPosition},
+        {"print-fill", C::PrintFill, "print-fill PATH", 1, false, PathArgument, &S::RunPrintFill},
+        {"quit", C::Quit, "quit", 0, false, NoArguments, &S::RunQuit},
+    };
+    return commands;
+}
 
 bool ScriptRunner::Parse(std::string_view text, Script& out, std::string& error) {
     out.steps.clear();
@@ -149,22 +247,18 @@ bool ScriptRunner::Parse(std::string_view text, Script& out, std::string& error)
             }
             continue;
         }
-        const auto found = Commands().find(word);
+        const auto found = std::find_if(Commands().begin(), Commands().end(),
+                                        [&](const Command& command) { return command.name == word; });
         if (found == Commands().end()) {
             error = where + "unknown command '" + word + "'";
             return false;
         }
-        const CommandInfo& info = found->second;
-        ScriptStep step;
-        step.command = info.command;
-        step.line = lineNumber;
-        const std::string usage = where + "expected '" + info.usage + "'";
+        const Command& command = *found;
+        const std::string usage = "expected '" + std::string(command.usage) + "'";
 
-        std::vector<std::string> words;
-        const bool takesText =
-            info.command == ScriptCommand::Type || info.command == ScriptCommand::AssertText;
+        Words words;
         while (true) {
-            if (takesText && words.size() == 1) {
+            if (command.textLast && words.size() + 1 == command.words) {
                 // The rest of the line, unless it is one quoted word.
                 size_t rest = pos;
                 while (rest < line.size() && IsSpace(line[rest])) {
@@ -199,69 +293,18 @@ bool ScriptRunner::Parse(std::string_view text, Script& out, std::string& error)
             }
             words.push_back(word);
         }
-
-        size_t wanted = 1;
-        switch (info.command) {
-            case ScriptCommand::Quit:
-                wanted = 0;
-                break;
-            case ScriptCommand::Type:
-            case ScriptCommand::AssertText:
-            case ScriptCommand::Tap:
-                wanted = 2;
-                break;
-            case ScriptCommand::Joystick:
-                wanted = 3;
-                break;
-            default:
-                break;
-        }
-        if (words.size() != wanted) {
-            error = usage + (words.size() < wanted ? ", something is missing" : ", got too many words");
+        if (words.size() != command.words) {
+            error = where + usage +
+                    (words.size() < command.words ? ", something is missing" : ", got too many words");
             return false;
         }
-        auto number = [&](size_t index, float& value) {
-            if (!ParseNumber(words[index], value)) {
-                error = usage + ", '" + words[index] + "' is not a number";
-                return false;
-            }
-            return true;
-        };
-        switch (info.command) {
-            case ScriptCommand::Wait:
-                if (!number(0, step.seconds)) {
-                    return false;
-                }
-                break;
-            case ScriptCommand::Tap:
-                if (!number(0, step.point.x) || !number(1, step.point.y)) {
-                    return false;
-                }
-                break;
-            case ScriptCommand::Joystick:
-                if (!number(0, step.point.x) || !number(1, step.point.y) || !number(2, step.seconds)) {
-                    return false;
-                }
-                if (std::abs(step.point.x) > 1.0f || std::abs(step.point.y) > 1.0f) {
-                    error = where + "a joystick direction runs from -1 to 1 on each axis";
-                    return false;
-                }
-                break;
-            case ScriptCommand::Screenshot:
-                step.path = words[0];
-                if (!step.path.ends_with(".png")) {
-                    error = where + "a screenshot is saved as a .png file, got '" + step.path + "'";
-                    return false;
-                }
-                break;
-            case ScriptCommand::Quit:
-                break;
-            default:
-                step.path = words[0];
-                if (takesText) {
-                    step.text = words[1];
-                }
-                break;
+        ScriptStep step;
+        step.command = command.command;
+        step.line = lineNumber;
+        std::string problem;
+        if (!command.parse(words, step, usage, problem)) {
+            error = where + problem;
+            return false;
         }
         if (step.seconds < 0.0f) {
             error = where + "a time cannot be negative";
@@ -291,6 +334,10 @@ std::ostream& ScriptRunner::Out() const {
     return _hooks.output != nullptr ? *_hooks.output : std::cout;
 }
 
+double ScriptRunner::Now() const {
+    return _world.time().time;
+}
+
 bool ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
     ReleaseJoysticks();
     _status = Status::Failed;
@@ -309,7 +356,12 @@ void ScriptRunner::ReleaseJoysticks() {
 
 ScriptRunner::Status ScriptRunner::Update() {
     while (_status == Status::Running && _next < _script.steps.size()) {
-        if (!RunStep(_script.steps[_next])) {
+        const ScriptStep& step = _script.steps[_next];
+        const auto command = std::find_if(Commands().begin(), Commands().end(),
+                                          [&](const Command& c) { return c.command == step.command; });
+        const bool first = !_started;
+        _started = true;
+        if (!(this->*(command->run))(step, first)) {
             return _status;
         }
         ++_next;
@@ -325,140 +377,275 @@ ScriptRunner::Status ScriptRunner::Update() {
     return _status;
 }
 
-bool ScriptRunner::RunStep(const ScriptStep& step) {
-    const double now = _world.time().time;
-    if (_started) {
-        switch (step.command) {
-            case ScriptCommand::Wait:
-                return now + 1e-6 >= _until;
-            case ScriptCommand::Joystick:
-                if (now + 1e-6 < _until) {
-                    return false;
-                }
-                ReleaseJoysticks();
-                return true;
-            case ScriptCommand::Tap:
-                if (_framesLeft == 2) {
-                    _world.Service<Input>().PointerUp(step.point);
-                }
-                break;
-            default:
-                break;
-        }
-        return --_framesLeft <= 0;
+GameObject* ScriptRunner::Target(const ScriptStep& step) {
+    GameObject* object = _world.Find(step.path);
+    if (object == nullptr) {
+        Fail(step, "no object at path '" + step.path + "'");
     }
-    _started = true;
+    return object;
+}
 
-    GameObject* object = nullptr;
+bool ScriptRunner::AfterFrames(bool first, int frames) {
+    if (first) {
+        _framesLeft = frames;
+        return frames <= 0;
+    }
+    return --_framesLeft <= 0;
+}
+
+bool ScriptRunner::TapAt(glm::vec2 point, bool first) {
+    Input& input = _world.Service<Input>();
+    if (first) {
+        _tapPoint = point;
+        input.PointerDown(point);
+        return AfterFrames(true, 2);
+    }
+    if (_framesLeft == 2) {
+        input.PointerUp(_tapPoint);
+    }
+    return AfterFrames(false, 2);
+}
+
+bool ScriptRunner::RunWait(const ScriptStep& step, bool first) {
+    if (first) {
+        _until = Now() + step.seconds;
+        return step.seconds <= 0.0f;
+    }
+    return Now() + 1e-6 >= _until;
+}
+
+bool ScriptRunner::RunWaitUntil(const ScriptStep& step, bool first) {
     const std::string path = "'" + step.path + "'";
-    switch (step.command) {
-        case ScriptCommand::Click:
-        case ScriptCommand::Type:
-        case ScriptCommand::AssertText:
-        case ScriptCommand::AssertVisible:
-        case ScriptCommand::AssertHidden:
-        case ScriptCommand::PrintText:
-        case ScriptCommand::PrintPosition:
-        case ScriptCommand::PrintFill:
-            object = _world.Find(step.path);
-            if (object == nullptr) {
-                return Fail(step, "no object at path " + path);
-            }
-            break;
-        default:
-            break;
+    const GameObject* object = _world.Find(step.path);
+    if (first) {
+        // Waiting for something to vanish that was never there is most likely a mistyped path.
+        if (object == nullptr && !step.visible) {
+            return Fail(step, "no object at path " + path);
+        }
+        _until = Now() + step.seconds;
     }
+    const bool shown = object != nullptr && IsShown(*object);
+    if (shown == step.visible) {
+        return true;
+    }
+    if (Now() + 1e-6 < _until) {
+        return false;
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(step.seconds));
+    if (object == nullptr) {
+        return Fail(step, "no object at path " + path + " after " + seconds + " s");
+    }
+    return Fail(step, path + " is still " + (step.visible ? "hidden" : "visible") + " after " + seconds +
+                          " s, expected it " + (step.visible ? "visible" : "hidden"));
+}
 
+bool ScriptRunner::RunClick(const ScriptStep& step, bool first) {
+    if (!first) {
+        return AfterFrames(false, 1);
+    }
+    if (Target(step) == nullptr) {
+        return false;
+    }
     std::string error;
+    if (!UiInput::ClickByPath(_world, step.path, error)) {
+        return Fail(step, "cannot click '" + step.path + "': " + error);
+    }
+    return AfterFrames(true, 1);
+}
+
+bool ScriptRunner::RunType(const ScriptStep& step, bool first) {
+    if (!first) {
+        return AfterFrames(false, 1);
+    }
+    if (Target(step) == nullptr) {
+        return false;
+    }
+    std::string error;
+    if (!UiInput::TypeIntoByPath(_world, step.path, step.text, error)) {
+        return Fail(step, "cannot type into '" + step.path + "': " + error);
+    }
+    return AfterFrames(true, 1);
+}
+
+bool ScriptRunner::RunTap(const ScriptStep& step, bool first) {
+    return TapAt(step.point, first);
+}
+
+bool ScriptRunner::RunPress(const ScriptStep& step, bool first) {
+    if (first) {
+        _world.Service<Input>().PointerDown(step.point);
+    }
+    return AfterFrames(first, 1);
+}
+
+bool ScriptRunner::RunRelease(const ScriptStep& step, bool first) {
+    if (first) {
+        _world.Service<Input>().PointerUp(step.point);
+    }
+    return AfterFrames(first, 1);
+}
+
+bool ScriptRunner::RunDrag(const ScriptStep& step, bool first) {
+    Input& input = _world.Service<Input>();
+    const double now = Now();
+    if (first) {
+        input.PointerDown(step.point);
+        _since = now;
+        _until = now + step.seconds;
+        return false;
+    }
+    if (_framesLeft > 0) {
+        return AfterFrames(false, 1);  // released; the game has one frame to see it
+    }
+    if (now + 1e-6 < _until) {
+        const float progress = static_cast<float>((now - _since) / static_cast<double>(step.seconds));
+        input.PointerMove(glm::mix(step.point, step.to, progress));
+        return false;
+    }
+    input.PointerMove(step.to);
+    input.PointerUp(step.to);
+    _framesLeft = 1;
+    return false;
+}
+
+bool ScriptRunner::RunTapObject(const ScriptStep& step, bool first) {
+    if (!first) {
+        return TapAt(_tapPoint, false);
+    }
+    const GameObject* object = Target(step);
+    if (object == nullptr) {
+        return false;
+    }
+    const std::string path = "'" + step.path + "'";
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) {
+        return Fail(step, "cannot tap " + path + ": there is no camera to see it through");
+    }
+    const glm::vec3 screen = camera->WorldToScreenPoint(object->transform().position());
+    if (screen.z < camera->nearClipPlane) {
+        return Fail(step,
+                    "cannot tap " + path + ": it is behind the main camera or nearer than its near plane");
+    }
+    const glm::vec2 point(screen.x, screen.y);
+    const glm::vec2 size(_world.screenSize);
+    if (point.x < 0.0f || point.y < 0.0f || point.x >= size.x || point.y >= size.y) {
+        return Fail(step, "cannot tap " + path + ": the main camera sees it off screen at " + Point(point) +
+                              " on a " + Point(size) + " screen");
+    }
+    return TapAt(point, true);
+}
+
+bool ScriptRunner::RunHoldJoystick(const ScriptStep& step, bool first) {
+    if (!first) {
+        if (Now() + 1e-6 < _until) {
+            return false;
+        }
+        ReleaseJoysticks();
+        return true;
+    }
+    for (GameObject* root : _world.RootObjects()) {
+        for (Joystick* joystick : root->GetComponentsInChildren<Joystick>()) {
+            joystick->SetScriptedDirection(step.point);
+            _held.emplace_back(joystick);
+        }
+    }
+    if (_held.empty()) {
+        return Fail(step, "there is no active joystick to hold");
+    }
+    _until = Now() + step.seconds;
+    return false;
+}
+
+bool ScriptRunner::RunScreenshot(const ScriptStep& step, bool first) {
+    if (!first) {
+        return AfterFrames(false, 1);
+    }
+    if (!_hooks.screenshot) {
+        return Fail(step, "screenshot needs a window (this run is headless)");
+    }
+    std::string error;
+    if (!_hooks.screenshot(step.path, error)) {
+        return Fail(step, "screenshot " + step.path + " failed: " + error);
+    }
+    return AfterFrames(true, 1);
+}
+
+bool ScriptRunner::RunAssertText(const ScriptStep& step, bool) {
+    const GameObject* object = Target(step);
+    if (object == nullptr) {
+        return false;
+    }
+    const std::string path = "'" + step.path + "'";
     std::string raw;
     std::string plain;
-    switch (step.command) {
-        case ScriptCommand::Wait:
-            _until = now + step.seconds;
-            return step.seconds <= 0.0f;
-        case ScriptCommand::Click:
-            if (!UiInput::ClickByPath(_world, step.path, error)) {
-                return Fail(step, "cannot click " + path + ": " + error);
-            }
-            _framesLeft = 1;
-            return false;
-        case ScriptCommand::Type:
-            if (!UiInput::TypeIntoByPath(_world, step.path, step.text, error)) {
-                return Fail(step, "cannot type into " + path + ": " + error);
-            }
-            _framesLeft = 1;
-            return false;
-        case ScriptCommand::Tap:
-            _world.Service<Input>().PointerDown(step.point);
-            _framesLeft = 2;
-            return false;
-        case ScriptCommand::Joystick:
-            for (GameObject* root : _world.RootObjects()) {
-                for (Joystick* joystick : root->GetComponentsInChildren<Joystick>()) {
-                    joystick->SetScriptedDirection(step.point);
-                    _held.emplace_back(joystick);
-                }
-            }
-            if (_held.empty()) {
-                return Fail(step, "there is no active joystick to hold");
-            }
-            _until = now + step.seconds;
-            return false;
-        case ScriptCommand::Screenshot:
-            if (!_hooks.screenshot) {
-                return Fail(step, "screenshot needs a window (this run is headless)");
-            }
-            if (!_hooks.screenshot(step.path, error)) {
-                return Fail(step, "screenshot " + step.path + " failed: " + error);
-            }
-            _framesLeft = 1;
-            return false;
-        case ScriptCommand::AssertText:
-            if (!ReadText(*object, raw, plain)) {
-                return Fail(step, path + " shows no text");
-            }
-            if (plain != step.text && raw != step.text) {
-                return Fail(step, "assert-text " + path + ": expected " + Quoted(step.text) + ", got " +
-                                      Quoted(plain));
-            }
-            return true;
-        case ScriptCommand::AssertVisible:
-        case ScriptCommand::AssertHidden: {
-            const bool wantVisible = step.command == ScriptCommand::AssertVisible;
-            if (IsShown(*object) != wantVisible) {
-                return Fail(step, path + " is " + (wantVisible ? "hidden" : "visible") + ", expected it " +
-                                      (wantVisible ? "visible" : "hidden"));
-            }
-            return true;
-        }
-        case ScriptCommand::PrintText:
-            if (!ReadText(*object, raw, plain)) {
-                return Fail(step, path + " shows no text");
-            }
-            Out() << step.path << ": " << Quoted(plain) << "\n";
-            return true;
-        case ScriptCommand::PrintPosition: {
-            const glm::vec3 p = object->transform().position();
-            char buffer[96];
-            std::snprintf(buffer, sizeof buffer, "(%.3f, %.3f, %.3f)", static_cast<double>(p.x),
-                          static_cast<double>(p.y), static_cast<double>(p.z));
-            Out() << step.path << ": " << buffer << "\n";
-            return true;
-        }
-        case ScriptCommand::PrintFill: {
-            const Image* image = object->GetComponent<Image>();
-            if (image == nullptr) {
-                return Fail(step, path + " has no image");
-            }
-            char buffer[32];
-            std::snprintf(buffer, sizeof buffer, "%.3f", static_cast<double>(image->fillAmount()));
-            Out() << step.path << ": " << buffer << "\n";
-            return true;
-        }
-        case ScriptCommand::Quit:
-            _quit = true;
-            return true;
+    if (!ReadText(*object, raw, plain)) {
+        return Fail(step, path + " shows no text");
     }
+    if (plain != step.text && raw != step.text) {
+        return Fail(step,
+                    "assert-text " + path + ": expected " + Quoted(step.text) + ", got " + Quoted(plain));
+    }
+    return true;
+}
+
+bool ScriptRunner::RunAssertShown(const ScriptStep& step, bool) {
+    const GameObject* object = Target(step);
+    if (object == nullptr) {
+        return false;
+    }
+    const bool wantVisible = step.command == ScriptCommand::AssertVisible;
+    if (IsShown(*object) != wantVisible) {
+        return Fail(step, "'" + step.path + "' is " + (wantVisible ? "hidden" : "visible") +
+                              ", expected it " + (wantVisible ? "visible" : "hidden"));
+    }
+    return true;
+}
+
+bool ScriptRunner::RunPrintText(const ScriptStep& step, bool) {
+    const GameObject* object = Target(step);
+    if (object == nullptr) {
+        return false;
+    }
+    std::string raw;
+    std::string plain;
+    if (!ReadText(*object, raw, plain)) {
+        return Fail(step, "'" + step.path + "' shows no text");
+    }
+    Out() << step.path << ": " << Quoted(plain) << "\n";
+    return true;
+}
+
+bool ScriptRunner::RunPrintPosition(const ScriptStep& step, bool) {
+    const GameObject* object = Target(step);
+    if (object == nullptr) {
+        return false;
+    }
+    const glm::vec3 p = object->transform().position();
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "(%.3f, %.3f, %.3f)", static_cast<double>(p.x),
+                  static_cast<double>(p.y), static_cast<double>(p.z));
+    Out() << step.path << ": " << buffer << "\n";
+    return true;
+}
+
+bool ScriptRunner::RunPrintFill(const ScriptStep& step, bool) {
+    const GameObject* object = Target(step);
+    if (object == nullptr) {
+        return false;
+    }
+    const Image* image = object->GetComponent<Image>();
+    if (image == nullptr) {
+        return Fail(step, "'" + step.path + "' has no image");
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3f", static_cast<double>(image->fillAmount()));
+    Out() << step.path << ": " << buffer << "\n";
+    return true;
+}
+
+bool ScriptRunner::RunQuit(const ScriptStep&, bool) {
+    _quit = true;
     return true;
 }
 

@@ -12,22 +12,30 @@
 
 namespace engine {
 
+class GameObject;
 class Joystick;
 class World;
 
+// Screen points are pixels from the bottom-left of the screen the game draws on (World::screenSize,
+// the window's drawable), the same points the mouse and fingers are turned into.
 enum class ScriptCommand {
-    Wait,           // wait SECONDS            (game time)
+    Wait,           // wait SECONDS                   (game time)
+    WaitUntil,      // wait-until PATH visible|hidden SECONDS
     Click,          // click PATH
     Type,           // type PATH TEXT
-    Tap,            // tap X Y                 (screen pixels from the bottom-left)
-    Joystick,       // joystick X Y SECONDS    (hold the on-screen joystick that way)
+    Tap,            // tap X Y                        (a screen point)
+    Press,          // press X Y                      (the pointer goes down there and stays down)
+    Release,        // release X Y                    (the pointer comes up there)
+    Drag,           // drag X1 Y1 X2 Y2 SECONDS       (held, moved every frame, released at the end)
+    TapObject,      // tap-object PATH                (where the main camera sees a world object)
+    Joystick,       // joystick X Y SECONDS           (hold the on-screen joystick that way)
     Screenshot,     // screenshot FILE.png
     AssertText,     // assert-text PATH TEXT
     AssertVisible,  // assert-visible PATH
     AssertHidden,   // assert-hidden PATH
     PrintText,      // print-text PATH
-    PrintPosition,  // print-position PATH     (world position)
-    PrintFill,      // print-fill PATH         (an image's fill amount)
+    PrintPosition,  // print-position PATH            (world position)
+    PrintFill,      // print-fill PATH                (an image's fill amount)
     Quit,           // quit
 };
 
@@ -36,8 +44,10 @@ struct ScriptStep {
     int line = 0;
     std::string path;  // object path, or the screenshot file
     std::string text;
-    glm::vec2 point{0.0f};  // tap point or joystick direction
+    glm::vec2 point{0.0f};  // screen point, drag start or joystick direction
+    glm::vec2 to{0.0f};     // drag end
     float seconds = 0.0f;
+    bool visible = false;  // what wait-until waits for
 };
 
 // A parsed script. `name` prefixes every message ("intro.txt:12: ...").
@@ -59,9 +69,10 @@ struct ScriptHooks {
 // skipped; words are separated by spaces; a word in double quotes may hold spaces (\" and \\ inside).
 // For type and assert-text the text is the rest of the line, or one quoted word for exact spaces.
 //
-// Checks and prints run at once; click, type and screenshot let one frame pass before the next
-// step, and tap two (down, then up), so the game reacts to input before the script reads it. A check
-// that fails, or a path that names nothing, stops the run with the script's line in error().
+// Checks and prints run at once; click, type, press, release and screenshot let one frame pass
+// before the next step, and tap and tap-object two (down, then up), so the game reacts to input
+// before the script reads it. A check that fails, or a path that names nothing, stops the run with
+// the script's line in error().
 class ScriptRunner {
 public:
     enum class Status { Running, Finished, Failed };
@@ -80,11 +91,40 @@ public:
     bool quitRequested() const { return _quit; }
 
 private:
-    // Runs the current step; false when it needs more frames.
-    bool RunStep(const ScriptStep& step);
+    struct Command;
+    // Each runs its step for one frame; `first` on the step's first frame. False when the step
+    // needs more frames (or failed).
+    using Handler = bool (ScriptRunner::*)(const ScriptStep& step, bool first);
+    static const std::vector<Command>& Commands();
+
+    bool RunWait(const ScriptStep& step, bool first);
+    bool RunWaitUntil(const ScriptStep& step, bool first);
+    bool RunClick(const ScriptStep& step, bool first);
+    bool RunType(const ScriptStep& step, bool first);
+    bool RunTap(const ScriptStep& step, bool first);
+    bool RunPress(const ScriptStep& step, bool first);
+    bool RunRelease(const ScriptStep& step, bool first);
+    bool RunDrag(const ScriptStep& step, bool first);
+    bool RunTapObject(const ScriptStep& step, bool first);
+    bool RunHoldJoystick(const ScriptStep& step, bool first);
+    bool RunScreenshot(const ScriptStep& step, bool first);
+    bool RunAssertText(const ScriptStep& step, bool first);
+    bool RunAssertShown(const ScriptStep& step, bool first);
+    bool RunPrintText(const ScriptStep& step, bool first);
+    bool RunPrintPosition(const ScriptStep& step, bool first);
+    bool RunPrintFill(const ScriptStep& step, bool first);
+    bool RunQuit(const ScriptStep& step, bool first);
+
+    // The object the step names, or null after failing the step.
+    GameObject* Target(const ScriptStep& step);
+    // Lets `frames` frames pass after the step's first frame.
+    bool AfterFrames(bool first, int frames);
+    // A press at `point` now and the release on the next frame, then one more frame.
+    bool TapAt(glm::vec2 point, bool first);
     bool Fail(const ScriptStep& step, const std::string& message);
     std::ostream& Out() const;
     void ReleaseJoysticks();
+    double Now() const;
 
     World& _world;
     Script _script;
@@ -95,8 +135,10 @@ private:
     bool _quit = false;
     // Progress of the step under way.
     bool _started = false;
+    double _since = 0.0;
     double _until = 0.0;
     int _framesLeft = 0;
+    glm::vec2 _tapPoint{0.0f};
     std::vector<Ref<Joystick>> _held;
 };
 

@@ -2,8 +2,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
+
+namespace {
+
+bool Set(const char* variable) {
+    return variable != nullptr && *variable != '\0';
+}
+
+}  // namespace
 
 Window::~Window() {
     Close();
@@ -13,16 +22,31 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
     if (isOpen()) {
         return true;
     }
+    // Asked for by name (SDL_VIDEODRIVER), a driver is taken as it is; otherwise SDL would fall back
+    // to one that draws nowhere and the game would run unseen.
+    const bool driverChosen = Set(std::getenv("SDL_VIDEODRIVER"));
+#if defined(__unix__) && !defined(__ANDROID__)
+    if (!driverChosen && !Set(std::getenv("DISPLAY")) && !Set(std::getenv("WAYLAND_DISPLAY"))) {
+        error = std::string(
+                    "no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+                    "set). ") +
+                kNoDisplayAdvice;
+        return false;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        const char* display = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        error = std::string("cannot open a window: ") + SDL_GetError() +
-                ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')
-                     ? " (no display: DISPLAY is not set; run with --headless or under xvfb-run)"
-                     : "");
+        error = std::string("cannot open the game window: ") + SDL_GetError() + ". " + kNoDisplayAdvice;
         return false;
     }
     _videoStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && driver != nullptr &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        error = std::string("no display to open the game window on (SDL found only its '") + driver +
+                "' video driver). " + kNoDisplayAdvice;
+        Close();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -38,7 +62,7 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.size.x, options.size.y, flags);
     if (_window == nullptr) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+        error = std::string("cannot open the game window: ") + SDL_GetError();
         Close();
         return false;
     }

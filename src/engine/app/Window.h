@@ -26,8 +26,13 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // False with the reason in `error` (no display, no OpenGL 3.3) and nothing left open.
+    // False with the reason in `error` (no display, no OpenGL 3.3) and nothing left open. Without a
+    // display (no DISPLAY or WAYLAND_DISPLAY, or SDL found only a driver that draws nowhere) it fails
+    // instead of running unseen, unless SDL_VIDEODRIVER names a driver on purpose.
     bool Open(const WindowOptions& options, std::string& error);
+
+    static constexpr const char* kNoDisplayAdvice =
+        "Run with --headless to play without a window, or under xvfb-run -a for a virtual display.";
     void Close();
     bool isOpen() const { return _window != nullptr; }
 

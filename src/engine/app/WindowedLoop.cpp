@@ -9,6 +9,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/EventRouter.h"
+#include "engine/app/FrameClock.h"
 #include "engine/app/Screenshot.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/Window.h"
@@ -30,13 +31,35 @@ void ClearWithoutCamera(glm::ivec2 size) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// SDL's game controller system for one run: pads plugged in now or later arrive as events.
+class ControllerSystem {
+public:
+    ControllerSystem() : _started(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        if (!_started) {
+            Log::Warning(std::string("creator-life: no gamepads this run: ") + SDL_GetError());
+        }
+    }
+    ~ControllerSystem() {
+        if (_started) {
+            SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        }
+    }
+    ControllerSystem(const ControllerSystem&) = delete;
+    ControllerSystem& operator=(const ControllerSystem&) = delete;
+
+private:
+    bool _started;
+};
+
 }  // namespace
 
 int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std::atomic<bool>& stop,
-                      const Script* parsedScript, std::string& error) {
+                      const Script* parsedScript, const std::function<void()>& onPause, std::string& error) {
     Window window;
-    if (!window.Open(WindowOptions{}, error)) {
-        error = "cannot open the game window: " + error + " (use --headless to run without one)";
+    WindowOptions windowOptions;
+    // Virtual time draws as fast as it can: no waiting for the display's refresh.
+    windowOptions.vsync = !options.virtualTime;
+    if (!window.Open(windowOptions, error)) {
         return 1;
     }
     Renderer renderer;
@@ -47,11 +70,14 @@ int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std
         return 1;
     }
     Input& input = Input::Get();
+    const ControllerSystem controllers;
     EventRouter router(input);
-
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
+    const bool pauses = parsedScript == nullptr;
+    const int frameRate = world.targetFrameRate > 0 ? world.targetFrameRate : 60;
+    FrameClock clock(options.virtualTime, frameRate);
     uint64_t frames = 0;
+    uint64_t drawn = 0;
+    double lastDrawn = 0.0;
     int status = 0;
     bool scriptOver = false;
     // A script's screenshots are taken after the next frame is drawn, before it is shown.
@@ -86,20 +112,39 @@ int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std
                 window.RequestClose();
             }
         });
+        // Only a started game pauses: its saved record is loaded on the first frame, and saving
+        // before that would write the first-run record over it.
+        if (pauses && frames > 0 && router.paused()) {
+            // Nothing moves while the player is away; the queue is looked at now and then.
+            SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+            clock.Restart();
+            continue;
+        }
         const glm::ivec2 drawable = window.DrawableSize();
         world.screenSize = drawable;
 
         if (script != nullptr && !App::StepScript(*script, status, error)) {
             scriptOver = true;
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float elapsed =
-            static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
-        last = now;
-        // The first frame and any stall count as one ordinary frame at most.
-        world.Step(frames == 0 ? 1.0f / 60.0f : std::clamp(elapsed, 0.0f, kMaxFrameSeconds));
+        world.Step(clock.Next());
         ++frames;
+        if (pauses && frames == 1) {
+            router.onPause = onPause;
+            if (router.paused() && onPause) {
+                onPause();  // left before the game had started
+            }
+        }
 
+        // On virtual time the clocks do not wait for the picture: frames are drawn a few dozen times a
+        // second of the wall clock, and always the first, the last and those a screenshot takes.
+        const double wall = FrameClock::SteadyNow();
+        const bool last = finished();
+        if (clock.isVirtual() && frames > 1 && !last && pendingShots.empty() &&
+            wall - lastDrawn < 1.0 / kVirtualTimeDrawsPerSecond) {
+            continue;
+        }
+        lastDrawn = wall;
+        ++drawn;
         if (const Camera* camera = Camera::main()) {
             renderer.Render(world, *camera, drawable);
         } else {
@@ -115,7 +160,7 @@ int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std
             }
         }
         pendingShots.clear();
-        if (options.screenshot && finished()) {
+        if (options.screenshot && last) {
             if (!Screenshot::Capture(drawable, *options.screenshot, error)) {
                 error = "the screenshot could not be written: " + error;
                 ui.Shutdown();
@@ -124,9 +169,11 @@ int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std
             }
             Log::Info("creator-life: screenshot written to " + options.screenshot->string());
         }
-        window.Swap(world.targetFrameRate > 0 ? world.targetFrameRate : 60);
+        // On virtual time the next frame starts at once; otherwise frames are paced to the rate.
+        window.Swap(clock.isVirtual() ? 0 : frameRate);
     }
     Log::Info("creator-life: ran " + std::to_string(frames) + " frames in a window" +
+              (clock.isVirtual() ? " on virtual time (" + std::to_string(drawn) + " drawn)" : "") +
               (stop ? " (stopped by a signal)" : ""));
     ui.Shutdown();
     renderer.Shutdown();

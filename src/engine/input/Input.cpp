@@ -58,6 +58,10 @@ glm::vec2 Input::KeyboardDirection() {
     return length > 1.0f ? direction / length : direction;
 }
 
+bool Input::GetConfirmDown() {
+    return GetKeyDown(Key::Enter) || GetKeyDown(Key::GamepadSouth);
+}
+
 void Input::BeginFrame() {
     ClearEdges();
 }

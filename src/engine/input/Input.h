@@ -10,8 +10,25 @@
 
 namespace engine {
 
-// Keys the game and the joystick read.
-enum class Key { Left, Right, Up, Down, W, A, S, D, Enter, Backspace, Escape, Space, F11, Count };
+// Keys the game and the joystick read. GamepadSouth is the pad's lower face button (A on Xbox pads,
+// the cross on PlayStation ones).
+enum class Key {
+    Left,
+    Right,
+    Up,
+    Down,
+    W,
+    A,
+    S,
+    D,
+    Enter,
+    Backspace,
+    Escape,
+    Space,
+    F11,
+    GamepadSouth,
+    Count
+};
 
 // The input of the current frame: one pointer (mouse or first finger), keys, a gamepad stick and
 // typed text. The app feeds it from SDL events, headless runs and scripts feed it directly; game
@@ -41,6 +58,8 @@ public:
     static glm::vec2 gamepadStick();  // -1..1 per axis, dead zone applied
     // Arrow keys, WASD and the gamepad stick as one direction, -1..1 per axis.
     static glm::vec2 KeyboardDirection();
+    // Enter or the gamepad's south button pressed this frame: "accept what is on screen".
+    static bool GetConfirmDown();
 
     // Feeding.
     void BeginFrame();

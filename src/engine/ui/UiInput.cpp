@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "engine/core/World.h"
 #include "engine/data/Reflection.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -62,6 +64,21 @@ std::string Point(glm::vec2 point) {
     std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(point.x),
                   static_cast<double>(point.y));
     return text;
+}
+
+// The centre of a widget's rectangle in screen pixels; none when it is not on a canvas or off screen.
+std::optional<glm::vec2> ScreenCentre(const Component& widget) {
+    const auto* layout = widget.gameObject().GetComponent<RectTransform>();
+    const Canvas* canvas = layout != nullptr ? layout->canvas() : nullptr;
+    if (canvas == nullptr) {
+        return std::nullopt;
+    }
+    const glm::vec2 centre = canvas->CanvasToScreen(layout->WorldRect().center());
+    const glm::vec2 screen = canvas->screenSize();
+    if (centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.x || centre.y > screen.y) {
+        return std::nullopt;
+    }
+    return centre;
 }
 
 }  // namespace
@@ -201,6 +218,29 @@ bool UiInput::Submit() {
     return field != nullptr && field->Submit();
 }
 
+bool UiInput::Confirm() {
+    Submit();
+    Button* button = DefaultButton();
+    return button != nullptr && button->Click();
+}
+
+Button* UiInput::DefaultButton() const {
+    Button* found = nullptr;
+    for (Canvas* canvas : Canvases()) {
+        for (Button* button : canvas->gameObject().GetComponentsInChildren<Button>()) {
+            const std::optional<glm::vec2> centre = ScreenCentre(*button);
+            if (!button->IsInteractable() || !centre || Pick(*centre) != button) {
+                continue;
+            }
+            if (found != nullptr) {
+                return nullptr;
+            }
+            found = button;
+        }
+    }
+    return found;
+}
+
 void UiInput::SetFocused(InputField* field) {
     InputField* previous = focused();
     _focused = Ref<Component>(field);
@@ -240,8 +280,8 @@ void UiInput::FrameStart() {
     if (Input::GetKeyDown(Key::Backspace)) {
         Backspace();
     }
-    if (Input::GetKeyDown(Key::Enter)) {
-        Submit();
+    if (Input::GetConfirmDown()) {
+        Confirm();
     }
 }
 

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Button;
 class Canvas;
 class Graphic;
 class InputField;
@@ -26,7 +27,8 @@ class World;
 // interactable. Graphics that fail any of these are transparent: the press goes to what lies beneath.
 //
 // At the start of each frame it takes the frame's pointer changes and typing from Input (typed text
-// first, then Backspace, then Enter), so the app loop only feeds Input.
+// first, then Backspace, then confirm: Enter or the gamepad's south button), so the app loop only
+// feeds Input.
 class UiInput : public WorldService {
 public:
     // The window size every canvas scales to, now and when it wakes later.
@@ -53,6 +55,14 @@ public:
     bool Backspace();
     bool Submit();
     InputField* focused() const;
+
+    // Enter or the gamepad's south button: ends the focused field's edit, then presses the default
+    // button, so a pad (which cannot point) gets through the start screen and the keyboard's Enter
+    // accepts a dialog. Returns whether a button was pressed.
+    bool Confirm();
+    // The one usable button a player could press now: interactable, on screen and not covered at
+    // its centre. Null when there is none or more than one, so confirm never has to guess.
+    Button* DefaultButton() const;
 
     // For scripts: clicks the button or input field of the object at `objectPath` the way a player
     // does, at the centre of its rectangle. False with `error` when it cannot be clicked there:

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/app/ScriptRunner.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
@@ -37,6 +39,15 @@ TEST(ScriptParse, ReportsTheLineAndWhatIsWrong) {
         {"assert-text Canvas/Label \"a\" b", "t.txt:1: unexpected 'b' after the quoted text"},
         {"assert-text Canvas/Label", "t.txt:1: expected 'assert-text PATH TEXT', something is missing"},
         {"wait 1\r\nquit now", "t.txt:2: expected 'quit', got too many words"},
+        {"press 10", "t.txt:1: expected 'press X Y', something is missing"},
+        {"release 10 y", "t.txt:1: expected 'release X Y', 'y' is not a number"},
+        {"drag 0 0 10 10", "t.txt:1: expected 'drag X1 Y1 X2 Y2 SECONDS', something is missing"},
+        {"drag 0 0 10 10 -2", "t.txt:1: a time cannot be negative"},
+        {"tap-object", "t.txt:1: expected 'tap-object PATH', something is missing"},
+        {"wait-until Canvas/Panel shown 1",
+         "t.txt:1: expected 'wait-until PATH visible|hidden SECONDS', 'shown' is neither visible nor hidden"},
+        {"wait-until Canvas/Panel visible",
+         "t.txt:1: expected 'wait-until PATH visible|hidden SECONDS', something is missing"},
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -58,10 +69,12 @@ TEST(ScriptParse, ReadsQuotedWordsAndTextToTheEndOfTheLine) {
                             "assert-text Canvas/HUD/CoinText \" 0\"\n"
                             "assert-text Canvas/Label \"say \\\"hi\\\" <color=#FF0000>\"\n"
                             "joystick -1 0.5 2\n"
-                            "tap 270 480\n",
+                            "tap 270 480\n"
+                            "drag 10 20 30 40 1.5\n"
+                            "wait-until \"Canvas/Coin View\" hidden 3\n",
                             script, error))
         << error;
-    ASSERT_EQ(script.steps.size(), 6u);
+    ASSERT_EQ(script.steps.size(), 8u);
     EXPECT_EQ(script.steps[0].path, "Canvas/Coin View/Button");
     EXPECT_EQ(script.steps[0].line, 2);
     EXPECT_EQ(script.steps[1].text, "Ada Lovelace");
@@ -70,7 +83,30 @@ TEST(ScriptParse, ReadsQuotedWordsAndTextToTheEndOfTheLine) {
     EXPECT_EQ(script.steps[4].point, glm::vec2(-1.0f, 0.5f));
     EXPECT_FLOAT_EQ(script.steps[4].seconds, 2.0f);
     EXPECT_EQ(script.steps[5].point, glm::vec2(270.0f, 480.0f));
+    EXPECT_EQ(script.steps[6].point, glm::vec2(10.0f, 20.0f));
+    EXPECT_EQ(script.steps[6].to, glm::vec2(30.0f, 40.0f));
+    EXPECT_FLOAT_EQ(script.steps[6].seconds, 1.5f);
+    EXPECT_EQ(script.steps[7].path, "Canvas/Coin View");
+    EXPECT_FALSE(script.steps[7].visible);
+    EXPECT_FLOAT_EQ(script.steps[7].seconds, 3.0f);
 }
+
+// Where the pointer was on each frame it was held, and where it came up.
+class PointerTrace : public engine::Component {
+public:
+    std::vector<glm::vec2> held;
+    std::vector<glm::vec2> releases;
+
+protected:
+    void Update() override {
+        if (engine::Input::GetPointer()) {
+            held.push_back(engine::Input::pointerPosition());
+        }
+        if (engine::Input::GetPointerUp()) {
+            releases.push_back(engine::Input::pointerPosition());
+        }
+    }
+};
 
 // A screen with a button that writes a label and shows a view.
 class ScriptedUi : public ::testing::Test {
@@ -90,6 +126,7 @@ protected:
             label->text = "Clicked";
             view->Show(false);
         });
+        trace = world.CreateObject("Trace").AddComponent<PointerTrace>();
         world.Step(1.0f / 60.0f);
     }
 
@@ -113,6 +150,7 @@ protected:
     engine::test::UiWorld ui;
     engine::Text* label = nullptr;
     engine::View* view = nullptr;
+    PointerTrace* trace = nullptr;
     std::ostringstream output;
     std::unique_ptr<ScriptRunner> runner;
     int frames = 0;
@@ -162,6 +200,13 @@ TEST_F(ScriptedUi, StopsAtTheFirstFailingLine) {
         {"joystick 1 0 1", "t.txt:1: there is no active joystick to hold"},
         {"click Canvas/Label",
          "t.txt:1: cannot click 'Canvas/Label': 'Canvas/Label' has no button or input field to click"},
+        {"wait-until Canvas/Nowhere hidden 1", "t.txt:1: no object at path 'Canvas/Nowhere'"},
+        {"wait-until Canvas/Later visible 0.1", "t.txt:1: no object at path 'Canvas/Later' after 0.1 s"},
+        {"wait-until Canvas/Label hidden 0.2",
+         "t.txt:1: 'Canvas/Label' is still visible after 0.2 s, expected it hidden"},
+        {"tap-object Canvas/Nowhere", "t.txt:1: no object at path 'Canvas/Nowhere'"},
+        {"tap-object Canvas/Label",
+         "t.txt:1: cannot tap 'Canvas/Label': there is no camera to see it through"},
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -177,6 +222,75 @@ TEST_F(ScriptedUi, TapPressesAndReleasesOnAScreenPoint) {
               ScriptRunner::Status::Finished)
         << runner->error();
     EXPECT_EQ(frames, 2);
+}
+
+TEST_F(ScriptedUi, PressAndReleaseMakeAClickOnlyOnTheSameButton) {
+    EXPECT_EQ(Run("press 540 960\nassert-text Canvas/Label Ready\nrelease 540 960\n"
+                  "assert-text Canvas/Label Clicked"),
+              ScriptRunner::Status::Finished)
+        << runner->error();
+    EXPECT_EQ(frames, 2) << "a frame after each";
+    label->text = "Ready";
+    EXPECT_EQ(Run("press 540 960\nrelease 100 100\nassert-text Canvas/Label Ready"),
+              ScriptRunner::Status::Finished)
+        << "released off the button: " << runner->error();
+    EXPECT_EQ(trace->releases.back(), glm::vec2(100, 100));
+}
+
+TEST_F(ScriptedUi, DragHoldsThePointerAndMovesItEveryFrameOfGameTime) {
+    ASSERT_EQ(Run("drag 100 200 700 500 0.5"), ScriptRunner::Status::Finished) << runner->error();
+    ASSERT_GE(trace->held.size(), 30u) << "half a second of frames, held";
+    EXPECT_LE(trace->held.size(), 32u);
+    EXPECT_EQ(trace->held.front(), glm::vec2(100, 200));
+    for (size_t i = 1; i < trace->held.size(); ++i) {
+        EXPECT_GT(trace->held[i].x, trace->held[i - 1].x) << "moved on frame " << i;
+        // On the straight line between the two points.
+        EXPECT_NEAR(trace->held[i].y - 200.0f, (trace->held[i].x - 100.0f) * 0.5f, 1e-2f);
+    }
+    EXPECT_EQ(trace->releases, std::vector<glm::vec2>{glm::vec2(700, 500)});
+}
+
+TEST_F(ScriptedUi, TapObjectTapsWhereTheMainCameraSeesIt) {
+    engine::World& world = ui.world;
+    world.CreateObject("Eye").AddComponent<engine::Camera>();
+    const auto place = [&](const char* name, glm::vec3 position) {
+        world.CreateObject(name).transform().SetPosition(position);
+    };
+    place("Ahead", {0, 0, 5});
+    place("Behind", {0, 0, -5});
+    place("Aside", {100, 0, 5});
+    ASSERT_EQ(Run("tap-object Ahead"), ScriptRunner::Status::Finished) << runner->error();
+    const glm::vec2 middle = glm::vec2(world.screenSize) * 0.5f;
+    ASSERT_EQ(trace->held.size(), 1u) << "down one frame, up the next";
+    EXPECT_NEAR(trace->held[0].x, middle.x, 1e-2f);
+    EXPECT_NEAR(trace->held[0].y, middle.y, 1e-2f);
+    EXPECT_EQ(trace->releases.size(), 1u);
+
+    const ParseCase cases[] = {
+        {"tap-object Behind",
+         "t.txt:1: cannot tap 'Behind': it is behind the main camera or nearer than its near plane"},
+        {"tap-object Aside", "t.txt:1: cannot tap 'Aside': the main camera sees it off screen at"},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Run(c.text), ScriptRunner::Status::Failed);
+        EXPECT_TRUE(runner->error().starts_with(c.error)) << runner->error();
+    }
+}
+
+TEST_F(ScriptedUi, WaitUntilGoesOnAsSoonAsTheViewShows) {
+    view->Invoke("ShowLater", 0.5f, [this] { view->Show(false); });
+    EXPECT_EQ(Run("wait-until Canvas/Panel visible 2\nassert-visible Canvas/Panel"),
+              ScriptRunner::Status::Finished)
+        << runner->error();
+    EXPECT_GE(frames, 29);
+    EXPECT_LE(frames, 32) << "it does not wait the whole two seconds";
+
+    view->Invoke("HideLater", 0.2f, [this] { view->Hide(false); });
+    EXPECT_EQ(Run("wait-until Canvas/Panel hidden 1"), ScriptRunner::Status::Finished) << runner->error();
+    view->Invoke("ShowLater", 0.5f, [this] { view->Show(false); });
+    EXPECT_EQ(Run("wait-until Canvas/Panel visible 0.2"), ScriptRunner::Status::Failed);
+    EXPECT_EQ(runner->error(), "t.txt:1: 'Canvas/Panel' is still hidden after 0.2 s, expected it visible");
 }
 
 }  // namespace

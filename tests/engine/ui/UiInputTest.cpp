@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -54,6 +55,41 @@ TEST_F(UiHitTest, ClickByPathPressesTheButtonLikeAPlayer) {
     EXPECT_TRUE(Click("Canvas/Panel/Left")) << error;
     EXPECT_TRUE(Click("Canvas/Panel/Right")) << error;
     EXPECT_EQ(clicked, (std::vector<std::string>{"Left", "Right"}));
+}
+
+// Confirm (Enter, the pad's south button) presses a button only when a player could press exactly one.
+TEST_F(UiHitTest, ConfirmPressesTheOnlyButtonAPlayerCouldPress) {
+    const struct {
+        const char* what;
+        bool popup;
+        bool rightUsable;
+        std::vector<std::string> clicked;
+    } cases[] = {
+        {"two buttons: no guessing", false, true, {}},
+        {"the popup covers the left one", true, true, {"Right"}},
+        {"the right one is not interactable", false, false, {"Left"}},
+        {"neither can be pressed", true, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        popup->SetActive(c.popup);
+        right->interactable = c.rightUsable;
+        clicked.clear();
+        EXPECT_EQ(input().Confirm(), !c.clicked.empty());
+        EXPECT_EQ(clicked, c.clicked);
+    }
+    // Fed as a key, as the window's events feed it: once per press.
+    popup->SetActive(true);
+    right->interactable = true;
+    clicked.clear();
+    Input& keys = ui.world.Service<Input>();
+    keys.KeyDown(Key::GamepadSouth);
+    ui.world.Step(1.0f / 60.0f);
+    ui.world.Step(1.0f / 60.0f);
+    keys.KeyUp(Key::GamepadSouth);
+    keys.KeyDown(Key::Enter);
+    ui.world.Step(1.0f / 60.0f);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Right", "Right"}));
 }
 
 TEST_F(UiHitTest, ACoveredButtonIsNotClickedAndTheErrorNamesTheCover) {

@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #ifndef GL_GLEXT_PROTOTYPES
@@ -9,7 +8,6 @@
 #include <imgui.h>
 
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 #include "TestPictures.h"
@@ -20,39 +18,24 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiRenderer.h"
+#include "support/GlTestWindow.h"
 #include "support/TempFolder.h"
 
 namespace engine::test {
 namespace {
 
-// Draws every kind of widget into a real GL 3.3 context and reads pixels back. Needs a display:
-// CTest runs it under xvfb-run; elsewhere it skips.
+// Draws every kind of widget into a real GL 3.3 context and reads pixels back. CTest runs it under
+// xvfb-run; without a display it fails.
 class UiRendererGl : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) {
-            GTEST_SKIP() << "no display (run under xvfb-run)";
-        }
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        window = SDL_CreateWindow("ui", 0, 0, 540, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        context = SDL_GL_CreateContext(window);
-        ASSERT_NE(context, nullptr) << SDL_GetError();
+        ASSERT_NO_FATAL_FAILURE(window.Open("ui", 540, 960));
         std::string error;
         ASSERT_TRUE(renderer.Init(error)) << error;
     }
     void TearDown() override {
         renderer.Shutdown();
-        if (context != nullptr) {
-            SDL_GL_DeleteContext(context);
-        }
-        if (window != nullptr) {
-            SDL_DestroyWindow(window);
-        }
-        SDL_Quit();
+        window.Close();
     }
     // RGBA at (x, y) pixels from the bottom-left.
     std::array<int, 4> PixelAt(int x, int y) {
@@ -66,8 +49,7 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
+    GlTestWindow window;
     UiRenderer renderer;
 };
 
@@ -236,9 +218,9 @@ TEST_F(UiRendererGl, PackedSpritesDrawTheirPicturesFromTheFontAtlas) {
 }
 
 TEST_F(UiRendererGl, EmojiDrawFromTheSymbolFontNotAsQuestionMarks) {
-    if (!renderer.HasSymbolFont()) {
-        GTEST_SKIP() << "no symbol font installed (scripts/setup-deps installs fonts-symbola)";
-    }
+    // A drawing test never passes by skipping: scripts/setup-deps installs the font.
+    ASSERT_TRUE(renderer.HasSymbolFont())
+        << "no symbol font installed (scripts/setup-deps installs fonts-symbola)";
     UiWorld ui;
     ui.world.BuildScene("T", [&](World& w) {
         GameObject& canvas = MakeCanvas(w, "Canvas");
