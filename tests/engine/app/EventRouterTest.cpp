@@ -153,9 +153,9 @@ protected:
             GameObject& area = w.CreateObject("Joystick", &canvas.transform());
             test::Layout(area, {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
             stick = area.AddComponent<Joystick>();
-            test::MakeButton(w, "Play", canvas,
-                             {{0.5f, 0.75f}, {0.5f, 0.75f}, {0.5f, 0.5f}, {0, 0}, {300, 100}})
-                .onClick.Add([this] { ++plays; });
+            Button& play = test::MakeButton(w, "Play", canvas,
+                                            {{0.5f, 0.75f}, {0.5f, 0.75f}, {0.5f, 0.5f}, {0, 0}, {300, 100}});
+            play.onClick.Add(play, [this] { ++plays; });
         });
         ui.world.Step(1.0f / 60.0f);
     }
