@@ -6,7 +6,6 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "core/StatsUiReferences.h"
 #include "currency/CurrencyAnimationManager.h"
 #include "engine/core/GameObject.h"
 
@@ -31,13 +30,6 @@ int32_t CurrencyManager::VideoAward(float rate, float quality, int32_t bonus) {
         earned = static_cast<int32_t>(product);
     }
     return SaturatingAdd(earned, bonus);
-}
-
-StatsUiReferences* CurrencyManager::Hud() {
-    if (!GameManager::Instance || !GameManager::Instance->currencyManager) {
-        return nullptr;
-    }
-    return GameManager::Instance->currencyManager->statsUiReferences.Get();
 }
 
 CurrencyUiManager* CurrencyManager::Display() {

@@ -26,6 +26,7 @@ public:
     engine::Ref<VideoPercentageSo> videoPercentageSo;
     float awardUpdateDelay = 1.0f;
     engine::Ref<CurrencyUiManager> currencyUiManager;
+    // The HUD of the scene loaded last; read and set it through core/Hud.h.
     engine::Ref<StatsUiReferences> statsUiReferences;
 
     static void Reflect(engine::Reflector<CurrencyManager>& r) {
@@ -55,9 +56,6 @@ public:
     static int32_t VideoAward(float rate, float quality, int32_t bonus);
     // `total` + `change`, held at the 32-bit limits.
     static int32_t SaturatingAdd(int32_t total, int64_t change);
-
-    // The HUD of the scene loaded last, reached through the running ledger; null before one registers.
-    static StatsUiReferences* Hud();
 
 protected:
     void Awake() override;

@@ -9,6 +9,7 @@
 #include "core/GameInformationJson.h"
 #include "core/GameManager.h"
 #include "core/GameRegistration.h"
+#include "core/Hud.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
 #include "engine/app/App.h"
@@ -47,7 +48,7 @@ protected:
         runner->Advance(0.5f);
     }
     ReferenceManager& Registry() { return *ReferenceManager::Instance; }
-    StatsUiReferences& Hud() { return *GameManager::Instance->currencyManager->statsUiReferences; }
+    StatsUiReferences& Hud() { return *::Hud(); }
     bool JoystickShown() { return Registry().variableJoyStick->gameObject().activeInHierarchy(); }
 
     TempFolder data;
