@@ -64,6 +64,8 @@ protected:
 private:
     // The display of the running ledger.
     static CurrencyUiManager* Display();
+    // Every change to a total: held at the 32-bit limits, announced, then saved.
+    void ChangeTotal(int32_t& total, int64_t change, engine::Action& changed);
 
     engine::Ref<CurrencyAnimationManager> _currencyAnimationManager;
     int32_t _moneyAward = 0;
