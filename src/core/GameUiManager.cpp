@@ -2,6 +2,7 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
+#include "core/Hud.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyManager.h"
@@ -55,7 +56,7 @@ void GameUiManager::RefreshHud() {
     GameManager& game = *GameManager::Instance;
     game.playerStatsManager->UpdatePlayerStatsOnStart();
     game.currencyManager->UpdateCurrencyValues();
-    if (StatsUiReferences* hud = CurrencyManager::Hud()) {
+    if (StatsUiReferences* hud = Hud()) {
         ShowView(hud->characterView);
         ShowView(hud->coinView);
     }
@@ -80,7 +81,7 @@ void GameUiManager::SetPlayerName() {
 }
 
 void GameUiManager::ActiveRoamingView() {
-    if (StatsUiReferences* hud = CurrencyManager::Hud()) {
+    if (StatsUiReferences* hud = Hud()) {
         ShowView(hud->coinView);
         ShowView(hud->characterView);
     }

@@ -1,8 +1,7 @@
 #include "core/StatsUiReferences.h"
 
-#include "core/GameManager.h"
-#include "currency/CurrencyManager.h"
+#include "core/Hud.h"
 
 void StatsUiReferences::Start() {
-    GameManager::Instance->currencyManager->statsUiReferences = this;
+    RegisterHud(*this);
 }

@@ -1,8 +1,8 @@
 #include "currency/CurrencyAnimationManager.h"
 
+#include "core/Hud.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
-#include "currency/CurrencyManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TweenService.h"
@@ -85,7 +85,7 @@ engine::GameObject* CurrencyAnimationManager::TakeIcon(StatsUiReferences& hud,
 }
 
 void CurrencyAnimationManager::SpawnFloatingUi(bool isMoney) {
-    StatsUiReferences* hud = CurrencyManager::Hud();
+    StatsUiReferences* hud = Hud();
     if (hud == nullptr) {
         return;
     }
@@ -103,7 +103,7 @@ void CurrencyAnimationManager::SpawnFloatingUi(bool isMoney) {
 }
 
 void CurrencyAnimationManager::ShowReduceMoneyEffect() {
-    StatsUiReferences* hud = CurrencyManager::Hud();
+    StatsUiReferences* hud = Hud();
     if (hud == nullptr || !hud->coinRectTransform) {
         return;
     }

@@ -6,7 +6,6 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "core/StatsUiReferences.h"
 #include "currency/CurrencyAnimationManager.h"
 #include "engine/core/GameObject.h"
 
@@ -31,13 +30,6 @@ int32_t CurrencyManager::VideoAward(float rate, float quality, int32_t bonus) {
         earned = static_cast<int32_t>(product);
     }
     return SaturatingAdd(earned, bonus);
-}
-
-StatsUiReferences* CurrencyManager::Hud() {
-    if (!GameManager::Instance || !GameManager::Instance->currencyManager) {
-        return nullptr;
-    }
-    return GameManager::Instance->currencyManager->statsUiReferences.Get();
 }
 
 CurrencyUiManager* CurrencyManager::Display() {
@@ -69,24 +61,15 @@ void CurrencyManager::Start() {
 }
 
 void CurrencyManager::IncreaseCoin(int32_t amount, bool isAnimation) {
-    CurrencyInformationSo& info = *currencyInformationSo;
-    info.totalCoin = SaturatingAdd(info.totalCoin, amount);
-    if (info.CoinChangeAction.HasHandlers()) {
-        info.CoinChangeAction.Invoke();
-    }
-    SaveCurrencyData();
+    ChangeTotal(currencyInformationSo->totalCoin, amount, currencyInformationSo->CoinChangeAction);
     if (CurrencyUiManager* display = Display()) {
         display->UpdateCoinText(isAnimation);
     }
 }
 
 void CurrencyManager::DecreaseCoin(int32_t amount, bool isAnimation) {
-    CurrencyInformationSo& info = *currencyInformationSo;
-    info.totalCoin = SaturatingAdd(info.totalCoin, -static_cast<int64_t>(amount));
-    if (info.CoinChangeAction.HasHandlers()) {
-        info.CoinChangeAction.Invoke();
-    }
-    SaveCurrencyData();
+    ChangeTotal(currencyInformationSo->totalCoin, -static_cast<int64_t>(amount),
+                currencyInformationSo->CoinChangeAction);
     if (_currencyAnimationManager) {
         _currencyAnimationManager->ReduceCurrencyEffect();
     }
@@ -96,27 +79,26 @@ void CurrencyManager::DecreaseCoin(int32_t amount, bool isAnimation) {
 }
 
 void CurrencyManager::AddSubs(int32_t amount, bool isAnimation) {
-    CurrencyInformationSo& info = *currencyInformationSo;
-    info.totalSubs = SaturatingAdd(info.totalSubs, amount);
-    if (info.SubsChangeAction.HasHandlers()) {
-        info.SubsChangeAction.Invoke();
-    }
-    SaveCurrencyData();
+    ChangeTotal(currencyInformationSo->totalSubs, amount, currencyInformationSo->SubsChangeAction);
     if (CurrencyUiManager* display = Display()) {
         display->UpdateSubText(isAnimation);
     }
 }
 
 void CurrencyManager::RemoveSubs(int32_t amount, bool isAnimation) {
-    CurrencyInformationSo& info = *currencyInformationSo;
-    info.totalSubs = SaturatingAdd(info.totalSubs, -static_cast<int64_t>(amount));
-    if (info.SubsChangeAction.HasHandlers()) {
-        info.SubsChangeAction.Invoke();
-    }
-    SaveCurrencyData();
+    ChangeTotal(currencyInformationSo->totalSubs, -static_cast<int64_t>(amount),
+                currencyInformationSo->SubsChangeAction);
     if (CurrencyUiManager* display = Display()) {
         display->UpdateSubText(isAnimation);
     }
+}
+
+void CurrencyManager::ChangeTotal(int32_t& total, int64_t change, engine::Action& changed) {
+    total = SaturatingAdd(total, change);
+    if (changed.HasHandlers()) {
+        changed.Invoke();
+    }
+    SaveCurrencyData();
 }
 
 void CurrencyManager::SaveCurrencyData() {

@@ -26,6 +26,7 @@ public:
     engine::Ref<VideoPercentageSo> videoPercentageSo;
     float awardUpdateDelay = 1.0f;
     engine::Ref<CurrencyUiManager> currencyUiManager;
+    // The HUD of the scene loaded last; read and set it through core/Hud.h.
     engine::Ref<StatsUiReferences> statsUiReferences;
 
     static void Reflect(engine::Reflector<CurrencyManager>& r) {
@@ -56,9 +57,6 @@ public:
     // `total` + `change`, held at the 32-bit limits.
     static int32_t SaturatingAdd(int32_t total, int64_t change);
 
-    // The HUD of the scene loaded last, reached through the running ledger; null before one registers.
-    static StatsUiReferences* Hud();
-
 protected:
     void Awake() override;
     void Start() override;
@@ -66,6 +64,8 @@ protected:
 private:
     // The display of the running ledger.
     static CurrencyUiManager* Display();
+    // Every change to a total: held at the 32-bit limits, announced, then saved.
+    void ChangeTotal(int32_t& total, int64_t change, engine::Action& changed);
 
     engine::Ref<CurrencyAnimationManager> _currencyAnimationManager;
     int32_t _moneyAward = 0;

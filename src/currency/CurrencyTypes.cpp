@@ -6,19 +6,13 @@
 #include "currency/CurrencyUiManager.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/UiOperations.h"
-#include "production/CommentFloatingSo.h"
-#include "production/CommentFloatingUi.h"
-#include "production/VideoPercentageSo.h"
 
 void RegisterCurrencyTypes() {
     auto& types = engine::TypeRegistry::Instance();
     types.RegisterComponent<CurrencyManager>("CurrencyManager");
     types.RegisterComponent<CurrencyUiManager>("CurrencyUiManager");
     types.RegisterComponent<CurrencyAnimationManager>("CurrencyAnimationManager");
-    types.RegisterComponent<CommentFloatingUi>("CommentFloatingUi");
     types.RegisterAsset<CurrencyInformationSo>("CurrencyInformationSo");
-    types.RegisterAsset<VideoPercentageSo>("VideoPercentageSo");
-    types.RegisterAsset<CommentFloatingSo>("CommentFloatingSo");
 
     auto& operations = engine::UiOperations::Instance();
     operations.Register<CurrencyManager>("ShowingForViedo", &CurrencyManager::ShowingForViedo);

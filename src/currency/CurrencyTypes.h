@@ -1,5 +1,5 @@
 #pragma once
 
-// Names the currency and production record classes for the loaders, and the ledger's operations
-// that authored buttons may call.
+// Names the currency classes for the loaders, and the ledger's operations that authored buttons
+// may call.
 void RegisterCurrencyTypes();

@@ -2,12 +2,12 @@
 
 #include <charconv>
 
+#include "core/Hud.h"
 #include "core/StatsUiReferences.h"
-#include "currency/CurrencyManager.h"
 #include "engine/tween/TweenService.h"
 
 void CurrencyUiManager::UpdateCoinText(bool isAnimation) {
-    StatsUiReferences* hud = CurrencyManager::Hud();
+    StatsUiReferences* hud = Hud();
     if (hud == nullptr || !currencyInformationSo) {
         return;
     }
@@ -15,7 +15,7 @@ void CurrencyUiManager::UpdateCoinText(bool isAnimation) {
 }
 
 void CurrencyUiManager::UpdateSubText(bool isAnimation) {
-    StatsUiReferences* hud = CurrencyManager::Hud();
+    StatsUiReferences* hud = Hud();
     if (hud == nullptr || !currencyInformationSo) {
         return;
     }

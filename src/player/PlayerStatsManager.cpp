@@ -1,8 +1,8 @@
 #include "player/PlayerStatsManager.h"
 
 #include "core/GameDataManager.h"
+#include "core/Hud.h"
 #include "core/StatsUiReferences.h"
-#include "currency/CurrencyManager.h"
 #include "engine/tween/TweenService.h"
 
 namespace {
@@ -26,7 +26,7 @@ void PlayerStatsManager::SetFromSavedData() {
 }
 
 void PlayerStatsManager::UpdatePlayerStatsOnStart() {
-    StatsUiReferences* hud = CurrencyManager::Hud();
+    StatsUiReferences* hud = Hud();
     if (!hud) {
         return;
     }
@@ -52,17 +52,17 @@ void PlayerStatsManager::UpdatePlayerStats(StatsType statsType) {
 }
 
 void PlayerStatsManager::UpdateFoodProgressBar() {
-    StatsUiReferences* hud = CurrencyManager::Hud();
+    StatsUiReferences* hud = Hud();
     DecayStep(hud ? hud->foodFillImage.Get() : nullptr, playerStats->foodFillAmount);
 }
 
 void PlayerStatsManager::UpdateEnergyProgressBar() {
-    StatsUiReferences* hud = CurrencyManager::Hud();
+    StatsUiReferences* hud = Hud();
     DecayStep(hud ? hud->energyFillImage.Get() : nullptr, playerStats->energyFillAmount);
 }
 
 void PlayerStatsManager::UpdateHappinessProgressBar() {
-    StatsUiReferences* hud = CurrencyManager::Hud();
+    StatsUiReferences* hud = Hud();
     DecayStep(hud ? hud->happinessFillImage.Get() : nullptr, playerStats->happinessFillAmount);
 }
 

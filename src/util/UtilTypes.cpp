@@ -1,6 +1,8 @@
 #include "util/UtilTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "util/CustomDebugManager.h"
+#include "util/CustomDebugSettings.h"
 #include "util/ObjectActiveLifeTime.h"
 #include "util/UniversalPoolAble.h"
 #include "util/UniversalPoolManager.h"
@@ -10,4 +12,6 @@ void RegisterUtilTypes() {
     types.RegisterComponent<UniversalPoolManager>("UniversalPoolManager");
     types.RegisterComponent<UniversalPoolAble>("UniversalPoolAble");
     types.RegisterComponent<ObjectActiveLifeTime>("ObjectActiveLifeTime");
+    types.RegisterComponent<CustomDebugManager>("CustomDebugManager");
+    types.RegisterAsset<CustomDebugSettings>("CustomDebugSettings");
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Names the shared utility components for the scene loader.
+// Names the shared utility components and the debug log's settings for the loaders.
 void RegisterUtilTypes();

@@ -3,6 +3,7 @@
 #include "core/DataSaveManager.h"
 #include "core/GameManager.h"
 #include "core/GameRegistration.h"
+#include "core/Hud.h"
 #include "core/OutDoorReferenceManager.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
@@ -119,19 +120,30 @@ TEST_F(GameManagerTest, RestartWithNoWaitReloadsOnTheNextFrame) {
     EXPECT_EQ(GameManager::Instance.Get(), &manager);
 }
 
-TEST_F(GameManagerTest, HudReachedThroughTheLedgerIsTheLatestScenes) {
+TEST_F(GameManagerTest, HudIsTheLatestScenesAndTheLedgerKeepsIt) {
     ASSERT_TRUE(runner.LoadScene("Apartment"));
     runner.Step();
     CurrencyManager& ledger = *GameManager::Instance->currencyManager;
-    engine::Ref<StatsUiReferences> firstHud = ledger.statsUiReferences;
+    engine::Ref<StatsUiReferences> firstHud = Hud();
     ASSERT_TRUE(firstHud);
+    EXPECT_EQ(ledger.statsUiReferences, firstHud);
 
     engine::SceneManager::LoadScene("Apartment");
     runner.Step();  // the load happens at the end of this frame
-    EXPECT_FALSE(ledger.statsUiReferences) << "the old HUD died with its scene";
+    EXPECT_EQ(Hud(), nullptr) << "the old HUD died with its scene";
     runner.Step();  // the new HUD's first frame
-    ASSERT_TRUE(ledger.statsUiReferences);
-    EXPECT_NE(ledger.statsUiReferences, firstHud);
+    ASSERT_NE(Hud(), nullptr);
+    EXPECT_NE(Hud(), firstHud.Get());
+    EXPECT_EQ(ledger.statsUiReferences.Get(), Hud());
+}
+
+TEST_F(GameManagerTest, HudWithoutAGameManagerStaysUnregistered) {
+    assets.Write("scenes/Bare.json",
+                 R"({"objects": [{"name": "HUD", "components": [{"type": "StatsUiReferences"}]}]})");
+    ASSERT_TRUE(runner.LoadScene("Bare"));
+    runner.Step();
+    EXPECT_FALSE(GameManager::Instance);
+    EXPECT_EQ(Hud(), nullptr);
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(CurrencyEffectTest, IconTemplateOfTheApartmentServesTheStreet) {
     engine::SceneManager::LoadScene("Street");
     runner->Step();
     runner->Step();
-    ASSERT_TRUE(Ledger().statsUiReferences) << "the street HUD registered";
+    ASSERT_NE(::Hud(), nullptr) << "the street HUD registered";
 
     Ledger().DecreaseCoin(5, true);
     Effects().CurrencyEffect(0, 0);

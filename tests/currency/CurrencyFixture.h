@@ -13,6 +13,7 @@
 #include "core/GameInformationJson.h"
 #include "core/GameManager.h"
 #include "core/GameRegistration.h"
+#include "core/Hud.h"
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyInformationSo.h"
 #include "currency/CurrencyManager.h"
@@ -130,7 +131,7 @@ protected:
     CurrencyManager& Ledger() const { return *GameManager::Instance->currencyManager; }
     CurrencyInformationSo& Info() const { return *Ledger().currencyInformationSo; }
     GameInformation& Record() const { return GameDataManager::Instance->gameInformation; }
-    StatsUiReferences& Hud() const { return *Ledger().statsUiReferences; }
+    StatsUiReferences& Hud() const { return *::Hud(); }
     std::string CoinLabel() const { return Hud().coinText->text; }
     std::string SubsLabel() const { return Hud().youtubeText->text; }
 

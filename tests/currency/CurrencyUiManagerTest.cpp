@@ -106,7 +106,7 @@ TEST_F(CurrencyCounterTest, WithoutAHudChangesStillCountAndTheNextHudShowsThem) 
     // The labels and icons die with the scene while their tweens run.
     engine::SceneManager::LoadScene("Empty");
     runner->Step();
-    EXPECT_FALSE(Ledger().statsUiReferences);
+    EXPECT_EQ(::Hud(), nullptr);
     runner->Advance(1.5f);
 
     Ledger().IncreaseCoin(1, true);

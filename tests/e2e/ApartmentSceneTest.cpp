@@ -6,6 +6,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/GameRegistration.h"
+#include "core/Hud.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
 #include "engine/app/App.h"
@@ -47,8 +48,8 @@ TEST_F(ApartmentSceneTest, LoadsWithEveryManagerAndTheHudRegistered) {
     ASSERT_TRUE(DataSaveManager::_dataSavingSettings);
     EXPECT_TRUE(DataSaveManager::_dataSavingSettings->isEncrypt);
 
-    const auto& hud = GameManager::Instance->currencyManager->statsUiReferences;
-    ASSERT_TRUE(hud);
+    StatsUiReferences* hud = Hud();
+    ASSERT_NE(hud, nullptr);
     runner->Advance(0.15f);
     // A first launch: the start coins and the first-run needs.
     EXPECT_EQ(hud->coinText->text, " 200");
@@ -72,7 +73,7 @@ TEST_F(ApartmentSceneTest, ARunSurvivesAReloadAndItsSaveARelaunch) {
     runner->Frames(2);
     EXPECT_EQ(GameManager::Instance.Get(), &manager);
     EXPECT_EQ(manager.GetGameState(), GameState::GameRunning);
-    EXPECT_TRUE(manager.currencyManager->statsUiReferences);
+    EXPECT_NE(Hud(), nullptr);
 
     Launch();
     EXPECT_EQ(GameDataManager::Instance->gameInformation.playerName, "Ada");

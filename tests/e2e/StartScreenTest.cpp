@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/GameRegistration.h"
 #include "core/GameUiManager.h"
+#include "core/Hud.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
 #include "engine/app/App.h"
@@ -49,7 +50,7 @@ protected:
         runner->Advance(0.5f);
     }
     ReferenceManager& Registry() { return *ReferenceManager::Instance; }
-    StatsUiReferences& Hud() { return *GameManager::Instance->currencyManager->statsUiReferences; }
+    StatsUiReferences& Hud() { return *::Hud(); }
     bool JoystickShown() { return Registry().variableJoyStick->gameObject().activeInHierarchy(); }
 
     TempFolder data;

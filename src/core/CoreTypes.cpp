@@ -1,0 +1,34 @@
+#include "core/CoreTypes.h"
+
+#include "core/DataSavingSettings.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/GameUiManager.h"
+#include "core/LevelManager.h"
+#include "core/LevelStateSo.h"
+#include "core/OutDoorReferenceManager.h"
+#include "core/OutDoorUiManager.h"
+#include "core/ReferenceManager.h"
+#include "core/SceneInfoSo.h"
+#include "core/StatsUiReferences.h"
+#include "engine/data/Reflection.h"
+#include "engine/ui/UiOperations.h"
+
+void RegisterCoreTypes() {
+    auto& types = engine::TypeRegistry::Instance();
+    types.RegisterComponent<GameManager>("GameManager");
+    types.RegisterComponent<GameDataManager>("GameDataManager");
+    types.RegisterComponent<LevelManager>("LevelManager");
+    types.RegisterComponent<ReferenceManager>("ReferenceManager");
+    types.RegisterComponent<OutDoorReferenceManager>("OutDoorReferenceManager");
+    types.RegisterComponent<StatsUiReferences>("StatsUiReferences");
+    types.RegisterComponent<GameUiManager>("GameUiManager");
+    types.RegisterComponent<OutDoorUiManager>("OutDoorUiManager");
+    types.RegisterAsset<LevelStateSo>("LevelStateSo");
+    types.RegisterAsset<SceneInfoSo>("SceneInfoSo");
+    types.RegisterAsset<DataSavingSettings>("DataSavingSettings");
+
+    auto& operations = engine::UiOperations::Instance();
+    operations.Register<GameUiManager>("OnPlayButtonClicked", &GameUiManager::OnPlayButtonClicked);
+    operations.Register<GameUiManager>("OnNameOkButtonClicked", &GameUiManager::OnNameOkButtonClicked);
+}

@@ -1,0 +1,13 @@
+#include "production/ProductionTypes.h"
+
+#include "engine/data/Reflection.h"
+#include "production/CommentFloatingSo.h"
+#include "production/CommentFloatingUi.h"
+#include "production/VideoPercentageSo.h"
+
+void RegisterProductionTypes() {
+    auto& types = engine::TypeRegistry::Instance();
+    types.RegisterComponent<CommentFloatingUi>("CommentFloatingUi");
+    types.RegisterAsset<VideoPercentageSo>("VideoPercentageSo");
+    types.RegisterAsset<CommentFloatingSo>("CommentFloatingSo");
+}
