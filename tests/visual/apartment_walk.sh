@@ -3,11 +3,11 @@
 # left a picture. Usage: apartment_walk.sh GAME SCRIPT OUTPUT_DIR
 set -uo pipefail
 game="$1" script="$2" out="$3"
-command -v xvfb-run >/dev/null || { echo "xvfb-run is missing"; exit 77; }
+with_display="$(cd "$(dirname "$0")/../support" && pwd)/with_display.sh"
 rm -rf "$out" && mkdir -p "$out/data"
 cd "$out" || exit 1
 # Mesa and X leak at exit; that is theirs, not the game's.
-ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24" \
+ASAN_OPTIONS=detect_leaks=0 "$with_display" \
   "$game" --virtual-time --script "$script" --data-dir "$out/data" >walk.log 2>&1
 status=$?
 cat walk.log

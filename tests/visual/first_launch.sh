@@ -5,12 +5,12 @@
 # Usage: first_launch.sh GAME FIRST_SCRIPT SECOND_SCRIPT OUTPUT_DIR
 set -uo pipefail
 game="$1" first="$2" second="$3" out="$4"
-command -v xvfb-run >/dev/null || { echo "xvfb-run is missing"; exit 77; }
+with_display="$(cd "$(dirname "$0")/../support" && pwd)/with_display.sh"
 rm -rf "$out" && mkdir -p "$out/data"
 cd "$out" || exit 1
 launch() {  # launch SCRIPT LOG
   # Mesa and X leak at exit; that is theirs, not the game's.
-  ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ASAN_OPTIONS=detect_leaks=0 "$with_display" \
     "$game" --virtual-time --script "$1" --data-dir "$out/data" >"$2" 2>&1
   local status=$?
   cat "$2"

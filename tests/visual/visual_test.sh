@@ -4,12 +4,9 @@
 set -eu
 fixture=$1
 picture=$2
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "xvfb-run is not installed; skipping the visual test"
-    exit 77
-fi
+with_display="$(cd "$(dirname "$0")/../support" && pwd)/with_display.sh"
 rm -f "$picture"
 # Leaks inside the X and GL libraries are not ours to report.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" LIBGL_ALWAYS_SOFTWARE=1 \
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$fixture" render "$picture"
+    "$with_display" "$fixture" render "$picture"
 "$fixture" check "$picture"
