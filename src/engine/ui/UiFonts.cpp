@@ -73,7 +73,7 @@ bool UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std:
         for (const bool bold : {false, true}) {
             std::vector<char>& bytes = bold ? _boldBytes : _regularBytes;
             ImFontConfig config;
-            // The atlas only borrows the bytes: we keep them for its lifetime.
+            // The atlas only borrows the bytes, for as long as it builds.
             config.FontDataOwnedByAtlas = false;
             // Small sizes gain from sub-pixel oversampling; large ones are sharp without it and
             // would only make the atlas (and start-up) bigger.
@@ -86,12 +86,17 @@ bool UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std:
     }
     // The UI draws no ImGui mouse cursor.
     atlas.Flags |= ImFontAtlasFlags_NoMouseCursors;
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     if (!atlas.Build()) {
         error = "the fonts in '" + folder.string() + "' could not be baked";
         _regular.clear();
         _bold.clear();
         return false;
     }
+    // Baked, the glyphs need the font files no more.
+    atlas.ClearInputData();
+    _regularBytes = {};
+    _boldBytes = {};
     if (std::string symbolError;
         !_symbols.IsLoaded() && !_symbols.Load(SymbolFont::DefaultFile(), symbolError)) {
         // Only emoji are lost: they show as "?".

@@ -43,6 +43,7 @@ public:
 private:
     static bool ReadFont(const std::filesystem::path& file, std::vector<char>& bytes, std::string& error);
 
+    // Only while the atlas bakes.
     std::vector<char> _regularBytes;
     std::vector<char> _boldBytes;
     std::vector<ImFont*> _regular;
