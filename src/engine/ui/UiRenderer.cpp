@@ -51,6 +51,27 @@ Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// Points on each rounded corner of a panel's shadow; faint as it is, a few more would not show.
+constexpr int kShadowCornerPoints = 8;
+
+// Triangles of a strip, each from three consecutive points, in one colour.
+void AddStrip(ImDrawList& list, const std::vector<glm::vec2>& strip, ImVec2 uv, ImU32 colour) {
+    if (strip.size() < 3) {
+        return;
+    }
+    const auto count = static_cast<int>(strip.size());
+    list.PrimReserve((count - 2) * 3, count);
+    const auto first = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+    for (const glm::vec2 point : strip) {
+        list.PrimWriteVtx(ImVec2(point.x, point.y), uv, colour);
+    }
+    for (int i = 0; i + 2 < count; ++i) {
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(first + i));
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(first + i + 1));
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(first + i + 2));
+    }
+}
+
 Color WithAlpha(Color c, float alpha) {
     c.a = alpha;
     return c;
@@ -296,13 +317,16 @@ void UiRenderer::DrawImage(const Image& image, const RectTransform& layout, Fram
     const float radius = UiGeometry::FitCornerRadius(rect, image.cornerRadius) * frame.scale;
     const ImU32 packed = Pack(color);
     if (image.shadow > 0.0f) {
-        // A few widening layers of faint black read as a soft shadow.
+        // A few widening layers of faint black read as a soft shadow. Each is only the band around
+        // the panel: the panel covers the rest, and filling under it would triple the UI's pixels.
         const float offset = image.shadow * frame.scale;
+        const Rect panel{{min.x, min.y}, {max.x, max.y}};
+        const ImU32 shade = Pack({0.0f, 0.0f, 0.0f, color.a * 0.09f});
         for (int i = 3; i >= 1; --i) {
             const float grow = offset * 0.35f * static_cast<float>(i);
-            list.AddRectFilled(ImVec2(min.x - grow, min.y - grow + offset),
-                               ImVec2(max.x + grow, max.y + grow + offset),
-                               Pack({0.0f, 0.0f, 0.0f, color.a * 0.09f}), radius + grow);
+            const Rect layer{{min.x - grow, min.y - grow + offset}, {max.x + grow, max.y + grow + offset}};
+            AddStrip(list, UiGeometry::RingStrip(layer, radius + grow, panel, radius, kShadowCornerPoints),
+                     frame.whiteUv, shade);
         }
     }
     TextureCache::Texture texture;
