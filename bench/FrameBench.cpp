@@ -6,7 +6,6 @@
 
 #include "BenchWindow.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -100,24 +99,16 @@ static void ApartmentDrawnFrame(benchmark::State& state) {
         if (!StartRun(runner, state)) {
             return;
         }
-        double a=0,b=0; int n=0;
         for (auto _ : state) {
             // Only the drawing is timed: the step is ApartmentFrame's.
             state.PauseTiming();
             runner.Step();
             state.ResumeTiming();
-            auto t0 = std::chrono::steady_clock::now();
-            if (!getenv("NO3D")) renderer.Render(world, *engine::Camera::main(), world.screenSize);
+            renderer.Render(world, *engine::Camera::main(), world.screenSize);
+            ui.Draw(world, world.screenSize);
             glFinish();
-            auto t1 = std::chrono::steady_clock::now();
-            if (!getenv("NOUI")) ui.Draw(world, world.screenSize);
-            glFinish();
-            auto t2 = std::chrono::steady_clock::now();
-            a += std::chrono::duration<double,std::milli>(t1-t0).count();
-            b += std::chrono::duration<double,std::milli>(t2-t1).count(); ++n;
             window.Swap(0);
         }
-        state.counters["3d"]=a/n; state.counters["ui"]=b/n;
         ui.Shutdown();
         renderer.Shutdown();
         DataSaveManager::Shutdown();
