@@ -16,23 +16,38 @@ namespace {
 void ShrinkAxis(const std::vector<float>& in, size_t inLine, size_t inStep, std::vector<float>& out,
                 size_t outLine, size_t outStep, int lines, int from, int to) {
     const double scale = static_cast<double>(from) / static_cast<double>(to);
+    // The weights are the same on every line: worked out once, already divided by the span.
+    struct Tap {
+        int first = 0;
+        std::vector<float> weights;
+    };
+    std::vector<Tap> taps(static_cast<size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        const double start = i * scale;
+        const double end = (i + 1) * scale;
+        Tap& tap = taps[static_cast<size_t>(i)];
+        tap.first = static_cast<int>(start);
+        const int last = std::min(from, static_cast<int>(std::ceil(end)));
+        for (int k = tap.first; k < last; ++k) {
+            tap.weights.push_back(
+                static_cast<float>((std::min(end, k + 1.0) - std::max(start, k + 0.0)) / scale));
+        }
+    }
     for (int l = 0; l < lines; ++l) {
+        const float* line = in.data() + static_cast<size_t>(l) * inLine * 4;
         for (int i = 0; i < to; ++i) {
-            const double start = i * scale;
-            const double end = (i + 1) * scale;
+            const Tap& tap = taps[static_cast<size_t>(i)];
             float sum[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-            const int last = std::min(from, static_cast<int>(std::ceil(end)));
-            for (int k = static_cast<int>(start); k < last; ++k) {
-                const auto weight = static_cast<float>(std::min(end, k + 1.0) - std::max(start, k + 0.0));
-                const size_t at = (static_cast<size_t>(l) * inLine + static_cast<size_t>(k) * inStep) * 4;
+            const float* sample = line + static_cast<size_t>(tap.first) * inStep * 4;
+            for (const float weight : tap.weights) {
                 for (size_t c = 0; c < 4; ++c) {
-                    sum[c] += in[at + c] * weight;
+                    sum[c] += sample[c] * weight;
                 }
+                sample += inStep * 4;
             }
-            const size_t at = (static_cast<size_t>(l) * outLine + static_cast<size_t>(i) * outStep) * 4;
-            for (size_t c = 0; c < 4; ++c) {
-                out[at + c] = sum[c] / static_cast<float>(scale);
-            }
+            float* target =
+                out.data() + (static_cast<size_t>(l) * outLine + static_cast<size_t>(i) * outStep) * 4;
+            std::copy_n(sum, 4, target);
         }
     }
 }
@@ -69,7 +84,8 @@ ImagePixels UiSpriteSheet::Shrink(const ImagePixels& picture, int maxSide) {
     out.height = height;
     out.rgba.resize(shrunk.size());
     for (size_t i = 0; i < shrunk.size(); ++i) {
-        out.rgba[i] = static_cast<unsigned char>(std::clamp(std::lround(shrunk[i]), 0L, 255L));
+        // Rounded to nearest by hand: a call per channel would cost more than the filtering.
+        out.rgba[i] = static_cast<unsigned char>(std::clamp(shrunk[i], 0.0f, 255.0f) + 0.5f);
     }
     return out;
 }
