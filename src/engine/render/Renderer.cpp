@@ -285,30 +285,29 @@ void Renderer::DrawMesh(const GpuMesh& mesh, const glm::mat4& model) {
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-void Renderer::DrawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances, bool mirrored) {
-    if (instances.empty()) {
+void Renderer::DrawInstances(const GpuMesh& mesh, size_t first, size_t count, bool mirrored) {
+    if (count == 0) {
         return;
     }
     SetFrontFace(mirrored);
     BindMesh(mesh);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
-                 instances.data(), GL_STREAM_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const size_t base = first * sizeof(Instance);
     for (GLuint column = 0; column < 4; ++column) {
         const GLuint location = kModelAttribute + column;
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(
             location, 4, GL_FLOAT, GL_FALSE, stride,
-            reinterpret_cast<const void*>(offsetof(Instance, model) + column * sizeof(glm::vec4)));
+            reinterpret_cast<const void*>(base + offsetof(Instance, model) + column * sizeof(glm::vec4)));
         glVertexAttribDivisor(location, 1);
     }
     glEnableVertexAttribArray(kTintAttribute);
     glVertexAttribPointer(kTintAttribute, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Instance, tint)));
+                          reinterpret_cast<const void*>(base + offsetof(Instance, tint)));
     glVertexAttribDivisor(kTintAttribute, 1);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(instances.size()));
+                            static_cast<GLsizei>(count));
     // Single draws on this mesh read the constant attributes again.
     for (GLuint location = kModelAttribute; location <= kTintAttribute; ++location) {
         glDisableVertexAttribArray(location);
@@ -328,6 +327,12 @@ struct Renderer::Frame {
     std::vector<glm::mat4> casters;
     std::vector<const MeshRenderer*> floors;
     std::vector<ParticleBurst*> bursts;
+    // Every instance the frame draws, sent to the GPU in one upload: rewriting a buffer that queued
+    // draws still read makes a software driver finish them first.
+    std::vector<Instance> instances;
+    std::vector<Batch> batches;
+    size_t shadowFirst = 0;
+    size_t shadowCount = 0;
 };
 
 Renderer::SceneLight Renderer::LightOf(const Light* light) {
@@ -371,6 +376,8 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
         return;
     }
     Collect(world, camera, frame);
+    BatchOpaque(frame);
+    PlaceShadows(frame);
     BeginScene(frame);
     DrawOpaque(frame);
     DrawShadows(frame);
@@ -452,6 +459,9 @@ void Renderer::BeginScene(const Frame& frame) {
     glUniform1f(_uniforms.round, 0.0f);
     glUniform1f(_uniforms.shadow, 0.0f);
     glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.instances.size() * sizeof(Instance)),
+                 frame.instances.data(), GL_STREAM_DRAW);
 }
 
 void Renderer::SetMaterial(const Color& color, const Sprite* sprite, bool lit) {
@@ -473,61 +483,42 @@ void Renderer::SetMaterial(const Color& color, const Sprite* sprite, bool lit) {
     _sent.valid = true;
 }
 
+void Renderer::BatchOpaque(Frame& frame) {
+    // Consecutive shapes of one mesh, picture and lighting go out as one instanced draw: software
+    // drivers pay far more per draw than per triangle.
+    for (const Item& item : frame.opaque) {
+        const MeshRenderer* mesh = item.mesh;
+        const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
+        const Sprite* picture = mesh->texture.Get();
+        const Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
+        if (last == nullptr || last->shape != mesh->shape || last->coarse != item.coarse ||
+            last->picture != picture || last->lit != mesh->lit || last->mirrored != mirrored) {
+            frame.batches.push_back(
+                {mesh->shape, item.coarse, picture, mesh->lit, mirrored, frame.instances.size(), 0});
+        }
+        frame.instances.push_back(
+            {item.model, glm::vec4(mesh->color.r, mesh->color.g, mesh->color.b, mesh->color.a)});
+        ++frame.batches.back().count;
+        ++_stats.meshes;
+    }
+}
+
 void Renderer::DrawOpaque(const Frame& frame) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    struct Batch {
-        PrimitiveShape shape = PrimitiveShape::Box;
-        bool coarse = false;
-        const Sprite* picture = nullptr;
-        bool lit = true;
-        bool mirrored = false;
-        std::vector<Instance> instances;
-    } batch;
-    auto flush = [&] {
-        if (batch.instances.empty()) {
-            return;
-        }
+    for (const Batch& batch : frame.batches) {
         SetMaterial(Color::White(), batch.picture, batch.lit);
         const auto& meshSet = batch.coarse ? _coarseShapes : _shapes;
-        DrawInstances(meshSet[static_cast<size_t>(batch.shape)], batch.instances, batch.mirrored);
-        batch.instances.clear();
-    };
-    for (const Item& item : frame.opaque) {
-        const MeshRenderer* mesh = item.mesh;
-        // Consecutive shapes of one mesh, picture and lighting go out as one instanced draw:
-        // software drivers pay far more per draw than per triangle.
-        const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
-        const Sprite* picture = mesh->texture.Get();
-        if (batch.instances.empty() || batch.shape != mesh->shape || batch.coarse != item.coarse ||
-            batch.picture != picture || batch.lit != mesh->lit || batch.mirrored != mirrored) {
-            flush();
-            batch.shape = mesh->shape;
-            batch.coarse = item.coarse;
-            batch.picture = picture;
-            batch.lit = mesh->lit;
-            batch.mirrored = mirrored;
-        }
-        batch.instances.push_back(
-            {item.model, glm::vec4(mesh->color.r, mesh->color.g, mesh->color.b, mesh->color.a)});
-        ++_stats.meshes;
+        DrawInstances(meshSet[static_cast<size_t>(batch.shape)], batch.first, batch.count, batch.mirrored);
     }
-    flush();
 }
 
-void Renderer::DrawShadows(const Frame& frame) {
+void Renderer::PlaceShadows(Frame& frame) {
     // Blob shadows: a soft dark disc on the highest floor plane below each shape's centre.
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -1.0f);
-    std::vector<Instance> shadows;
-    shadows.reserve(frame.casters.size());
+    frame.shadowFirst = frame.instances.size();
     for (const glm::mat4& caster : frame.casters) {
         const glm::vec3 centre(caster[3]);
         const MeshRenderer* best = nullptr;
@@ -562,17 +553,28 @@ void Renderer::DrawShadows(const Frame& frame) {
             glm::translate(glm::mat4(1.0f), spot) * glm::mat4_cast(best->transform().rotation());
         model = glm::rotate(model, glm::radians(90.0f), glm::vec3(1, 0, 0));
         model = glm::scale(model, glm::vec3(2.0f * radius));
-        shadows.push_back({model, glm::vec4(1.0f, 1.0f, 1.0f, fade)});
+        frame.instances.push_back({model, glm::vec4(1.0f, 1.0f, 1.0f, fade)});
         ++_stats.shadows;
     }
-    if (!shadows.empty()) {
-        // One draw for every shadow: how dark each is rides on its instance.
-        glUniform1f(_uniforms.shadow, 1.0f);
-        glUniform4f(_uniforms.color, 0, 0, 0, 0.45f);
-        _sent.valid = false;
-        DrawInstances(_quad, shadows, false);
-        glUniform1f(_uniforms.shadow, 0.0f);
+    frame.shadowCount = frame.instances.size() - frame.shadowFirst;
+}
+
+void Renderer::DrawShadows(const Frame& frame) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    if (frame.shadowCount == 0) {
+        return;
     }
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    // One draw for every shadow: how dark each is rides on its instance.
+    glUniform1f(_uniforms.shadow, 1.0f);
+    glUniform4f(_uniforms.color, 0, 0, 0, 0.45f);
+    _sent.valid = false;
+    DrawInstances(_quad, frame.shadowFirst, frame.shadowCount, false);
+    glUniform1f(_uniforms.shadow, 0.0f);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -615,6 +617,9 @@ void Renderer::EndScene() {
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
     glUseProgram(0);
+    // Hands the scene to the driver now: a software rasteriser draws it on its own threads while
+    // this one goes on to build the UI.
+    glFlush();
 }
 
 }  // namespace engine

@@ -89,11 +89,23 @@ private:
         glm::mat4 model;
         bool coarse;
     };
+    // Opaque shapes drawn by one instanced draw: a run of the frame's instances.
+    struct Batch {
+        PrimitiveShape shape = PrimitiveShape::Box;
+        bool coarse = false;
+        const Sprite* picture = nullptr;
+        bool lit = true;
+        bool mirrored = false;
+        size_t first = 0;
+        size_t count = 0;
+    };
     struct Frame;
 
     // A frame's passes, in the order Render runs them.
     void Clear(const Camera& camera, glm::ivec2 size);
     void Collect(World& world, const Camera& camera, Frame& frame);
+    void BatchOpaque(Frame& frame);
+    void PlaceShadows(Frame& frame);
     void BeginScene(const Frame& frame);
     void DrawOpaque(const Frame& frame);
     void DrawShadows(const Frame& frame);
@@ -105,7 +117,8 @@ private:
     GpuMesh Upload(const MeshData& mesh);
     void SetFrontFace(bool mirrored);
     void BindMesh(const GpuMesh& mesh);
-    void DrawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances, bool mirrored);
+    // `count` instances from `first` on in the frame's instance buffer.
+    void DrawInstances(const GpuMesh& mesh, size_t first, size_t count, bool mirrored);
     // The GL texture of a sprite, loaded once; 0 when it cannot be read (reported once).
     unsigned TextureOf(const Sprite* sprite);
     void DrawMesh(const GpuMesh& mesh, const glm::mat4& model);
