@@ -3,6 +3,10 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -203,6 +207,10 @@ bool UiRenderer::Init(std::string& error) {
         _textures.AddUnreadable(file);
     }
     _symbolGlyphs.Init(_fonts.symbols());
+#ifdef __GLIBC__
+    // Baking and packing freed megabytes in the middle of the heap; give those pages back.
+    malloc_trim(0);
+#endif
     return true;
 }
 
