@@ -325,16 +325,22 @@ void UiRenderer::DrawImage(const Image& image, const RectTransform& layout, Fram
     const float radius = UiGeometry::FitCornerRadius(rect, image.cornerRadius) * frame.scale;
     const ImU32 packed = Pack(color);
     if (image.shadow > 0.0f) {
-        // A few widening layers of faint black read as a soft shadow. Each is only the band around
-        // the panel: the panel covers the rest, and filling under it would triple the UI's pixels.
+        // Three widening layers of faint black read as a soft shadow. The layers nest, so each is
+        // drawn as the band between it and the next one in, darkened as the layers over it would
+        // darken it; the innermost band stops at the panel, which covers the rest.
         const float offset = image.shadow * frame.scale;
-        const Rect panel{{min.x, min.y}, {max.x, max.y}};
-        const ImU32 shade = Pack({0.0f, 0.0f, 0.0f, color.a * 0.09f});
-        for (int i = 3; i >= 1; --i) {
+        const float alpha = color.a * 0.09f;
+        Rect inner{{min.x, min.y}, {max.x, max.y}};
+        float innerRadius = radius;
+        for (int i = 1; i <= 3; ++i) {
             const float grow = offset * 0.35f * static_cast<float>(i);
             const Rect layer{{min.x - grow, min.y - grow + offset}, {max.x + grow, max.y + grow + offset}};
-            AddStrip(list, UiGeometry::RingStrip(layer, radius + grow, panel, radius, kShadowCornerPoints),
-                     frame.whiteUv, shade);
+            const float covered = 1.0f - std::pow(1.0f - alpha, static_cast<float>(4 - i));
+            AddStrip(list,
+                     UiGeometry::RingStrip(layer, radius + grow, inner, innerRadius, kShadowCornerPoints),
+                     frame.whiteUv, Pack({0.0f, 0.0f, 0.0f, covered}));
+            inner = layer;
+            innerRadius = radius + grow;
         }
     }
     TextureCache::Texture texture;
