@@ -285,53 +285,118 @@ void Renderer::DrawMesh(const GpuMesh& mesh, const glm::mat4& model) {
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-void Renderer::DrawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances, bool mirrored) {
-    if (instances.empty()) {
+void Renderer::DrawInstances(const GpuMesh& mesh, size_t first, size_t count, bool mirrored) {
+    if (count == 0) {
         return;
     }
     SetFrontFace(mirrored);
     BindMesh(mesh);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
-                 instances.data(), GL_STREAM_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const size_t base = first * sizeof(Instance);
     for (GLuint column = 0; column < 4; ++column) {
         const GLuint location = kModelAttribute + column;
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(
             location, 4, GL_FLOAT, GL_FALSE, stride,
-            reinterpret_cast<const void*>(offsetof(Instance, model) + column * sizeof(glm::vec4)));
+            reinterpret_cast<const void*>(base + offsetof(Instance, model) + column * sizeof(glm::vec4)));
         glVertexAttribDivisor(location, 1);
     }
     glEnableVertexAttribArray(kTintAttribute);
     glVertexAttribPointer(kTintAttribute, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Instance, tint)));
+                          reinterpret_cast<const void*>(base + offsetof(Instance, tint)));
     glVertexAttribDivisor(kTintAttribute, 1);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(instances.size()));
+                            static_cast<GLsizei>(count));
     // Single draws on this mesh read the constant attributes again.
     for (GLuint location = kModelAttribute; location <= kTintAttribute; ++location) {
         glDisableVertexAttribArray(location);
     }
 }
 
+struct Renderer::Frame {
+    glm::ivec2 size{1};
+    glm::mat4 viewProjection{1.0f};
+    glm::vec3 eye{0.0f};
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};
+    SceneLight light;
+    // Opaque shapes, grouped by mesh and picture so consecutive ones share one instanced draw.
+    std::vector<Item> opaque;
+    // See-through shapes with their depth along the view, drawn farthest first.
+    std::vector<std::pair<float, MeshRenderer*>> blended;
+    std::vector<glm::mat4> casters;
+    std::vector<const MeshRenderer*> floors;
+    std::vector<ParticleBurst*> bursts;
+    // Every instance the frame draws, sent to the GPU in one upload: rewriting a buffer that queued
+    // draws still read makes a software driver finish them first.
+    std::vector<Instance> instances;
+    std::vector<Batch> batches;
+    size_t shadowFirst = 0;
+    size_t shadowCount = 0;
+};
+
+Renderer::SceneLight Renderer::LightOf(const Light* light) {
+    SceneLight scene;
+    if (light != nullptr) {
+        scene.direction = light->direction();
+        scene.color = glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
+        scene.ambient = glm::vec3(light->ambientColor.r, light->ambientColor.g, light->ambientColor.b);
+    }
+    return scene;
+}
+
+glm::mat4 Renderer::ViewProjection(const Camera& camera, glm::ivec2 drawableSize) {
+    const glm::ivec2 size = glm::max(drawableSize, glm::ivec2(1));
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect,
+                                                       camera.nearClipPlane, camera.farClipPlane);
+    return projection * camera.ViewMatrix();
+}
+
+bool Renderer::DrawsCoarse(const glm::mat4& model, const Camera& camera, glm::ivec2 drawableSize) {
+    const float pixelsPerUnitAtUnitDepth = static_cast<float>(std::max(drawableSize.y, 1)) /
+                                           (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+    const float radius = 0.5f * std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                          glm::length(glm::vec3(model[2]))});
+    const float depth =
+        std::max(glm::dot(glm::vec3(model[3]) - camera.transform().position(), camera.transform().forward()),
+                 camera.nearClipPlane);
+    return radius / depth * pixelsPerUnitAtUnitDepth < kCoarseBelowPixels;
+}
+
 void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSize) {
     _stats = {};
     _frontFace = 0;
     _boundArray = 0;
-    const glm::ivec2 size = glm::max(drawableSize, glm::ivec2(1));
+    _sent = {};
+    Frame frame;
+    frame.size = glm::max(drawableSize, glm::ivec2(1));
+    Clear(camera, frame.size);
+    if (_program == 0) {
+        return;
+    }
+    Collect(world, camera, frame);
+    BatchOpaque(frame);
+    PlaceShadows(frame);
+    BeginScene(frame);
+    DrawOpaque(frame);
+    DrawShadows(frame);
+    DrawTransparent(frame);
+    DrawParticles(frame, camera);
+    EndScene();
+}
+
+void Renderer::Clear(const Camera& camera, glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
     const Color& sky = camera.backgroundColor;
     glClearColor(sky.r, sky.g, sky.b, sky.a);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (_program == 0) {
-        return;
-    }
+}
 
-    std::vector<MeshRenderer*> meshes;
-    std::vector<ParticleBurst*> bursts;
+void Renderer::Collect(World& world, const Camera& camera, Frame& frame) {
     const Light* light = nullptr;
+    std::vector<MeshRenderer*> meshes;
     for (GameObject* root : world.RootObjects()) {
         for (MeshRenderer* mesh : root->GetComponentsInChildren<MeshRenderer>()) {
             if (IsDrawn(*mesh)) {
@@ -340,7 +405,7 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
         }
         for (ParticleBurst* burst : root->GetComponentsInChildren<ParticleBurst>()) {
             if (IsDrawn(*burst) && !burst->particles().empty()) {
-                bursts.push_back(burst);
+                frame.bursts.push_back(burst);
             }
         }
         if (light == nullptr) {
@@ -352,82 +417,26 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
             }
         }
     }
+    frame.viewProjection = ViewProjection(camera, frame.size);
+    frame.eye = camera.transform().position();
+    frame.forward = camera.transform().forward();
+    frame.light = LightOf(light);
 
-    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-    const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect,
-                                                       camera.nearClipPlane, camera.farClipPlane);
-    const glm::mat4 viewProjection = projection * camera.ViewMatrix();
-    const glm::vec3 eye = camera.transform().position();
-    const glm::vec3 forward = camera.transform().forward();
-
-    glm::vec3 lightDirection = glm::normalize(glm::vec3(0.35f, -1.0f, 0.45f));
-    glm::vec3 lightColor(0.75f);
-    glm::vec3 ambient(0.45f, 0.47f, 0.52f);
-    if (light != nullptr) {
-        lightDirection = light->direction();
-        lightColor = glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
-        ambient = glm::vec3(light->ambientColor.r, light->ambientColor.g, light->ambientColor.b);
-    }
-
-    glUseProgram(_program);
-    glUniformMatrix4fv(_uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(_uniforms.lightDirection, 1, glm::value_ptr(lightDirection));
-    glUniform3fv(_uniforms.lightColor, 1, glm::value_ptr(lightColor));
-    glUniform3fv(_uniforms.ambient, 1, glm::value_ptr(ambient));
-    glUniform1i(_uniforms.texture, 0);
-    glUniform1f(_uniforms.round, 0.0f);
-    glUniform1f(_uniforms.shadow, 0.0f);
-    glActiveTexture(GL_TEXTURE0);
-
-    // Software drivers pay for every state change, so only changes are sent.
-    unsigned boundTexture = ~0u;
-    Color sentColor{-1, -1, -1, -1};
-    int sentLit = -1;
-    auto setMaterial = [&](const Color& color, const Sprite* sprite, bool lit) {
-        const unsigned texture = TextureOf(sprite);
-        if (texture != boundTexture) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            glUniform1f(_uniforms.useTexture, texture != 0 ? 1.0f : 0.0f);
-            boundTexture = texture;
-        }
-        if (!(color == sentColor)) {
-            glUniform4f(_uniforms.color, color.r, color.g, color.b, color.a);
-            sentColor = color;
-        }
-        if (sentLit != (lit ? 1 : 0)) {
-            glUniform1f(_uniforms.lit, lit ? 1.0f : 0.0f);
-            sentLit = lit ? 1 : 0;
-        }
-    };
-
-    // Opaque shapes first, with depth; see-through ones afterwards, farthest first.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glDisable(GL_BLEND);
-    std::vector<std::pair<float, MeshRenderer*>> blended;
-    std::vector<glm::mat4> casters;
-    std::vector<const MeshRenderer*> floors;
-    // Grouped by mesh and picture, so consecutive shapes share one instanced draw.
-    const float pixelsPerUnitAtUnitDepth =
-        static_cast<float>(size.y) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
-    struct Item {
-        MeshRenderer* mesh;
-        glm::mat4 model;
-        bool coarse;
-    };
-    std::vector<Item> items;
-    items.reserve(meshes.size());
+    frame.opaque.reserve(meshes.size());
     for (MeshRenderer* mesh : meshes) {
         const glm::mat4 model = mesh->transform().localToWorldMatrix();
-        const float radius =
-            0.5f * std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                             glm::length(glm::vec3(model[2]))});
-        const float depth = std::max(glm::dot(glm::vec3(model[3]) - eye, forward), camera.nearClipPlane);
-        items.push_back({mesh, model, radius / depth * pixelsPerUnitAtUnitDepth < kCoarseBelowPixels});
+        if (mesh->shape == PrimitiveShape::Plane) {
+            frame.floors.push_back(mesh);
+        } else if (mesh->castShadow) {
+            frame.casters.push_back(model);
+        }
+        if (mesh->color.a < 0.999f) {
+            frame.blended.emplace_back(glm::dot(glm::vec3(model[3]) - frame.eye, frame.forward), mesh);
+        } else {
+            frame.opaque.push_back({mesh, model, DrawsCoarse(model, camera, frame.size)});
+        }
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    std::stable_sort(frame.opaque.begin(), frame.opaque.end(), [](const Item& a, const Item& b) {
         if (a.mesh->shape != b.mesh->shape) {
             return a.mesh->shape < b.mesh->shape;
         }
@@ -436,71 +445,86 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
         }
         return a.mesh->texture.Get() < b.mesh->texture.Get();
     });
-    struct Batch {
-        PrimitiveShape shape = PrimitiveShape::Box;
-        bool coarse = false;
-        const Sprite* picture = nullptr;
-        bool lit = true;
-        bool mirrored = false;
-        std::vector<Instance> instances;
-    } batch;
-    auto flush = [&] {
-        if (batch.instances.empty()) {
-            return;
-        }
-        setMaterial(Color::White(), batch.picture, batch.lit);
-        const auto& meshSet = batch.coarse ? _coarseShapes : _shapes;
-        DrawInstances(meshSet[static_cast<size_t>(batch.shape)], batch.instances, batch.mirrored);
-        batch.instances.clear();
-    };
-    for (const Item& item : items) {
-        MeshRenderer* mesh = item.mesh;
-        const glm::mat4& model = item.model;
-        if (mesh->shape == PrimitiveShape::Plane) {
-            floors.push_back(mesh);
-        } else if (mesh->castShadow) {
-            casters.push_back(model);
-        }
-        if (mesh->color.a < 0.999f) {
-            blended.emplace_back(glm::dot(glm::vec3(model[3]) - eye, forward), mesh);
-            continue;
-        }
-        // Consecutive shapes of one mesh, picture and lighting go out as one instanced draw:
-        // software drivers pay far more per draw than per triangle.
-        const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+    std::sort(frame.blended.begin(), frame.blended.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+}
+
+void Renderer::BeginScene(const Frame& frame) {
+    glUseProgram(_program);
+    glUniformMatrix4fv(_uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+    glUniform3fv(_uniforms.lightDirection, 1, glm::value_ptr(frame.light.direction));
+    glUniform3fv(_uniforms.lightColor, 1, glm::value_ptr(frame.light.color));
+    glUniform3fv(_uniforms.ambient, 1, glm::value_ptr(frame.light.ambient));
+    glUniform1i(_uniforms.texture, 0);
+    glUniform1f(_uniforms.round, 0.0f);
+    glUniform1f(_uniforms.shadow, 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.instances.size() * sizeof(Instance)),
+                 frame.instances.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::SetMaterial(const Color& color, const Sprite* sprite, bool lit) {
+    // Software drivers pay for every state change, so only changes are sent.
+    const unsigned texture = TextureOf(sprite);
+    if (!_sent.valid || texture != _sent.texture) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glUniform1f(_uniforms.useTexture, texture != 0 ? 1.0f : 0.0f);
+        _sent.texture = texture;
+    }
+    if (!_sent.valid || !(color == _sent.color)) {
+        glUniform4f(_uniforms.color, color.r, color.g, color.b, color.a);
+        _sent.color = color;
+    }
+    if (!_sent.valid || lit != _sent.lit) {
+        glUniform1f(_uniforms.lit, lit ? 1.0f : 0.0f);
+        _sent.lit = lit;
+    }
+    _sent.valid = true;
+}
+
+void Renderer::BatchOpaque(Frame& frame) {
+    // Consecutive shapes of one mesh, picture and lighting go out as one instanced draw: software
+    // drivers pay far more per draw than per triangle.
+    for (const Item& item : frame.opaque) {
+        const MeshRenderer* mesh = item.mesh;
+        const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
         const Sprite* picture = mesh->texture.Get();
-        if (batch.instances.empty() || batch.shape != mesh->shape || batch.coarse != item.coarse ||
-            batch.picture != picture || batch.lit != mesh->lit || batch.mirrored != mirrored) {
-            flush();
-            batch.shape = mesh->shape;
-            batch.coarse = item.coarse;
-            batch.picture = picture;
-            batch.lit = mesh->lit;
-            batch.mirrored = mirrored;
+        const Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
+        if (last == nullptr || last->shape != mesh->shape || last->coarse != item.coarse ||
+            last->picture != picture || last->lit != mesh->lit || last->mirrored != mirrored) {
+            frame.batches.push_back(
+                {mesh->shape, item.coarse, picture, mesh->lit, mirrored, frame.instances.size(), 0});
         }
-        batch.instances.push_back(
-            {model, glm::vec4(mesh->color.r, mesh->color.g, mesh->color.b, mesh->color.a)});
+        frame.instances.push_back(
+            {item.model, glm::vec4(mesh->color.r, mesh->color.g, mesh->color.b, mesh->color.a)});
+        ++frame.batches.back().count;
         ++_stats.meshes;
     }
-    flush();
+}
 
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
+void Renderer::DrawOpaque(const Frame& frame) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    for (const Batch& batch : frame.batches) {
+        SetMaterial(Color::White(), batch.picture, batch.lit);
+        const auto& meshSet = batch.coarse ? _coarseShapes : _shapes;
+        DrawInstances(meshSet[static_cast<size_t>(batch.shape)], batch.first, batch.count, batch.mirrored);
+    }
+}
 
+void Renderer::PlaceShadows(Frame& frame) {
     // Blob shadows: a soft dark disc on the highest floor plane below each shape's centre.
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -1.0f);
-    glUniform1f(_uniforms.shadow, 1.0f);
-    std::vector<Instance> shadows;
-    shadows.reserve(casters.size());
-    for (const glm::mat4& caster : casters) {
+    frame.shadowFirst = frame.instances.size();
+    for (const glm::mat4& caster : frame.casters) {
         const glm::vec3 centre(caster[3]);
         const MeshRenderer* best = nullptr;
         float bestHeight = 0.0f;
         glm::vec3 bestLocal(0.0f);
-        for (const MeshRenderer* floor : floors) {
+        for (const MeshRenderer* floor : frame.floors) {
             const glm::vec3 local = floor->transform().InverseTransformPoint(centre);
             const glm::vec3 up = floor->transform().up();
             const float height = glm::dot(centre - floor->transform().position(), up);
@@ -529,29 +553,49 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
             glm::translate(glm::mat4(1.0f), spot) * glm::mat4_cast(best->transform().rotation());
         model = glm::rotate(model, glm::radians(90.0f), glm::vec3(1, 0, 0));
         model = glm::scale(model, glm::vec3(2.0f * radius));
-        shadows.push_back({model, glm::vec4(1.0f, 1.0f, 1.0f, fade)});
+        frame.instances.push_back({model, glm::vec4(1.0f, 1.0f, 1.0f, fade)});
         ++_stats.shadows;
     }
+    frame.shadowCount = frame.instances.size() - frame.shadowFirst;
+}
+
+void Renderer::DrawShadows(const Frame& frame) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    if (frame.shadowCount == 0) {
+        return;
+    }
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
     // One draw for every shadow: how dark each is rides on its instance.
+    glUniform1f(_uniforms.shadow, 1.0f);
     glUniform4f(_uniforms.color, 0, 0, 0, 0.45f);
-    sentColor = Color{-1, -1, -1, -1};
-    DrawInstances(_quad, shadows, false);
+    _sent.valid = false;
+    DrawInstances(_quad, frame.shadowFirst, frame.shadowCount, false);
     glUniform1f(_uniforms.shadow, 0.0f);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glEnable(GL_CULL_FACE);
+}
 
-    std::sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [depth, mesh] : blended) {
-        setMaterial(mesh->color, mesh->texture.Get(), mesh->lit);
+void Renderer::DrawTransparent(const Frame& frame) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    for (const auto& [depth, mesh] : frame.blended) {
+        SetMaterial(mesh->color, mesh->texture.Get(), mesh->lit);
         DrawMesh(_shapes[static_cast<size_t>(mesh->shape)], mesh->transform().localToWorldMatrix());
         ++_stats.meshes;
     }
+}
 
-    // Particles: camera-facing quads, unlit, round unless they carry a picture.
+void Renderer::DrawParticles(const Frame& frame, const Camera& camera) {
+    // Camera-facing quads, unlit, round unless they carry a picture.
     glDisable(GL_CULL_FACE);
     const glm::mat4 facing = glm::mat4_cast(camera.transform().rotation());
-    for (const ParticleBurst* burst : bursts) {
-        setMaterial(burst->color, burst->texture.Get(), false);
+    for (const ParticleBurst* burst : frame.bursts) {
+        SetMaterial(burst->color, burst->texture.Get(), false);
         glUniform1f(_uniforms.round, burst->texture ? 0.0f : 1.0f);
         for (const ParticleBurst::Particle& particle : burst->particles()) {
             const float particleSize = burst->SizeOf(particle);
@@ -565,12 +609,17 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
         }
     }
     glUniform1f(_uniforms.round, 0.0f);
+}
 
+void Renderer::EndScene() {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
     glUseProgram(0);
+    // Hands the scene to the driver now: a software rasteriser draws it on its own threads while
+    // this one goes on to build the UI.
+    glFlush();
 }
 
 }  // namespace engine

@@ -6,11 +6,14 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/Color.h"
 #include "engine/render/PrimitiveMesh.h"
 
 namespace engine {
 
 class Camera;
+class Light;
+class MeshRenderer;
 class Sprite;
 class World;
 
@@ -39,6 +42,17 @@ public:
     void Render(World& world, const Camera& camera, glm::ivec2 drawableSize);
 
     const FrameStats& lastFrame() const { return _stats; }
+
+    // The scene's light as the shader takes it; a soft light from above without one.
+    struct SceneLight {
+        glm::vec3 direction = glm::normalize(glm::vec3(0.35f, -1.0f, 0.45f));
+        glm::vec3 color{0.75f};
+        glm::vec3 ambient{0.45f, 0.47f, 0.52f};
+    };
+    static SceneLight LightOf(const Light* light);
+    static glm::mat4 ViewProjection(const Camera& camera, glm::ivec2 drawableSize);
+    // Whether a round shape with this model matrix is small enough on screen for its coarse mesh.
+    static bool DrawsCoarse(const glm::mat4& model, const Camera& camera, glm::ivec2 drawableSize);
 
     // Frees the GL objects while the context is still current (the destructor cannot know).
     void Shutdown();
@@ -70,10 +84,41 @@ private:
     static constexpr unsigned kModelAttribute = 3;
     static constexpr unsigned kTintAttribute = 7;
 
+    struct Item {
+        MeshRenderer* mesh;
+        glm::mat4 model;
+        bool coarse;
+    };
+    // Opaque shapes drawn by one instanced draw: a run of the frame's instances.
+    struct Batch {
+        PrimitiveShape shape = PrimitiveShape::Box;
+        bool coarse = false;
+        const Sprite* picture = nullptr;
+        bool lit = true;
+        bool mirrored = false;
+        size_t first = 0;
+        size_t count = 0;
+    };
+    struct Frame;
+
+    // A frame's passes, in the order Render runs them.
+    void Clear(const Camera& camera, glm::ivec2 size);
+    void Collect(World& world, const Camera& camera, Frame& frame);
+    void BatchOpaque(Frame& frame);
+    void PlaceShadows(Frame& frame);
+    void BeginScene(const Frame& frame);
+    void DrawOpaque(const Frame& frame);
+    void DrawShadows(const Frame& frame);
+    void DrawTransparent(const Frame& frame);
+    void DrawParticles(const Frame& frame, const Camera& camera);
+    void EndScene();
+
+    void SetMaterial(const Color& color, const Sprite* sprite, bool lit);
     GpuMesh Upload(const MeshData& mesh);
     void SetFrontFace(bool mirrored);
     void BindMesh(const GpuMesh& mesh);
-    void DrawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances, bool mirrored);
+    // `count` instances from `first` on in the frame's instance buffer.
+    void DrawInstances(const GpuMesh& mesh, size_t first, size_t count, bool mirrored);
     // The GL texture of a sprite, loaded once; 0 when it cannot be read (reported once).
     unsigned TextureOf(const Sprite* sprite);
     void DrawMesh(const GpuMesh& mesh, const glm::mat4& model);
@@ -93,6 +138,12 @@ private:
     // State last sent to GL within a frame.
     unsigned _frontFace = 0;
     unsigned _boundArray = 0;
+    struct SentMaterial {
+        bool valid = false;
+        unsigned texture = 0;
+        Color color;
+        bool lit = false;
+    } _sent;
 };
 
 }  // namespace engine

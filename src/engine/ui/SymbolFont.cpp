@@ -1,8 +1,12 @@
 #include "engine/ui/SymbolFont.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 // Kept private to this file: Dear ImGui carries its own copy of the rasteriser.
 #define STBTT_STATIC
@@ -21,7 +25,9 @@ struct SymbolFont::Face {
 };
 
 SymbolFont::SymbolFont() : _face(std::make_unique<Face>()) {}
-SymbolFont::~SymbolFont() = default;
+SymbolFont::~SymbolFont() {
+    Unmap();
+}
 
 std::filesystem::path SymbolFont::DefaultFile() {
     if (const char* file = std::getenv("CREATOR_LIFE_SYMBOL_FONT"); file != nullptr && *file != '\0') {
@@ -30,27 +36,40 @@ std::filesystem::path SymbolFont::DefaultFile() {
     return "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
 }
 
+void SymbolFont::Unmap() {
+    if (_bytes != nullptr) {
+        munmap(_bytes, _size);
+        _bytes = nullptr;
+        _size = 0;
+    }
+}
+
 bool SymbolFont::Load(const std::filesystem::path& file, std::string& error) {
     _loaded = false;
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (!stream) {
+    Unmap();
+    // Mapped, not read: the font is megabytes, and only the pages of the glyphs drawn are touched.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
         error = "cannot open the symbol font '" + file.string() +
                 "' (install fonts-symbola or point CREATOR_LIFE_SYMBOL_FONT at a font with emoji)";
         return false;
     }
-    const std::streamoff size = stream.tellg();
-    _bytes.resize(size > 0 ? static_cast<size_t>(size) : 0);
-    stream.seekg(0);
-    stream.read(reinterpret_cast<char*>(_bytes.data()), static_cast<std::streamsize>(_bytes.size()));
-    if (!stream) {
+    struct stat info {};
+    void* mapped = MAP_FAILED;
+    if (fstat(descriptor, &info) == 0 && info.st_size > 0) {
+        mapped = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+    }
+    close(descriptor);
+    if (mapped == MAP_FAILED) {
         error = "cannot read the symbol font '" + file.string() + "'";
-        _bytes.clear();
         return false;
     }
-    const int offset = stbtt_GetFontOffsetForIndex(_bytes.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&_face->info, _bytes.data(), offset)) {
+    _bytes = static_cast<unsigned char*>(mapped);
+    _size = static_cast<size_t>(info.st_size);
+    const int offset = _size >= 12 ? stbtt_GetFontOffsetForIndex(_bytes, 0) : -1;
+    if (offset < 0 || !stbtt_InitFont(&_face->info, _bytes, offset)) {
         error = "'" + file.string() + "' is not a TrueType or OpenType font";
-        _bytes.clear();
+        Unmap();
         return false;
     }
     _loaded = true;

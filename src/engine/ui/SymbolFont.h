@@ -46,7 +46,11 @@ public:
 
 private:
     struct Face;
-    std::vector<unsigned char> _bytes;
+    void Unmap();
+
+    // The font file, mapped read-only for as long as it is loaded.
+    unsigned char* _bytes = nullptr;
+    size_t _size = 0;
     std::unique_ptr<Face> _face;
     bool _loaded = false;
 };

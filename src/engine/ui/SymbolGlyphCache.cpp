@@ -20,18 +20,23 @@ constexpr int kLargestGlyph = 128;
 void SymbolGlyphCache::Init(const SymbolFont& font) {
     Shutdown();
     _font = &font;
-    if (!font.IsLoaded()) {
-        return;
-    }
+}
+
+bool SymbolGlyphCache::MakeTexture() {
+    // Made on the first symbol drawn: most screens never show one. Coverage only, one byte a texel,
+    // sampled as white with the coverage for alpha.
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
-    const std::vector<unsigned char> clear(static_cast<size_t>(kSide) * kSide * 4, 0);
+    const std::vector<unsigned char> clear(static_cast<size_t>(kSide) * kSide, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return _texture != 0;
 }
 
 void SymbolGlyphCache::Shutdown() {
@@ -55,7 +60,7 @@ void SymbolGlyphCache::BeginFrame() {
 }
 
 SymbolGlyphCache::Glyph SymbolGlyphCache::Get(char32_t codepoint, float pixels) {
-    if (_texture == 0 || _font == nullptr) {
+    if (_font == nullptr || !_font->IsLoaded()) {
         return {};
     }
     const int size = std::clamp(static_cast<int>(std::ceil(pixels)), 1, kLargestGlyph);
@@ -77,14 +82,13 @@ SymbolGlyphCache::Glyph SymbolGlyphCache::Get(char32_t codepoint, float pixels) 
             _full = true;
             return {};
         }
-        std::vector<unsigned char> rgba(bitmap.alpha.size() * 4, 255);
-        for (size_t i = 0; i < bitmap.alpha.size(); ++i) {
-            rgba[i * 4 + 3] = bitmap.alpha[i];
+        if (_texture == 0 && !MakeTexture()) {
+            return {};
         }
         glBindTexture(GL_TEXTURE_2D, _texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, _cursor.x, _cursor.y, bitmap.size.x, bitmap.size.y, GL_RGBA,
-                        GL_UNSIGNED_BYTE, rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, _cursor.x, _cursor.y, bitmap.size.x, bitmap.size.y, GL_RED,
+                        GL_UNSIGNED_BYTE, bitmap.alpha.data());
         glyph.texture = _texture;
         glyph.uvMin = glm::vec2(_cursor) / static_cast<float>(kSide);
         glyph.uvMax = glm::vec2(_cursor + bitmap.size) / static_cast<float>(kSide);

@@ -9,9 +9,9 @@ namespace engine {
 
 class SymbolFont;
 
-// GL texture of the symbol font's glyphs, rasterised on first use at the size they are drawn and
-// kept while they fit. A full texture starts over at the next frame, never during one, so a frame
-// never samples a glyph that was overwritten under it.
+// GL texture of the symbol font's glyphs (made with the first of them), rasterised on first use at the size
+// they are drawn and kept while they fit. A full texture starts over at the next frame, never during one, so
+// a frame never samples a glyph that was overwritten under it.
 class SymbolGlyphCache {
 public:
     static constexpr int kSide = 512;
@@ -39,6 +39,8 @@ public:
     Glyph Get(char32_t codepoint, float pixels);
 
 private:
+    bool MakeTexture();
+
     const SymbolFont* _font = nullptr;
     unsigned _texture = 0;
     std::map<std::pair<char32_t, int>, Glyph> _glyphs;

@@ -2,11 +2,11 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -44,7 +44,15 @@ bool UiFonts::ReadFont(const std::filesystem::path& file, std::vector<char>& byt
                 kRegularFile + " and " + kBoldFile + ")";
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(stream), {});
+    // Read at its size in one go: growing the buffer as it reads would hold the file twice.
+    stream.seekg(0, std::ios::end);
+    const std::streamoff size = stream.tellg();
+    stream.seekg(0, std::ios::beg);
+    bytes.assign(static_cast<size_t>(std::max<std::streamoff>(size, 0)), 0);
+    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!stream) {
+        bytes.clear();
+    }
     if (!LooksLikeFont(bytes)) {
         // Appended rather than added: g++ 12 warns falsely about the '+' form here when optimising.
         error = std::string("'").append(file.string()).append("' is not a TrueType or OpenType font");
@@ -53,8 +61,7 @@ bool UiFonts::ReadFont(const std::filesystem::path& file, std::vector<char>& byt
     return true;
 }
 
-bool UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std::string& error,
-                   const std::function<void(ImFontAtlas&)>& beforeBuild) {
+bool UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std::string& error) {
     _regular.clear();
     _bold.clear();
     if (!ReadFont(folder / kRegularFile, _regularBytes, error) ||
@@ -66,7 +73,7 @@ bool UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std:
         for (const bool bold : {false, true}) {
             std::vector<char>& bytes = bold ? _boldBytes : _regularBytes;
             ImFontConfig config;
-            // The atlas only borrows the bytes: we keep them for its lifetime.
+            // The atlas only borrows the bytes, for as long as it builds.
             config.FontDataOwnedByAtlas = false;
             // Small sizes gain from sub-pixel oversampling; large ones are sharp without it and
             // would only make the atlas (and start-up) bigger.
@@ -77,15 +84,19 @@ bool UiFonts::Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std:
             (bold ? _bold : _regular).push_back(font);
         }
     }
-    if (beforeBuild) {
-        beforeBuild(atlas);
-    }
+    // The UI draws no ImGui mouse cursor.
+    atlas.Flags |= ImFontAtlasFlags_NoMouseCursors;
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     if (!atlas.Build()) {
         error = "the fonts in '" + folder.string() + "' could not be baked";
         _regular.clear();
         _bold.clear();
         return false;
     }
+    // Baked, the glyphs need the font files no more.
+    atlas.ClearInputData();
+    _regularBytes = {};
+    _boldBytes = {};
     if (std::string symbolError;
         !_symbols.IsLoaded() && !_symbols.Load(SymbolFont::DefaultFile(), symbolError)) {
         // Only emoji are lost: they show as "?".

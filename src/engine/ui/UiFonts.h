@@ -27,11 +27,9 @@ public:
     // $CREATOR_LIFE_FONT_DIR when set, else the Debian fonts-dejavu-core folder.
     static std::filesystem::path DefaultFolder();
 
-    // Adds both faces at every baked size to `atlas` and builds it; false with `error` naming the
-    // file when one is missing or not a font. `beforeBuild` may add its own rectangles to be packed
-    // with the glyphs.
-    bool Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std::string& error,
-              const std::function<void(ImFontAtlas&)>& beforeBuild = {});
+    // Adds both faces at every baked size to `atlas` and builds its one-byte-a-texel coverage;
+    // false with `error` naming the file when one is missing or not a font.
+    bool Load(ImFontAtlas& atlas, const std::filesystem::path& folder, std::string& error);
 
     ImFont* Pick(bool bold, float pixelSize) const;
     float Measure(std::string_view text, bool bold, float pixelSize) const;
@@ -45,6 +43,7 @@ public:
 private:
     static bool ReadFont(const std::filesystem::path& file, std::vector<char>& bytes, std::string& error);
 
+    // Only while the atlas bakes.
     std::vector<char> _regularBytes;
     std::vector<char> _boldBytes;
     std::vector<ImFont*> _regular;

@@ -76,4 +76,38 @@ float UiGeometry::FitCornerRadius(const Rect& rect, float radius) {
     return std::isnan(radius) ? 0.0f : std::clamp(radius, 0.0f, std::min(size.x, size.y) * 0.5f);
 }
 
+std::vector<glm::vec2> UiGeometry::RoundedOutline(const Rect& rect, float radius, int pointsPerCorner) {
+    const int points = std::max(pointsPerCorner, 1);
+    const float r = FitCornerRadius(rect, radius);
+    const glm::vec2 low = glm::min(rect.min, rect.max);
+    const glm::vec2 high = glm::max(rect.min, rect.max);
+    // Corner centres in turn, each arc starting where the last edge arrived: a quarter turn apiece.
+    const glm::vec2 centres[4] = {
+        {high.x - r, high.y - r}, {low.x + r, high.y - r}, {low.x + r, low.y + r}, {high.x - r, low.y + r}};
+    std::vector<glm::vec2> outline;
+    outline.reserve(static_cast<size_t>(4 * points));
+    constexpr float kQuarter = 1.57079632679f;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i < points; ++i) {
+            const float t = points == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(points - 1);
+            const float angle = kQuarter * (static_cast<float>(corner) + t);
+            outline.push_back(centres[corner] + r * glm::vec2(std::cos(angle), std::sin(angle)));
+        }
+    }
+    return outline;
+}
+
+std::vector<glm::vec2> UiGeometry::RingStrip(const Rect& outer, float outerRadius, const Rect& inner,
+                                             float innerRadius, int pointsPerCorner) {
+    const std::vector<glm::vec2> out = RoundedOutline(outer, outerRadius, pointsPerCorner);
+    const std::vector<glm::vec2> in = RoundedOutline(inner, innerRadius, pointsPerCorner);
+    std::vector<glm::vec2> strip;
+    strip.reserve(2 * out.size() + 2);
+    for (size_t i = 0; i <= out.size(); ++i) {
+        strip.push_back(out[i % out.size()]);
+        strip.push_back(in[i % in.size()]);
+    }
+    return strip;
+}
+
 }  // namespace engine

@@ -28,6 +28,17 @@ public:
     static std::array<glm::vec2, 4> ShineBand(const Rect& rect, float progress, float widthFraction,
                                               float slantDegrees);
 
+    // The border of `rect` with corners rounded by `radius` (fitted as FitCornerRadius does), as
+    // `pointsPerCorner` points on each corner's arc, corner by corner around the rectangle. Two
+    // outlines with the same points per corner pair up point by point.
+    static std::vector<glm::vec2> RoundedOutline(const Rect& rect, float radius, int pointsPerCorner);
+
+    // The band between two rounded outlines, as a strip: outer and inner points alternate, each
+    // pair the same point of both outlines, the first pair repeated at the end to close it. A
+    // shadow drawn as this band leaves alone what lies under the inner shape.
+    static std::vector<glm::vec2> RingStrip(const Rect& outer, float outerRadius, const Rect& inner,
+                                            float innerRadius, int pointsPerCorner);
+
     // A corner radius that fits the rectangle: never more than half its shorter side, never negative.
     static float FitCornerRadius(const Rect& rect, float radius);
 };

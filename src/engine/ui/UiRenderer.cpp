@@ -3,6 +3,10 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -13,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/DataAsset.h"
+#include "engine/render/Gl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -48,6 +53,27 @@ ImU32 Pack(const Color& c) {
 
 Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Points on each rounded corner of a panel's shadow; faint as it is, a few more would not show.
+constexpr int kShadowCornerPoints = 8;
+
+// Triangles of a strip, each from three consecutive points, in one colour.
+void AddStrip(ImDrawList& list, const std::vector<glm::vec2>& strip, ImVec2 uv, ImU32 colour) {
+    if (strip.size() < 3) {
+        return;
+    }
+    const auto count = static_cast<int>(strip.size());
+    list.PrimReserve((count - 2) * 3, count);
+    const auto first = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+    for (const glm::vec2 point : strip) {
+        list.PrimWriteVtx(ImVec2(point.x, point.y), uv, colour);
+    }
+    for (int i = 0; i + 2 < count; ++i) {
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(first + i));
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(first + i + 1));
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(first + i + 2));
+    }
 }
 
 Color WithAlpha(Color c, float alpha) {
@@ -105,6 +131,28 @@ UiRenderer::~UiRenderer() {
     Shutdown();
 }
 
+namespace {
+
+// A texture sampled with linear filtering and clamped edges, as the atlas and the sheet are drawn.
+unsigned UploadTexture(GLint internalFormat, GLenum format, int width, int height, const void* pixels) {
+    GLint lastTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &lastTexture);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
+    return texture;
+}
+
+}  // namespace
+
 bool UiRenderer::Init(std::string& error) {
     Shutdown();
     IMGUI_CHECKVERSION();
@@ -113,30 +161,56 @@ bool UiRenderer::Init(std::string& error) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    const std::filesystem::path folder = fontFolder.empty() ? UiFonts::DefaultFolder() : fontFolder;
-    UiSpriteSheet sheet;
-    sheet.Read(spriteFolder);
-    if (!_fonts.Load(*io.Fonts, folder, error, [&sheet](ImFontAtlas& atlas) { sheet.Reserve(atlas); })) {
-        Shutdown();
-        return false;
-    }
-    sheet.Write(*io.Fonts);
+    // The backend's shaders come with a font texture of its own, always four bytes a texel: it is
+    // made here from ImGui's small default font and dropped, and our glyphs are uploaded at one byte.
     if (!ImGui_ImplOpenGL3_Init("#version 330") || !ImGui_ImplOpenGL3_CreateDeviceObjects()) {
         error = "the UI's OpenGL 3.3 backend could not start (no GL 3.3 context current?)";
         Shutdown();
         return false;
     }
     _backendReady = true;
-    _symbolGlyphs.Init(_fonts.symbols());
-    // The atlas is on the GPU now; its CPU copy (tens of MB at our sizes) is never read again.
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    const std::filesystem::path folder = fontFolder.empty() ? UiFonts::DefaultFolder() : fontFolder;
+    if (!_fonts.Load(*io.Fonts, folder, error)) {
+        Shutdown();
+        return false;
+    }
+    unsigned char* coverage = nullptr;
+    int width = 0;
+    int height = 0;
+    io.Fonts->GetTexDataAsAlpha8(&coverage, &width, &height);
+    _glyphTexture = UploadTexture(GL_R8, GL_RED, width, height, coverage);
+    {
+        // Sampled as white with the coverage for alpha, so the backend's shader draws it unchanged.
+        GLint lastTexture = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &lastTexture);
+        glBindTexture(GL_TEXTURE_2D, _glyphTexture);
+        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
+    }
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(_glyphTexture)));
+    // The glyphs are on the GPU now; their CPU copy is never read again.
     io.Fonts->ClearTexData();
-    const auto atlasId = static_cast<unsigned>(reinterpret_cast<intptr_t>(io.Fonts->TexID));
+
+    UiSpriteSheet sheet;
+    sheet.Read(spriteFolder);
+    sheet.Pack();
+    if (const ImagePixels& pixels = sheet.pixels(); !pixels.rgba.empty()) {
+        _sheetTexture = UploadTexture(GL_RGBA8, GL_RGBA, pixels.width, pixels.height, pixels.rgba.data());
+        sheet.ReleasePixels();
+    }
     for (const auto& [file, region] : sheet.regions()) {
-        _textures.AddShared(file, atlasId, region);
+        _textures.AddShared(file, _sheetTexture, region);
     }
     for (const std::filesystem::path& file : sheet.unreadable()) {
         _textures.AddUnreadable(file);
     }
+    _symbolGlyphs.Init(_fonts.symbols());
+#ifdef __GLIBC__
+    // Baking and packing freed megabytes in the middle of the heap; give those pages back.
+    malloc_trim(0);
+#endif
     return true;
 }
 
@@ -148,6 +222,13 @@ void UiRenderer::Shutdown() {
     if (_backendReady) {
         _textures.Clear();
         _symbolGlyphs.Shutdown();
+        for (unsigned* texture : {&_glyphTexture, &_sheetTexture}) {
+            if (*texture != 0) {
+                glDeleteTextures(1, texture);
+                *texture = 0;
+            }
+        }
+        ImGui::GetIO().Fonts->SetTexID(nullptr);
         ImGui_ImplOpenGL3_Shutdown();
         _backendReady = false;
     }
@@ -244,13 +325,22 @@ void UiRenderer::DrawImage(const Image& image, const RectTransform& layout, Fram
     const float radius = UiGeometry::FitCornerRadius(rect, image.cornerRadius) * frame.scale;
     const ImU32 packed = Pack(color);
     if (image.shadow > 0.0f) {
-        // A few widening layers of faint black read as a soft shadow.
+        // Three widening layers of faint black read as a soft shadow. The layers nest, so each is
+        // drawn as the band between it and the next one in, darkened as the layers over it would
+        // darken it; the innermost band stops at the panel, which covers the rest.
         const float offset = image.shadow * frame.scale;
-        for (int i = 3; i >= 1; --i) {
+        const float alpha = color.a * 0.09f;
+        Rect inner{{min.x, min.y}, {max.x, max.y}};
+        float innerRadius = radius;
+        for (int i = 1; i <= 3; ++i) {
             const float grow = offset * 0.35f * static_cast<float>(i);
-            list.AddRectFilled(ImVec2(min.x - grow, min.y - grow + offset),
-                               ImVec2(max.x + grow, max.y + grow + offset),
-                               Pack({0.0f, 0.0f, 0.0f, color.a * 0.09f}), radius + grow);
+            const Rect layer{{min.x - grow, min.y - grow + offset}, {max.x + grow, max.y + grow + offset}};
+            const float covered = 1.0f - std::pow(1.0f - alpha, static_cast<float>(4 - i));
+            AddStrip(list,
+                     UiGeometry::RingStrip(layer, radius + grow, inner, innerRadius, kShadowCornerPoints),
+                     frame.whiteUv, Pack({0.0f, 0.0f, 0.0f, covered}));
+            inner = layer;
+            innerRadius = radius + grow;
         }
     }
     TextureCache::Texture texture;

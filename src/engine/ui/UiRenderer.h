@@ -38,7 +38,7 @@ public:
 
     // Where the fonts are read from; empty means UiFonts::DefaultFolder().
     std::filesystem::path fontFolder;
-    // Every PNG here is packed into the font atlas at Init (the game's is assets/sprites). Sprites
+    // Every PNG here is packed into one sprite sheet at Init (the game's is assets/sprites). Sprites
     // from elsewhere, or all of them when this is empty, get a texture of their own.
     std::filesystem::path spriteFolder;
 
@@ -67,6 +67,9 @@ private:
 
     ImGuiContext* _context = nullptr;
     bool _backendReady = false;
+    // The glyphs' coverage, one byte a texel, and the sprite sheet's colours.
+    unsigned _glyphTexture = 0;
+    unsigned _sheetTexture = 0;
     UiFonts _fonts;
     TextureCache _textures;
     SymbolGlyphCache _symbolGlyphs;

@@ -1,7 +1,5 @@
 #include "engine/ui/UiSpriteSheet.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -18,23 +16,38 @@ namespace {
 void ShrinkAxis(const std::vector<float>& in, size_t inLine, size_t inStep, std::vector<float>& out,
                 size_t outLine, size_t outStep, int lines, int from, int to) {
     const double scale = static_cast<double>(from) / static_cast<double>(to);
+    // The weights are the same on every line: worked out once, already divided by the span.
+    struct Tap {
+        int first = 0;
+        std::vector<float> weights;
+    };
+    std::vector<Tap> taps(static_cast<size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        const double start = i * scale;
+        const double end = (i + 1) * scale;
+        Tap& tap = taps[static_cast<size_t>(i)];
+        tap.first = static_cast<int>(start);
+        const int last = std::min(from, static_cast<int>(std::ceil(end)));
+        for (int k = tap.first; k < last; ++k) {
+            tap.weights.push_back(
+                static_cast<float>((std::min(end, k + 1.0) - std::max(start, k + 0.0)) / scale));
+        }
+    }
     for (int l = 0; l < lines; ++l) {
+        const float* line = in.data() + static_cast<size_t>(l) * inLine * 4;
         for (int i = 0; i < to; ++i) {
-            const double start = i * scale;
-            const double end = (i + 1) * scale;
+            const Tap& tap = taps[static_cast<size_t>(i)];
             float sum[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-            const int last = std::min(from, static_cast<int>(std::ceil(end)));
-            for (int k = static_cast<int>(start); k < last; ++k) {
-                const auto weight = static_cast<float>(std::min(end, k + 1.0) - std::max(start, k + 0.0));
-                const size_t at = (static_cast<size_t>(l) * inLine + static_cast<size_t>(k) * inStep) * 4;
+            const float* sample = line + static_cast<size_t>(tap.first) * inStep * 4;
+            for (const float weight : tap.weights) {
                 for (size_t c = 0; c < 4; ++c) {
-                    sum[c] += in[at + c] * weight;
+                    sum[c] += sample[c] * weight;
                 }
+                sample += inStep * 4;
             }
-            const size_t at = (static_cast<size_t>(l) * outLine + static_cast<size_t>(i) * outStep) * 4;
-            for (size_t c = 0; c < 4; ++c) {
-                out[at + c] = sum[c] / static_cast<float>(scale);
-            }
+            float* target =
+                out.data() + (static_cast<size_t>(l) * outLine + static_cast<size_t>(i) * outStep) * 4;
+            std::copy_n(sum, 4, target);
         }
     }
 }
@@ -71,7 +84,8 @@ ImagePixels UiSpriteSheet::Shrink(const ImagePixels& picture, int maxSide) {
     out.height = height;
     out.rgba.resize(shrunk.size());
     for (size_t i = 0; i < shrunk.size(); ++i) {
-        out.rgba[i] = static_cast<unsigned char>(std::clamp(std::lround(shrunk[i]), 0L, 255L));
+        // Rounded to nearest by hand: a call per channel would cost more than the filtering.
+        out.rgba[i] = static_cast<unsigned char>(std::clamp(shrunk[i], 0.0f, 255.0f) + 0.5f);
     }
     return out;
 }
@@ -103,83 +117,91 @@ void UiSpriteSheet::Read(const std::filesystem::path& folder) {
         }
         entry.key = Key(file);
         entry.size = {picture.width, picture.height};
-        // Each copy comes straight from the picture, so no copy blurs the one before.
         int side = std::min(kMaxSide, std::max(picture.width, picture.height));
-        entry.copies.push_back({Shrink(picture, side), -1});
+        entry.copies.push_back({Shrink(picture, side), glm::ivec2(-1)});
         while (side / 2 >= kMinSide) {
             side /= 2;
-            entry.copies.push_back({Shrink(picture, side), -1});
+            // Halving a copy of even sides averages exactly the pixels halving the picture would,
+            // at a fraction of the work; other sizes come straight from the picture.
+            const ImagePixels& last = entry.copies.back().pixels;
+            const bool halves =
+                last.width % 2 == 0 && last.height % 2 == 0 && std::max(last.width, last.height) == 2 * side;
+            entry.copies.push_back({Shrink(halves ? last : picture, side), glm::ivec2(-1)});
         }
         _entries.push_back(std::move(entry));
     }
 }
 
-void UiSpriteSheet::Reserve(ImFontAtlas& atlas) {
+void UiSpriteSheet::Pack() {
+    _sheet = {};
+    std::vector<Copy*> copies;
+    int widest = 0;
     for (Entry& entry : _entries) {
         for (Copy& copy : entry.copies) {
-            copy.rect = atlas.AddCustomRectRegular(copy.pixels.width + 2 * kPadding,
-                                                   copy.pixels.height + 2 * kPadding);
+            copies.push_back(&copy);
+            widest = std::max(widest, copy.pixels.width + 2 * kPadding);
         }
     }
-}
-
-bool UiSpriteSheet::WriteCopy(ImFontAtlas& atlas, unsigned char* pixels, int atlasWidth, const Copy& copy,
-                              Level& level) {
-    if (copy.rect < 0 || copy.rect >= atlas.CustomRects.Size) {
-        return false;
+    if (copies.empty()) {
+        _entries.clear();
+        return;
     }
-    const ImFontAtlasCustomRect& rect = *atlas.GetCustomRectByIndex(copy.rect);
-    if (!rect.IsPacked()) {
-        return false;
-    }
-    const ImagePixels& picture = copy.pixels;
-    // Every pixel of the rectangle, padding included, takes the nearest picture pixel.
-    for (int y = 0; y < rect.Height; ++y) {
-        const int fromY = std::clamp(y - kPadding, 0, picture.height - 1);
-        for (int x = 0; x < rect.Width; ++x) {
-            const int fromX = std::clamp(x - kPadding, 0, picture.width - 1);
-            const size_t from = (static_cast<size_t>(fromY) * static_cast<size_t>(picture.width) +
-                                 static_cast<size_t>(fromX)) *
-                                4;
-            const size_t to =
-                ((static_cast<size_t>(rect.Y) + static_cast<size_t>(y)) * static_cast<size_t>(atlasWidth) +
-                 static_cast<size_t>(rect.X) + static_cast<size_t>(x)) *
-                4;
-            std::copy_n(picture.rgba.begin() + static_cast<std::ptrdiff_t>(from), 4, pixels + to);
+    // Shelves, tallest copies first, so each shelf wastes little above its shorter copies.
+    std::stable_sort(copies.begin(), copies.end(),
+                     [](const Copy* a, const Copy* b) { return a->pixels.height > b->pixels.height; });
+    const int width = std::max(kSheetWidth, widest);
+    glm::ivec2 cursor(0);
+    int shelfHeight = 0;
+    for (Copy* copy : copies) {
+        const glm::ivec2 size(copy->pixels.width + 2 * kPadding, copy->pixels.height + 2 * kPadding);
+        if (cursor.x + size.x > width) {
+            cursor = {0, cursor.y + shelfHeight};
+            shelfHeight = 0;
         }
+        copy->at = cursor;
+        cursor.x += size.x;
+        shelfHeight = std::max(shelfHeight, size.y);
     }
-    ImVec2 uvMin;
-    ImVec2 uvMax;
-    atlas.CalcCustomRectUV(&rect, &uvMin, &uvMax);
-    const glm::vec2 inset = glm::vec2(atlas.TexUvScale.x, atlas.TexUvScale.y) * static_cast<float>(kPadding);
-    level.uvMin = glm::vec2(uvMin.x, uvMin.y) + inset;
-    level.uvMax = glm::vec2(uvMax.x, uvMax.y) - inset;
-    level.texels = {picture.width, picture.height};
-    return true;
-}
-
-void UiSpriteSheet::Write(ImFontAtlas& atlas) {
-    unsigned char* pixels = nullptr;
-    int atlasWidth = 0;
-    int atlasHeight = 0;
-    atlas.GetTexDataAsRGBA32(&pixels, &atlasWidth, &atlasHeight);
+    _sheet.width = width;
+    _sheet.height = cursor.y + shelfHeight;
+    _sheet.rgba.assign(static_cast<size_t>(_sheet.width) * static_cast<size_t>(_sheet.height) * 4, 0);
     for (const Entry& entry : _entries) {
         Region region;
         region.size = entry.size;
         for (const Copy& copy : entry.copies) {
             Level level;
-            if (pixels == nullptr || !WriteCopy(atlas, pixels, atlasWidth, copy, level)) {
-                region.levels.clear();
-                break;
-            }
+            WriteCopy(copy, copy.at, level);
             region.levels.push_back(level);
         }
-        if (!region.levels.empty()) {
-            _regions[entry.key] = std::move(region);
+        _regions[entry.key] = std::move(region);
+    }
+    _entries.clear();
+}
+
+void UiSpriteSheet::WriteCopy(const Copy& copy, glm::ivec2 at, Level& level) {
+    const ImagePixels& picture = copy.pixels;
+    const int width = picture.width + 2 * kPadding;
+    const int height = picture.height + 2 * kPadding;
+    // Every pixel of the rectangle, padding included, takes the nearest picture pixel.
+    for (int y = 0; y < height; ++y) {
+        const int fromY = std::clamp(y - kPadding, 0, picture.height - 1);
+        for (int x = 0; x < width; ++x) {
+            const int fromX = std::clamp(x - kPadding, 0, picture.width - 1);
+            const size_t from = (static_cast<size_t>(fromY) * static_cast<size_t>(picture.width) +
+                                 static_cast<size_t>(fromX)) *
+                                4;
+            const size_t to =
+                ((static_cast<size_t>(at.y) + static_cast<size_t>(y)) * static_cast<size_t>(_sheet.width) +
+                 static_cast<size_t>(at.x) + static_cast<size_t>(x)) *
+                4;
+            std::copy_n(picture.rgba.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                        _sheet.rgba.begin() + static_cast<std::ptrdiff_t>(to));
         }
     }
-    atlas.TexPixelsUseColors = atlas.TexPixelsUseColors || !_regions.empty();
-    _entries.clear();
+    const glm::vec2 sheetSize(static_cast<float>(_sheet.width), static_cast<float>(_sheet.height));
+    level.uvMin = glm::vec2(at + kPadding) / sheetSize;
+    level.uvMax = glm::vec2(at + kPadding + glm::ivec2(picture.width, picture.height)) / sheetSize;
+    level.texels = {picture.width, picture.height};
 }
 
 }  // namespace engine

@@ -7,24 +7,23 @@
 
 #include "engine/render/ImageFile.h"
 
-struct ImFontAtlas;
-
 namespace engine {
 
-// Packs the UI's sprite pictures into the font atlas, so panels, texts and icons all sample one
-// texture and the UI draws in as few commands as its clip rectangles allow. Each picture is shrunk
-// to at most kMaxSide pixels (the HUD never shows them larger), plus copies of half, a quarter...
-// down to kMinSide: the atlas has no mipmaps, and a small icon drawn from a copy near its size
-// looks as smooth as a mipmapped one. Every copy is framed by kPadding pixels that repeat its
-// edge, so filtering at a sprite's border never reaches its neighbour in the atlas.
-// Works without a window: everything happens in the atlas's CPU pixels.
+// Packs the UI's sprite pictures into one RGBA sheet, so every icon samples one texture and the UI
+// draws in few commands (the glyphs have an atlas of their own, one byte a texel). Each picture is
+// shrunk to at most kMaxSide pixels (the HUD never shows them larger), plus copies of half, a
+// quarter... down to kMinSide: the sheet has no mipmaps, and a small icon drawn from a copy near its
+// size looks as smooth as a mipmapped one. Every copy is framed by kPadding pixels that repeat its
+// edge, so filtering at a sprite's border never reaches its neighbour in the sheet.
+// Works without a window: everything happens in the sheet's CPU pixels.
 class UiSpriteSheet {
 public:
     static constexpr int kMaxSide = 192;
     static constexpr int kMinSide = 16;
     static constexpr int kPadding = 2;
+    static constexpr int kSheetWidth = 512;
 
-    // Where one copy of a picture lies in the atlas: top-left and bottom-right texture coordinates.
+    // Where one copy of a picture lies in the sheet: top-left and bottom-right texture coordinates.
     struct Level {
         glm::vec2 uvMin{0.0f};
         glm::vec2 uvMax{0.0f};
@@ -40,11 +39,13 @@ public:
     // Reads every .png directly in `folder`. A file that cannot be read is reported once on the error
     // log, naming it, and left out; a missing folder holds no sprites.
     void Read(const std::filesystem::path& folder);
-    // Asks `atlas` for one rectangle per picture read; call after the fonts are added, before Build.
-    void Reserve(ImFontAtlas& atlas);
-    // Copies the pictures into the built atlas's RGBA pixels and records their regions. A picture
-    // the atlas could not place in full is left out. The pictures' own copies are freed.
-    void Write(ImFontAtlas& atlas);
+    // Places every copy of the pictures read on shelves of the sheet, copies their pixels in and
+    // records their regions. The pictures' own copies are freed.
+    void Pack();
+    // The packed sheet, top row first; empty before Pack, when no picture was read, or once released
+    // (after it is uploaded).
+    const ImagePixels& pixels() const { return _sheet; }
+    void ReleasePixels() { _sheet = {}; }
 
     // Regions by file, keyed as UiSpriteSheet::Key names them.
     const std::map<std::filesystem::path, Region>& regions() const { return _regions; }
@@ -60,7 +61,8 @@ public:
 private:
     struct Copy {
         ImagePixels pixels;
-        int rect = -1;
+        // Where its padded rectangle was placed on the sheet, top-left.
+        glm::ivec2 at{-1};
     };
     struct Entry {
         std::filesystem::path key;
@@ -68,10 +70,10 @@ private:
         std::vector<Copy> copies;
     };
 
-    static bool WriteCopy(ImFontAtlas& atlas, unsigned char* pixels, int atlasWidth, const Copy& copy,
-                          Level& level);
+    void WriteCopy(const Copy& copy, glm::ivec2 at, Level& level);
 
     std::vector<Entry> _entries;
+    ImagePixels _sheet;
     std::map<std::filesystem::path, Region> _regions;
     std::vector<std::filesystem::path> _unreadable;
 };

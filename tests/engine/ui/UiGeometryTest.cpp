@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/ui/UiGeometry.h"
 
@@ -91,6 +92,74 @@ TEST(UiGeometry, CornerRadiusFitsTheRectangle) {
     EXPECT_EQ(UiGeometry::FitCornerRadius(kWide, 400.0f), 25.0f);
     EXPECT_EQ(UiGeometry::FitCornerRadius(kWide, -3.0f), 0.0f);
     EXPECT_EQ(UiGeometry::FitCornerRadius(kWide, NAN), 0.0f);
+}
+
+TEST(UiGeometry, RoundedOutlinesRunAroundTheBorderCornerByCorner) {
+    const struct {
+        Rect rect;
+        float radius;
+        float fitted;
+    } cases[] = {{kWide, 10.0f, 10.0f}, {kWide, 0.0f, 0.0f}, {kWide, 80.0f, 25.0f}, {kSquare, -3.0f, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius);
+        const std::vector<glm::vec2> outline = UiGeometry::RoundedOutline(c.rect, c.radius, 5);
+        ASSERT_EQ(outline.size(), 20u);
+        // Starts on the right edge where the top-right corner's arc begins, turning towards the top.
+        EXPECT_NEAR(outline[0].x, c.rect.max.x, 1e-3f);
+        EXPECT_NEAR(outline[0].y, c.rect.max.y - c.fitted, 1e-3f);
+        EXPECT_NEAR(outline[4].x, c.rect.max.x - c.fitted, 1e-3f);
+        EXPECT_NEAR(outline[4].y, c.rect.max.y, 1e-3f);
+        const glm::vec2 centres[4] = {c.rect.max - c.fitted,
+                                      {c.rect.min.x + c.fitted, c.rect.max.y - c.fitted},
+                                      c.rect.min + c.fitted,
+                                      {c.rect.max.x - c.fitted, c.rect.min.y + c.fitted}};
+        for (size_t i = 0; i < outline.size(); ++i) {
+            EXPECT_NEAR(glm::length(outline[i] - centres[i / 5]), c.fitted, 1e-3f) << i;
+            EXPECT_TRUE(c.rect.Contains(outline[i]) || OnBorder(c.rect, outline[i])) << i;
+        }
+    }
+}
+
+// Whether `p` lies strictly inside the triangle abc, whichever way round it turns.
+bool InsideTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    const auto side = [](glm::vec2 u, glm::vec2 v, glm::vec2 w) {
+        return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x);
+    };
+    const float d1 = side(a, b, p);
+    const float d2 = side(b, c, p);
+    const float d3 = side(c, a, p);
+    return (d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0);
+}
+
+TEST(UiGeometry, AShadowRingCoversTheBandAroundThePanelAndNothingUnderIt) {
+    const Rect panel{{10, 20}, {210, 70}};
+    // A layer grown by 6 and moved down by 4, as a panel's shadow is.
+    const Rect layer{{4, 10}, {216, 72}};
+    const std::vector<glm::vec2> strip = UiGeometry::RingStrip(layer, 16.0f, panel, 10.0f, 8);
+    ASSERT_EQ(strip.size(), 2u * 32u + 2u);
+    // Closed: it ends where it began.
+    EXPECT_EQ(strip[strip.size() - 2], strip[0]);
+    EXPECT_EQ(strip.back(), strip[1]);
+    const std::vector<glm::vec2> outer = UiGeometry::RoundedOutline(layer, 16.0f, 8);
+    const std::vector<glm::vec2> inner = UiGeometry::RoundedOutline(panel, 10.0f, 8);
+    for (size_t i = 0; i < outer.size(); ++i) {
+        EXPECT_EQ(strip[2 * i], outer[i]) << i;
+        EXPECT_EQ(strip[2 * i + 1], inner[i]) << i;
+    }
+    const glm::vec2 underPanel[] = {panel.center(), {30, 40}, {190, 55}, {110, 25}};
+    const glm::vec2 inBand[] = {{110, 12}, {212, 45}, {150, 71.2f}, {6, 45}};
+    for (const glm::vec2 p : underPanel) {
+        for (size_t i = 0; i + 2 < strip.size(); ++i) {
+            EXPECT_FALSE(InsideTriangle(p, strip[i], strip[i + 1], strip[i + 2])) << p.x << ", " << p.y;
+        }
+    }
+    for (const glm::vec2 p : inBand) {
+        bool covered = false;
+        for (size_t i = 0; i + 2 < strip.size(); ++i) {
+            covered = covered || InsideTriangle(p, strip[i], strip[i + 1], strip[i + 2]);
+        }
+        EXPECT_TRUE(covered) << p.x << ", " << p.y;
+    }
 }
 
 }  // namespace

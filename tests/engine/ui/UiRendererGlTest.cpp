@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 #include <array>
+#include <set>
 #include <vector>
 
 #include "TestPictures.h"
@@ -122,14 +123,15 @@ TEST_F(UiRendererGl, DrawsPanelsWhereTheirAnchorsPutThemInHierarchyOrder) {
     EXPECT_EQ(PixelAt(135, 240), (std::array<int, 4>{255, 0, 0, 255}));
 }
 
-TEST_F(UiRendererGl, PackedSpritesDrawTheirPicturesFromTheFontAtlas) {
+TEST_F(UiRendererGl, PackedSpritesDrawTheirPicturesFromTheSpriteSheet) {
     TempFolder folder;
     // Larger than the atlas keeps, so it is drawn from a shrunk copy.
     ASSERT_TRUE(TestPictures::Save(TestPictures::Quadrants(300, 300), folder.path() / "quads.png"));
     renderer.spriteFolder = folder.path();
     std::string error;
     ASSERT_TRUE(renderer.Init(error)) << error;
-    // The atlas's CPU copy is gone once it is on the GPU.
+    // The glyphs' CPU copy is gone once it is on the GPU, and was never widened to four bytes.
+    EXPECT_EQ(ImGui::GetIO().Fonts->TexPixelsAlpha8, nullptr);
     EXPECT_EQ(ImGui::GetIO().Fonts->TexPixelsRGBA32, nullptr);
     Sprite quads;
     quads.filePath = (folder.path() / "quads.png").string();
@@ -207,14 +209,17 @@ TEST_F(UiRendererGl, PackedSpritesDrawTheirPicturesFromTheFontAtlas) {
     for (const auto& s : samples) {
         EXPECT_EQ(PixelAt(s.x, s.y), s.colour) << s.x << ", " << s.y;
     }
-    // Panels, texts and sprites all sample the one atlas texture.
+    // Panels and texts sample the glyph atlas, every sprite the one sheet: two textures in all.
     const ImDrawData* data = ImGui::GetDrawData();
     ASSERT_NE(data, nullptr);
+    std::set<ImTextureID> textures;
     for (int l = 0; l < data->CmdListsCount; ++l) {
         for (const ImDrawCmd& command : data->CmdLists[l]->CmdBuffer) {
-            EXPECT_EQ(command.TextureId, ImGui::GetIO().Fonts->TexID);
+            textures.insert(command.TextureId);
         }
     }
+    EXPECT_EQ(textures.size(), 2u);
+    EXPECT_EQ(textures.count(ImGui::GetIO().Fonts->TexID), 1u);
 }
 
 TEST_F(UiRendererGl, EmojiDrawFromTheSymbolFontNotAsQuestionMarks) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <imgui.h>
 
 #include <iterator>
 #include <memory>
@@ -10,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataAsset.h"
 #include "engine/ui/TextureCache.h"
-#include "engine/ui/UiFonts.h"
 #include "engine/ui/UiSpriteSheet.h"
 #include "support/TempFolder.h"
 
@@ -72,7 +70,7 @@ TEST(UiSpriteSheet, ShrinkingAveragesWhatEachPixelCovers) {
     EXPECT_EQ(PixelOf(half, 191, 127), TestPictures::kYellow);
 }
 
-class SpriteSheetInAtlas : public ::testing::Test {
+class PackedSpriteSheet : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::AddSink(capture);
@@ -85,12 +83,11 @@ protected:
 
     void Build() {
         sheet.Read(folder.path());
-        std::string error;
-        ASSERT_TRUE(fonts.Load(atlas, "/usr/share/fonts/truetype/dejavu", error, [this](ImFontAtlas& a) {
-            sheet.Reserve(a);
-        })) << error;
-        sheet.Write(atlas);
-        atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+        sheet.Pack();
+        pixels = sheet.pixels().rgba.data();
+        width = sheet.pixels().width;
+        height = sheet.pixels().height;
+        ASSERT_NE(pixels, nullptr);
     }
     // The atlas texel holding texture coordinate `uv` moved by `offset` texels.
     glm::u8vec4 Texel(glm::vec2 uv, glm::ivec2 offset) const {
@@ -104,14 +101,12 @@ protected:
     TempFolder folder;
     std::shared_ptr<CaptureLogSink> capture = std::make_shared<CaptureLogSink>();
     UiSpriteSheet sheet;
-    UiFonts fonts;
-    ImFontAtlas atlas;
-    unsigned char* pixels = nullptr;
+    const unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
 };
 
-TEST_F(SpriteSheetInAtlas, PacksEachCopyWithItsCornersWhereItsTextureCoordinatesSay) {
+TEST_F(PackedSpriteSheet, PacksEachCopyWithItsCornersWhereItsTextureCoordinatesSay) {
     Build();
     ASSERT_EQ(sheet.regions().size(), 2u);
     // Found however the file's path is spelled.
@@ -169,11 +164,12 @@ TEST_F(SpriteSheetInAtlas, PacksEachCopyWithItsCornersWhereItsTextureCoordinates
         }
     }
     EXPECT_EQ(Texel((small.levels[0].uvMin + small.levels[0].uvMax) * 0.5f, {0, 0}), TestPictures::kBlue);
-    // The glyphs are still there: the white pixel stays white.
-    EXPECT_EQ(Texel({atlas.TexUvWhitePixel.x, atlas.TexUvWhitePixel.y}, {0, 0}).a, 255);
+    // Uploaded, the sheet's pixels can go.
+    sheet.ReleasePixels();
+    EXPECT_TRUE(sheet.pixels().rgba.empty());
 }
 
-TEST_F(SpriteSheetInAtlas, AnUnreadablePictureIsReportedOnceByNameAndLeftOut) {
+TEST_F(PackedSpriteSheet, AnUnreadablePictureIsReportedOnceByNameAndLeftOut) {
     Build();
     const auto errors = capture->Texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
@@ -191,7 +187,7 @@ TEST_F(SpriteSheetInAtlas, AnUnreadablePictureIsReportedOnceByNameAndLeftOut) {
     EXPECT_EQ(capture->Texts(LogLevel::Error).size(), 1u);
 }
 
-TEST_F(SpriteSheetInAtlas, TheCacheDrawsFromTheSmallestCopyAtLeastAsLargeAsTheScreenArea) {
+TEST_F(PackedSpriteSheet, TheCacheDrawsFromTheSmallestCopyAtLeastAsLargeAsTheScreenArea) {
     Build();
     const UiSpriteSheet::Region& region = sheet.regions().at(UiSpriteSheet::Key(folder.path() / "quads.png"));
     TextureCache cache;
@@ -218,9 +214,8 @@ TEST(UiSpriteSheetFolder, AMissingFolderHoldsNoSprites) {
     sheet.Read("/nonexistent/creator-life/sprites");
     EXPECT_TRUE(sheet.regions().empty());
     EXPECT_TRUE(sheet.unreadable().empty());
-    ImFontAtlas atlas;
-    sheet.Reserve(atlas);
-    EXPECT_EQ(atlas.CustomRects.Size, 0);
+    sheet.Pack();
+    EXPECT_TRUE(sheet.pixels().rgba.empty());
 }
 
 }  // namespace
