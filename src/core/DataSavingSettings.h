@@ -12,8 +12,5 @@ public:
     bool isEncrypt = false;
     std::string securityKey;
 
-    static void Reflect(engine::Reflector<DataSavingSettings>& r) {
-        r.Field("isEncrypt", &DataSavingSettings::isEncrypt)
-            .Field("securityKey", &DataSavingSettings::securityKey);
-    }
+    static void Reflect(engine::Reflector<DataSavingSettings>& r);
 };

@@ -24,11 +24,7 @@ public:
     // Its authored value is the first-run record.
     GameInformation gameInformation;
 
-    static void Reflect(engine::Reflector<GameDataManager>& r) {
-        r.Field("saveFileType", &GameDataManager::saveFileType)
-            .Field("gameInfoFileName", &GameDataManager::gameInfoFileName)
-            .Field("gameInformation", &GameDataManager::gameInformation);
-    }
+    static void Reflect(engine::Reflector<GameDataManager>& r);
 
     int ExecutionOrder() const override { return -1; }
 

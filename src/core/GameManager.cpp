@@ -3,6 +3,7 @@
 #include "core/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
 
 engine::Ref<GameManager> GameManager::Instance;
 
@@ -39,4 +40,11 @@ engine::Routine GameManager::RestartRoutine() {
 
 void GameManager::ReloadScene() {
     engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
+}
+
+void GameManager::Reflect(engine::Reflector<GameManager>& r) {
+    r.Field("gameOverWait", &GameManager::gameOverWait)
+        .Field("gameTimerManager", &GameManager::gameTimerManager)
+        .Field("currencyManager", &GameManager::currencyManager)
+        .Field("playerStatsManager", &GameManager::playerStatsManager);
 }

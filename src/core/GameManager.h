@@ -22,12 +22,7 @@ public:
     engine::Ref<PlayerStatsManager> playerStatsManager;
     engine::Action GameStartAction;
 
-    static void Reflect(engine::Reflector<GameManager>& r) {
-        r.Field("gameOverWait", &GameManager::gameOverWait)
-            .Field("gameTimerManager", &GameManager::gameTimerManager)
-            .Field("currencyManager", &GameManager::currencyManager)
-            .Field("playerStatsManager", &GameManager::playerStatsManager);
-    }
+    static void Reflect(engine::Reflector<GameManager>& r);
 
     int ExecutionOrder() const override { return -1; }
 

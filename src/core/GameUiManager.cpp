@@ -6,6 +6,7 @@
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodec.h"
 #include "player/PlayerStatsManager.h"
 
 namespace {

@@ -14,7 +14,5 @@ class LevelStateSo : public engine::DataAsset {
 public:
     LevelState levelState = LevelState::Apartment;
 
-    static void Reflect(engine::Reflector<LevelStateSo>& r) {
-        r.Field("levelState", &LevelStateSo::levelState);
-    }
+    static void Reflect(engine::Reflector<LevelStateSo>& r);
 };

@@ -1,4 +1,5 @@
 #include "core/OutDoorReferenceManager.h"
+#include "engine/data/FieldCodec.h"
 
 engine::Ref<OutDoorReferenceManager> OutDoorReferenceManager::Instance;
 
@@ -6,4 +7,12 @@ void OutDoorReferenceManager::Awake() {
     if (!Instance) {
         Instance = this;
     }
+}
+
+void OutDoorReferenceManager::Reflect(engine::Reflector<OutDoorReferenceManager>& r) {
+    r.Field("variableJoyStick", &OutDoorReferenceManager::variableJoyStick)
+        .Field("playerManager", &OutDoorReferenceManager::playerManager)
+        .Field("playerReferences", &OutDoorReferenceManager::playerReferences)
+        .Field("outdoorCameraManager", &OutDoorReferenceManager::outdoorCameraManager)
+        .Field("cameraReferences", &OutDoorReferenceManager::cameraReferences);
 }

@@ -22,13 +22,7 @@ public:
     engine::Ref<OutdoorCameraManager> outdoorCameraManager;
     std::vector<engine::Ref<CameraTypeReference>> cameraReferences;
 
-    static void Reflect(engine::Reflector<OutDoorReferenceManager>& r) {
-        r.Field("variableJoyStick", &OutDoorReferenceManager::variableJoyStick)
-            .Field("playerManager", &OutDoorReferenceManager::playerManager)
-            .Field("playerReferences", &OutDoorReferenceManager::playerReferences)
-            .Field("outdoorCameraManager", &OutDoorReferenceManager::outdoorCameraManager)
-            .Field("cameraReferences", &OutDoorReferenceManager::cameraReferences);
-    }
+    static void Reflect(engine::Reflector<OutDoorReferenceManager>& r);
 
     int ExecutionOrder() const override { return -1; }
 

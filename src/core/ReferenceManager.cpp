@@ -1,4 +1,5 @@
 #include "core/ReferenceManager.h"
+#include "engine/data/FieldCodec.h"
 
 engine::Ref<ReferenceManager> ReferenceManager::Instance;
 
@@ -7,4 +8,26 @@ void ReferenceManager::Awake() {
     if (!Instance) {
         Instance = this;
     }
+}
+
+void ReferenceManager::Reflect(engine::Reflector<ReferenceManager>& r) {
+    r.Field("variableJoyStick", &ReferenceManager::variableJoyStick)
+        .Field("playerManager", &ReferenceManager::playerManager)
+        .Field("playerReferences", &ReferenceManager::playerReferences)
+        .Field("cameraManager", &ReferenceManager::cameraManager)
+        .Field("gameUiManager", &ReferenceManager::gameUiManager)
+        .Field("interiorRoofManager", &ReferenceManager::interiorRoofManager)
+        .Field("sleepParticle", &ReferenceManager::sleepParticle)
+        .Field("playParticle", &ReferenceManager::playParticle)
+        .Field("taskCompleteParticle", &ReferenceManager::taskCompleteParticle)
+        .Field("cameraReferences", &ReferenceManager::cameraReferences)
+        .Field("mainCamera", &ReferenceManager::mainCamera)
+        .Field("bubblePoolAble", &ReferenceManager::bubblePoolAble)
+        .Field("bubbleExplosionPoolAble", &ReferenceManager::bubbleExplosionPoolAble)
+        .Field("commentPoolAble", &ReferenceManager::commentPoolAble)
+        .Field("foodPoolAble", &ReferenceManager::foodPoolAble)
+        .Field("textInputField", &ReferenceManager::textInputField)
+        .Field("nameOkButton", &ReferenceManager::nameOkButton)
+        .Field("playView", &ReferenceManager::playView)
+        .Field("nameView", &ReferenceManager::nameView);
 }

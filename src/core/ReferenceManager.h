@@ -45,27 +45,7 @@ public:
     engine::Ref<engine::View> playView;
     engine::Ref<engine::View> nameView;
 
-    static void Reflect(engine::Reflector<ReferenceManager>& r) {
-        r.Field("variableJoyStick", &ReferenceManager::variableJoyStick)
-            .Field("playerManager", &ReferenceManager::playerManager)
-            .Field("playerReferences", &ReferenceManager::playerReferences)
-            .Field("cameraManager", &ReferenceManager::cameraManager)
-            .Field("gameUiManager", &ReferenceManager::gameUiManager)
-            .Field("interiorRoofManager", &ReferenceManager::interiorRoofManager)
-            .Field("sleepParticle", &ReferenceManager::sleepParticle)
-            .Field("playParticle", &ReferenceManager::playParticle)
-            .Field("taskCompleteParticle", &ReferenceManager::taskCompleteParticle)
-            .Field("cameraReferences", &ReferenceManager::cameraReferences)
-            .Field("mainCamera", &ReferenceManager::mainCamera)
-            .Field("bubblePoolAble", &ReferenceManager::bubblePoolAble)
-            .Field("bubbleExplosionPoolAble", &ReferenceManager::bubbleExplosionPoolAble)
-            .Field("commentPoolAble", &ReferenceManager::commentPoolAble)
-            .Field("foodPoolAble", &ReferenceManager::foodPoolAble)
-            .Field("textInputField", &ReferenceManager::textInputField)
-            .Field("nameOkButton", &ReferenceManager::nameOkButton)
-            .Field("playView", &ReferenceManager::playView)
-            .Field("nameView", &ReferenceManager::nameView);
-    }
+    static void Reflect(engine::Reflector<ReferenceManager>& r);
 
     int ExecutionOrder() const override { return -1; }
 

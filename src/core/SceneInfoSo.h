@@ -12,9 +12,5 @@ public:
     std::string outDoor;
     std::string pcRepair;
 
-    static void Reflect(engine::Reflector<SceneInfoSo>& r) {
-        r.Field("indoorScene", &SceneInfoSo::indoorScene)
-            .Field("outDoor", &SceneInfoSo::outDoor)
-            .Field("pcRepair", &SceneInfoSo::pcRepair);
-    }
+    static void Reflect(engine::Reflector<SceneInfoSo>& r);
 };

@@ -23,18 +23,7 @@ public:
     engine::Ref<engine::RectTransform> youtubeRectTransform;
     engine::Ref<engine::RectTransform> coinRectTransform;
 
-    static void Reflect(engine::Reflector<StatsUiReferences>& r) {
-        r.Field("coinView", &StatsUiReferences::coinView)
-            .Field("characterView", &StatsUiReferences::characterView)
-            .Field("coinText", &StatsUiReferences::coinText)
-            .Field("youtubeText", &StatsUiReferences::youtubeText)
-            .Field("foodFillImage", &StatsUiReferences::foodFillImage)
-            .Field("energyFillImage", &StatsUiReferences::energyFillImage)
-            .Field("happinessFillImage", &StatsUiReferences::happinessFillImage)
-            .Field("currencyEffectParent", &StatsUiReferences::currencyEffectParent)
-            .Field("youtubeRectTransform", &StatsUiReferences::youtubeRectTransform)
-            .Field("coinRectTransform", &StatsUiReferences::coinRectTransform);
-    }
+    static void Reflect(engine::Reflector<StatsUiReferences>& r);
 
 protected:
     void Start() override;

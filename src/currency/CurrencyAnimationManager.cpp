@@ -5,6 +5,7 @@
 #include "currency/CurrencyManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/RectTransform.h"
 #include "production/CommentFloatingUi.h"
@@ -140,4 +141,18 @@ void CurrencyAnimationManager::ReduceCurrencyEffect() {
     for (int32_t i = 0; i < reduceMaxAmountEffect; ++i) {
         ShowReduceMoneyEffect();
     }
+}
+
+void CurrencyAnimationManager::Reflect(engine::Reflector<CurrencyAnimationManager>& r) {
+    r.Field("startPosition", &CurrencyAnimationManager::startPosition)
+        .Field("animationDurationMax", &CurrencyAnimationManager::animationDurationMax)
+        .Field("animationDurationMin", &CurrencyAnimationManager::animationDurationMin)
+        .Field("animationEase", &CurrencyAnimationManager::animationEase)
+        .Field("maxAmountEffect", &CurrencyAnimationManager::maxAmountEffect)
+        .Field("commentFloatingSo", &CurrencyAnimationManager::commentFloatingSo)
+        .Field("reduceTargetPosition", &CurrencyAnimationManager::reduceTargetPosition)
+        .Field("reduceAnimationDurationMax", &CurrencyAnimationManager::reduceAnimationDurationMax)
+        .Field("reduceAnimationDurationMin", &CurrencyAnimationManager::reduceAnimationDurationMin)
+        .Field("reduceAnimationEase", &CurrencyAnimationManager::reduceAnimationEase)
+        .Field("reduceMaxAmountEffect", &CurrencyAnimationManager::reduceMaxAmountEffect);
 }

@@ -9,6 +9,7 @@
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyAnimationManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodec.h"
 
 int32_t CurrencyManager::SaturatingAdd(int32_t total, int64_t change) {
     const int64_t sum = static_cast<int64_t>(total) + change;
@@ -171,4 +172,12 @@ void CurrencyManager::ShowingForViedo() {
     if (_currencyAnimationManager) {
         _currencyAnimationManager->CurrencyEffect(100, 100);
     }
+}
+
+void CurrencyManager::Reflect(engine::Reflector<CurrencyManager>& r) {
+    r.Field("currencyInformationSo", &CurrencyManager::currencyInformationSo)
+        .Field("isSaveCoin", &CurrencyManager::isSaveCoin)
+        .Field("videoPercentageSo", &CurrencyManager::videoPercentageSo)
+        .Field("awardUpdateDelay", &CurrencyManager::awardUpdateDelay)
+        .Field("currencyUiManager", &CurrencyManager::currencyUiManager);
 }

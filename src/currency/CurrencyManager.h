@@ -28,13 +28,7 @@ public:
     engine::Ref<CurrencyUiManager> currencyUiManager;
     engine::Ref<StatsUiReferences> statsUiReferences;
 
-    static void Reflect(engine::Reflector<CurrencyManager>& r) {
-        r.Field("currencyInformationSo", &CurrencyManager::currencyInformationSo)
-            .Field("isSaveCoin", &CurrencyManager::isSaveCoin)
-            .Field("videoPercentageSo", &CurrencyManager::videoPercentageSo)
-            .Field("awardUpdateDelay", &CurrencyManager::awardUpdateDelay)
-            .Field("currencyUiManager", &CurrencyManager::currencyUiManager);
-    }
+    static void Reflect(engine::Reflector<CurrencyManager>& r);
 
     void IncreaseCoin(int32_t amount, bool isAnimation);
     // Not checked against the total: buy buttons are only enabled when the price is affordable.

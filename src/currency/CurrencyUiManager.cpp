@@ -4,6 +4,7 @@
 
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyManager.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/tween/TweenService.h"
 
 void CurrencyUiManager::UpdateCoinText(bool isAnimation) {
@@ -60,4 +61,8 @@ int32_t CurrencyUiManager::ShownValue(const std::string& label) {
         return 0;
     }
     return value;
+}
+
+void CurrencyUiManager::Reflect(engine::Reflector<CurrencyUiManager>& r) {
+    r.Field("currencyInformationSo", &CurrencyUiManager::currencyInformationSo);
 }

@@ -16,9 +16,7 @@ public:
 
     engine::Ref<CurrencyInformationSo> currencyInformationSo;
 
-    static void Reflect(engine::Reflector<CurrencyUiManager>& r) {
-        r.Field("currencyInformationSo", &CurrencyUiManager::currencyInformationSo);
-    }
+    static void Reflect(engine::Reflector<CurrencyUiManager>& r);
 
     // Without a registered HUD (or with its label gone) there is nothing to write: skipped quietly,
     // the start screen's refresh shows the totals once the HUD is there.

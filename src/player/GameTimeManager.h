@@ -16,9 +16,7 @@ public:
     int32_t timeCount = 0;
     bool isTimerStop = false;
 
-    static void Reflect(engine::Reflector<GameTimeManager>& r) {
-        r.Field("playerStatsSo", &GameTimeManager::playerStatsSo);
-    }
+    static void Reflect(engine::Reflector<GameTimeManager>& r);
 
     void GameStartResponse();
     // One need per tick, energy first, then happiness, then food.

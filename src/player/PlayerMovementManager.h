@@ -22,14 +22,7 @@ public:
     engine::Ref<PlayerReferences> playerReferences;
     engine::Ref<SceneInfoSo> sceneInfoSo;
 
-    static void Reflect(engine::Reflector<PlayerMovementManager>& r) {
-        r.Field("isMovementInput", &PlayerMovementManager::isMovementInput)
-            .Field("movementSpeed", &PlayerMovementManager::movementSpeed)
-            .Field("rotationSpeed", &PlayerMovementManager::rotationSpeed)
-            .Field("variableJoyStick", &PlayerMovementManager::variableJoyStick)
-            .Field("playerReferences", &PlayerMovementManager::playerReferences)
-            .Field("sceneInfoSo", &PlayerMovementManager::sceneInfoSo);
-    }
+    static void Reflect(engine::Reflector<PlayerMovementManager>& r);
 
     void OnGameStartResponse();
     void EnablePlayerMovementInteraction();

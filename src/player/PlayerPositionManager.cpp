@@ -1,4 +1,5 @@
 #include "player/PlayerPositionManager.h"
+#include "engine/data/FieldCodec.h"
 
 void PlayerPositionManager::Awake() {
     if (playerStatsSo && playerStatsSo->isGameStart) {
@@ -11,4 +12,10 @@ void PlayerPositionManager::SetPlayerPositionAtGameStart() {
         player->transform().SetPosition(playerGameStartPosition);
     }
     playerStatsSo->isGameStart = false;
+}
+
+void PlayerPositionManager::Reflect(engine::Reflector<PlayerPositionManager>& r) {
+    r.Field("playerGameStartPosition", &PlayerPositionManager::playerGameStartPosition)
+        .Field("playerStatsSo", &PlayerPositionManager::playerStatsSo)
+        .Field("player", &PlayerPositionManager::player);
 }

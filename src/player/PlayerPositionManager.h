@@ -16,11 +16,7 @@ public:
     // The character's root.
     engine::Ref<engine::GameObject> player;
 
-    static void Reflect(engine::Reflector<PlayerPositionManager>& r) {
-        r.Field("playerGameStartPosition", &PlayerPositionManager::playerGameStartPosition)
-            .Field("playerStatsSo", &PlayerPositionManager::playerStatsSo)
-            .Field("player", &PlayerPositionManager::player);
-    }
+    static void Reflect(engine::Reflector<PlayerPositionManager>& r);
 
     void SetPlayerPositionAtGameStart();
 

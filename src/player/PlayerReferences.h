@@ -18,11 +18,5 @@ public:
     engine::Ref<engine::GameObject> characterModel;
     engine::Ref<engine::GameObject> headPhoneParent;
 
-    static void Reflect(engine::Reflector<PlayerReferences>& r) {
-        r.Field("playerTransform", &PlayerReferences::playerTransform)
-            .Field("playerAnimator", &PlayerReferences::playerAnimator)
-            .Field("characterController", &PlayerReferences::characterController)
-            .Field("characterModel", &PlayerReferences::characterModel)
-            .Field("headPhoneParent", &PlayerReferences::headPhoneParent);
-    }
+    static void Reflect(engine::Reflector<PlayerReferences>& r);
 };

@@ -3,6 +3,7 @@
 #include "core/GameDataManager.h"
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyManager.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/tween/TweenService.h"
 
 namespace {
@@ -89,4 +90,8 @@ void PlayerStatsManager::CopyStatsToSavedData() {
     saved.foodFillAmount = playerStats->foodFillAmount;
     saved.energyFillAmount = playerStats->energyFillAmount;
     saved.happinessFillAmount = playerStats->happinessFillAmount;
+}
+
+void PlayerStatsManager::Reflect(engine::Reflector<PlayerStatsManager>& r) {
+    r.Field("playerStats", &PlayerStatsManager::playerStats).Field("isReset", &PlayerStatsManager::isReset);
 }

@@ -19,12 +19,5 @@ public:
     float floatDuration = 1.0f;
     engine::Ease floatingEase = engine::Ease::OutQuad;
 
-    static void Reflect(engine::Reflector<CommentFloatingSo>& r) {
-        r.Field("youtubeSprite", &CommentFloatingSo::youtubeSprite)
-            .Field("moneySprite", &CommentFloatingSo::moneySprite)
-            .Field("startPosition", &CommentFloatingSo::startPosition)
-            .Field("floatTarget", &CommentFloatingSo::floatTarget)
-            .Field("floatDuration", &CommentFloatingSo::floatDuration)
-            .Field("floatingEase", &CommentFloatingSo::floatingEase);
-    }
+    static void Reflect(engine::Reflector<CommentFloatingSo>& r);
 };

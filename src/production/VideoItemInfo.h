@@ -16,11 +16,5 @@ struct VideoItemInfo {
     int32_t bonusMoneyAward = 0;
     int32_t bonusSubsAward = 0;
 
-    static void Reflect(engine::Reflector<VideoItemInfo>& r) {
-        r.Field("videoIcon", &VideoItemInfo::videoIcon)
-            .Field("bannerSprite", &VideoItemInfo::bannerSprite)
-            .Field("subscriberAmount", &VideoItemInfo::subscriberAmount)
-            .Field("bonusMoneyAward", &VideoItemInfo::bonusMoneyAward)
-            .Field("bonusSubsAward", &VideoItemInfo::bonusSubsAward);
-    }
+    static void Reflect(engine::Reflector<VideoItemInfo>& r);
 };

@@ -8,7 +8,5 @@ class CustomDebugSettings : public engine::DataAsset {
 public:
     bool showLog = true;
 
-    static void Reflect(engine::Reflector<CustomDebugSettings>& r) {
-        r.Field("showLog", &CustomDebugSettings::showLog);
-    }
+    static void Reflect(engine::Reflector<CustomDebugSettings>& r);
 };

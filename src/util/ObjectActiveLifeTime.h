@@ -10,9 +10,7 @@ class ObjectActiveLifeTime : public engine::Component {
 public:
     float objectLifeTime = 1.0f;
 
-    static void Reflect(engine::Reflector<ObjectActiveLifeTime>& r) {
-        r.Field("objectLifeTime", &ObjectActiveLifeTime::objectLifeTime);
-    }
+    static void Reflect(engine::Reflector<ObjectActiveLifeTime>& r);
 
 protected:
     void OnEnable() override;

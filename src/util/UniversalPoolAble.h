@@ -11,9 +11,7 @@ class UniversalPoolAble : public engine::Component {
 public:
     std::string objectName;
 
-    static void Reflect(engine::Reflector<UniversalPoolAble>& r) {
-        r.Field("objectName", &UniversalPoolAble::objectName);
-    }
+    static void Reflect(engine::Reflector<UniversalPoolAble>& r);
 
 protected:
     void OnDisable() override;

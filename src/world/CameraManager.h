@@ -25,10 +25,7 @@ public:
 
     static constexpr float kTableInteractionDelay = 1.0f;
 
-    static void Reflect(engine::Reflector<CameraManager>& r) {
-        r.Field("levelStateSo", &CameraManager::levelStateSo)
-            .Field("sitCameraTransitionSo", &CameraManager::sitCameraTransitionSo);
-    }
+    static void Reflect(engine::Reflector<CameraManager>& r);
 
     void ActiveCamera(CameraType type);
     void ActiveFollowCamera();

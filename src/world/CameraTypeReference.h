@@ -14,8 +14,5 @@ public:
     // Authored for the reader of the scene; the switch works on this component's object.
     engine::Ref<engine::VirtualCamera> virtualCamera;
 
-    static void Reflect(engine::Reflector<CameraTypeReference>& r) {
-        r.Field("cameraType", &CameraTypeReference::cameraType)
-            .Field("virtualCamera", &CameraTypeReference::virtualCamera);
-    }
+    static void Reflect(engine::Reflector<CameraTypeReference>& r);
 };

@@ -11,9 +11,7 @@ class InteriorRoofManager : public engine::Component {
 public:
     engine::Ref<engine::GameObject> roof;
 
-    static void Reflect(engine::Reflector<InteriorRoofManager>& r) {
-        r.Field("roof", &InteriorRoofManager::roof);
-    }
+    static void Reflect(engine::Reflector<InteriorRoofManager>& r);
 
     void ActiveRoof();
     void DeActiveRoof();

@@ -1,4 +1,5 @@
 #include "world/InteriorWalManager.h"
+#include "engine/data/FieldCodec.h"
 
 void InteriorWalManager::DisAbleWall() {
     SetRenderersEnabled(false);
@@ -14,4 +15,10 @@ void InteriorWalManager::SetRenderersEnabled(bool enabled) {
             mesh->SetEnabled(enabled);
         }
     }
+}
+
+void InteriorWalManager::Reflect(engine::Reflector<InteriorWalManager>& r) {
+    r.Field("wallMeshRenderer", &InteriorWalManager::wallMeshRenderer)
+        .Field("wallHighMeshRenderer", &InteriorWalManager::wallHighMeshRenderer)
+        .Field("windowsMeshRenderer", &InteriorWalManager::windowsMeshRenderer);
 }

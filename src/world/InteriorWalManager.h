@@ -13,11 +13,7 @@ public:
     engine::Ref<engine::MeshRenderer> wallHighMeshRenderer;
     engine::Ref<engine::MeshRenderer> windowsMeshRenderer;
 
-    static void Reflect(engine::Reflector<InteriorWalManager>& r) {
-        r.Field("wallMeshRenderer", &InteriorWalManager::wallMeshRenderer)
-            .Field("wallHighMeshRenderer", &InteriorWalManager::wallHighMeshRenderer)
-            .Field("windowsMeshRenderer", &InteriorWalManager::windowsMeshRenderer);
-    }
+    static void Reflect(engine::Reflector<InteriorWalManager>& r);
 
     void DisAbleWall();
     void EnableWall();

@@ -16,10 +16,5 @@ public:
     float animationDuration = 0.0f;  // seconds
     engine::Ease animationEase = engine::Ease::Linear;
 
-    static void Reflect(engine::Reflector<SitCameraTransitionSo>& r) {
-        r.Field("targetPosition", &SitCameraTransitionSo::targetPosition)
-            .Field("targetRotation", &SitCameraTransitionSo::targetRotation)
-            .Field("animationDuration", &SitCameraTransitionSo::animationDuration)
-            .Field("animationEase", &SitCameraTransitionSo::animationEase);
-    }
+    static void Reflect(engine::Reflector<SitCameraTransitionSo>& r);
 };

@@ -1,4 +1,5 @@
 #include "engine/camera/CameraBlend.h"
+#include "engine/data/FieldCodec.h"
 
 #include <algorithm>
 
@@ -19,6 +20,10 @@ float CameraBlend::Weight(float elapsed) const {
             break;
     }
     return t * t * (3.0f - 2.0f * t);
+}
+
+void CameraBlend::Reflect(Reflector<CameraBlend>& r) {
+    r.Field("style", &CameraBlend::style).Field("time", &CameraBlend::time).Field("ease", &CameraBlend::ease);
 }
 
 }  // namespace engine

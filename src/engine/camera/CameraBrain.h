@@ -21,7 +21,7 @@ public:
     // The view has arrived at a newly live camera: a blend ended, or a cut happened.
     Action onBlendComplete;
 
-    static void Reflect(Reflector<CameraBrain>& r) { r.Field("defaultBlend", &CameraBrain::defaultBlend); }
+    static void Reflect(Reflector<CameraBrain>& r);
 
     bool IsBlending() const { return _blending; }
     // The camera the view shows or blends to; null while none is live.

@@ -25,6 +25,8 @@ public:
     // Where the binder is; errors are reported as "file: object: field: message".
     std::string objectPath;
     std::string fieldPath;
+    // How deep in `children` the builder is.
+    int objectDepth = 0;
 
     void Error(const std::string& message);
     bool HasErrors() const { return !_errors.empty(); }

@@ -6,8 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/LoadContext.h"
+#include "engine/data/LoadValidator.h"
 #include "engine/data/ObjectCloner.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 
@@ -29,6 +30,10 @@ GameObject* FindInRoots(const std::vector<GameObject*>& roots, const std::string
     }
     return nullptr;
 }
+
+// Deep enough for any authored screen; a deeper chain is broken data, and building it would only
+// exhaust the stack.
+constexpr int kMaxObjectDepth = 64;
 
 const char* const kObjectKeys[] = {"name",     "tag",   "layer",      "active",   "position",
                                    "rotation", "scale", "components", "children", "prefab"};
@@ -71,6 +76,7 @@ bool SceneLoader::LoadScene(World& world, const std::string& name, std::string& 
     BuildObjects(world, document["objects"], nullptr, context, roots);
     context.findObject = [&roots](const std::string& path) { return FindInRoots(roots, path); };
     context.ResolveDeferred();
+    LoadValidator::CheckObjects(roots, context);
     if (context.HasErrors()) {
         error = context.ErrorText();
         return false;
@@ -96,6 +102,7 @@ GameObject* SceneLoader::LoadTemplate(World& world, const std::filesystem::path&
         world.MarkTemplate(*root);
         context.findObject = [root](const std::string& path) { return FindInRoots({root}, path); };
         context.ResolveDeferred();
+        LoadValidator::CheckObjects({root}, context);
     }
     if (context.HasErrors() && root != nullptr) {
         world.DiscardBuilt({root});
@@ -155,7 +162,7 @@ GameObject* SceneLoader::BuildObject(World& world, const nlohmann::json& definit
             context.Error("a copy of a model template takes no components or children of its own");
         }
     } else {
-        std::string name = "Object";
+        std::string name;  // a missing name is reported by the checks after binding
         if (definition.contains("name")) {
             if (!definition["name"].is_string()) {
                 context.Error("\"name\" must be a string");
@@ -180,8 +187,14 @@ GameObject* SceneLoader::BuildObject(World& world, const nlohmann::json& definit
         AddComponents(*object, definition["components"], context);
     }
     if (definition.contains("children")) {
-        std::vector<GameObject*> children;
-        BuildObjects(world, definition["children"], &object->transform(), context, children);
+        if (context.objectDepth + 1 >= kMaxObjectDepth) {
+            context.Error("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        } else {
+            ++context.objectDepth;
+            std::vector<GameObject*> children;
+            BuildObjects(world, definition["children"], &object->transform(), context, children);
+            --context.objectDepth;
+        }
     }
     context.objectPath = outerPath;
     context.fieldPath.clear();

@@ -29,13 +29,7 @@ public:
     // A soft round shadow on the floor plane below.
     bool castShadow = true;
 
-    static void Reflect(Reflector<MeshRenderer>& r) {
-        r.Field("shape", &MeshRenderer::shape)
-            .Field("color", &MeshRenderer::color)
-            .Field("texture", &MeshRenderer::texture)
-            .Field("lit", &MeshRenderer::lit)
-            .Field("castShadow", &MeshRenderer::castShadow);
-    }
+    static void Reflect(Reflector<MeshRenderer>& r);
 };
 
 }  // namespace engine

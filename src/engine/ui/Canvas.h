@@ -20,7 +20,7 @@ public:
 
     int sortingOrder = 0;
 
-    static void Reflect(Reflector<Canvas>& r) { r.Field("sortingOrder", &Canvas::sortingOrder); }
+    static void Reflect(Reflector<Canvas>& r);
 
     // Sizes of 0 or less are taken as 1 pixel, so the scale never reaches zero.
     void SetScreenSize(float width, float height);

@@ -13,9 +13,7 @@ public:
     Color color = Color::White();
     bool raycastTarget = true;
 
-    static void Reflect(Reflector<Graphic>& r) {
-        r.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
-    }
+    static void Reflect(Reflector<Graphic>& r);
 
     // The colour to draw with: `color` with its alpha multiplied by the enclosing groups.
     Color DrawColor() const;

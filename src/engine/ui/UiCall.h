@@ -16,11 +16,10 @@ struct UiCall {
     std::string component;
     std::string operation;
 
-    static void Reflect(Reflector<UiCall>& r) {
-        r.Field("target", &UiCall::target)
-            .Field("component", &UiCall::component)
-            .Field("operation", &UiCall::operation);
-    }
+    static void Reflect(Reflector<UiCall>& r);
+    // Checked once the screen's references are bound, so a misspelt call stops the load rather
+    // than being found at the first click.
+    void Validate(LoadContext& context) const;
 };
 
 }  // namespace engine

@@ -33,12 +33,7 @@ public:
     Action onShown;
     Action onHidden;
 
-    static void Reflect(Reflector<View>& r) {
-        r.Field("showDuration", &View::showDuration)
-            .Field("hideDuration", &View::hideDuration)
-            .Field("startVisible", &View::startVisible)
-            .Field("hiddenScale", &View::hiddenScale);
-    }
+    static void Reflect(Reflector<View>& r);
 
     void Show(bool animate = true);
     void Hide(bool animate = true);

@@ -9,7 +9,7 @@
 #include "../data/TempAssetsFolder.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 namespace {

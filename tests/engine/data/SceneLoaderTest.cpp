@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 namespace {

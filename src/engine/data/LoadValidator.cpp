@@ -1,0 +1,59 @@
+#include "engine/data/LoadValidator.h"
+
+#include <typeindex>
+#include <unordered_set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/LoadContext.h"
+#include "engine/data/Reflection.h"
+
+namespace engine {
+
+void LoadValidator::CheckObjects(const std::vector<GameObject*>& roots, LoadContext& context) {
+    const std::string savedObject = context.objectPath;
+    const std::string savedField = context.fieldPath;
+    CheckSiblingNames(roots, context);
+    for (const GameObject* root : roots) {
+        CheckObject(*root, context);
+    }
+    context.objectPath = savedObject;
+    context.fieldPath = savedField;
+}
+
+void LoadValidator::CheckSiblingNames(const std::vector<GameObject*>& siblings, LoadContext& context) {
+    std::unordered_set<std::string> seen;
+    std::unordered_set<std::string> reported;
+    for (const GameObject* sibling : siblings) {
+        context.objectPath = sibling->Path();
+        context.fieldPath = "name";
+        if (sibling->name.empty()) {
+            context.Error("an object needs a name");
+        } else if (!seen.insert(sibling->name).second && reported.insert(sibling->name).second) {
+            context.Error("two objects at this path share the name; a path must name one object");
+        }
+    }
+}
+
+void LoadValidator::CheckObject(const GameObject& object, LoadContext& context) {
+    for (const auto& component : object.components()) {
+        const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(*component.get())));
+        if (type == nullptr) {
+            continue;  // made by code, not authored
+        }
+        context.objectPath = object.Path();
+        context.fieldPath = type->name;
+        CheckFields(component.get(), type->fields, context);
+    }
+    std::vector<GameObject*> children;
+    children.reserve(object.transform().childCount());
+    for (const Transform* child : object.transform().children()) {
+        children.push_back(&child->gameObject());
+    }
+    CheckSiblingNames(children, context);
+    for (const GameObject* child : children) {
+        CheckObject(*child, context);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "production/CommentFloatingSo.h"
+
+#include "engine/data/FieldCodec.h"
+
+void CommentFloatingSo::Reflect(engine::Reflector<CommentFloatingSo>& r) {
+    r.Field("youtubeSprite", &CommentFloatingSo::youtubeSprite)
+        .Field("moneySprite", &CommentFloatingSo::moneySprite)
+        .Field("startPosition", &CommentFloatingSo::startPosition)
+        .Field("floatTarget", &CommentFloatingSo::floatTarget)
+        .Field("floatDuration", &CommentFloatingSo::floatDuration)
+        .Field("floatingEase", &CommentFloatingSo::floatingEase);
+}

@@ -1,0 +1,10 @@
+#include "world/SitCameraTransitionSo.h"
+
+#include "engine/data/FieldCodec.h"
+
+void SitCameraTransitionSo::Reflect(engine::Reflector<SitCameraTransitionSo>& r) {
+    r.Field("targetPosition", &SitCameraTransitionSo::targetPosition)
+        .Field("targetRotation", &SitCameraTransitionSo::targetRotation)
+        .Field("animationDuration", &SitCameraTransitionSo::animationDuration)
+        .Field("animationEase", &SitCameraTransitionSo::animationEase);
+}
