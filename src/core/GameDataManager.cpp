@@ -79,5 +79,6 @@ void GameDataManager::DeleteData() {
 void GameDataManager::Reflect(engine::Reflector<GameDataManager>& r) {
     r.Field("saveFileType", &GameDataManager::saveFileType)
         .Field("gameInfoFileName", &GameDataManager::gameInfoFileName)
+        .FileName()
         .Field("gameInformation", &GameDataManager::gameInformation);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/FieldCodec.h"
+#include "player/PlayerManager.h"
 
 engine::Ref<GameManager> GameManager::Instance;
 
@@ -44,7 +45,11 @@ void GameManager::ReloadScene() {
 
 void GameManager::Reflect(engine::Reflector<GameManager>& r) {
     r.Field("gameOverWait", &GameManager::gameOverWait)
+        .Min(0)
         .Field("gameTimerManager", &GameManager::gameTimerManager)
+        .Required()
         .Field("currencyManager", &GameManager::currencyManager)
-        .Field("playerStatsManager", &GameManager::playerStatsManager);
+        .Required()
+        .Field("playerStatsManager", &GameManager::playerStatsManager)
+        .Required();
 }

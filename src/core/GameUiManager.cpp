@@ -7,6 +7,8 @@
 #include "currency/CurrencyManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
 #include "player/PlayerStatsManager.h"
 
 namespace {

@@ -1,5 +1,11 @@
 #include "core/OutDoorReferenceManager.h"
+
 #include "engine/data/FieldCodec.h"
+#include "engine/ui/Joystick.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerReferences.h"
+#include "world/CameraTypeReference.h"
+#include "world/OutdoorCameraManager.h"
 
 engine::Ref<OutDoorReferenceManager> OutDoorReferenceManager::Instance;
 

@@ -5,11 +5,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
-#include "engine/ui/Joystick.h"
-#include "player/PlayerManager.h"
-#include "player/PlayerReferences.h"
-#include "world/CameraTypeReference.h"
-#include "world/OutdoorCameraManager.h"
+
+// Only named here, as in ReferenceManager.h.
+namespace engine {
+class Joystick;
+}  // namespace engine
+class CameraTypeReference;
+class OutdoorCameraManager;
+class PlayerManager;
+class PlayerReferences;
 
 // The street scene's registry; same registration rule as the apartment's.
 class OutDoorReferenceManager : public engine::Component {

@@ -1,5 +1,19 @@
 #include "core/ReferenceManager.h"
+
+#include "core/GameUiManager.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/View.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerReferences.h"
+#include "util/UniversalPoolAble.h"
+#include "world/CameraManager.h"
+#include "world/CameraTypeReference.h"
+#include "world/InteriorRoofManager.h"
 
 engine::Ref<ReferenceManager> ReferenceManager::Instance;
 
@@ -27,7 +41,10 @@ void ReferenceManager::Reflect(engine::Reflector<ReferenceManager>& r) {
         .Field("commentPoolAble", &ReferenceManager::commentPoolAble)
         .Field("foodPoolAble", &ReferenceManager::foodPoolAble)
         .Field("textInputField", &ReferenceManager::textInputField)
+        .Required()
         .Field("nameOkButton", &ReferenceManager::nameOkButton)
         .Field("playView", &ReferenceManager::playView)
-        .Field("nameView", &ReferenceManager::nameView);
+        .Required()
+        .Field("nameView", &ReferenceManager::nameView)
+        .Required();
 }

@@ -2,22 +2,27 @@
 
 #include <vector>
 
-#include "core/GameUiManager.h"
-#include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Joystick.h"
-#include "engine/ui/View.h"
-#include "player/PlayerManager.h"
-#include "player/PlayerReferences.h"
-#include "util/UniversalPoolAble.h"
-#include "world/CameraManager.h"
-#include "world/CameraTypeReference.h"
-#include "world/InteriorRoofManager.h"
+
+// Only named here: a file that reads a slot includes that slot's header, so touching one of them
+// does not rebuild every user of the registry.
+namespace engine {
+class Button;
+class Camera;
+class GameObject;
+class InputField;
+class Joystick;
+class View;
+}  // namespace engine
+class CameraManager;
+class CameraTypeReference;
+class GameUiManager;
+class InteriorRoofManager;
+class PlayerManager;
+class PlayerReferences;
+class UniversalPoolAble;
 
 // The apartment scene's registry: every component of the scene reaches its collaborators through
 // it. Slots are authored with the scene and never change at run time.

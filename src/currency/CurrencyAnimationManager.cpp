@@ -146,13 +146,19 @@ void CurrencyAnimationManager::ReduceCurrencyEffect() {
 void CurrencyAnimationManager::Reflect(engine::Reflector<CurrencyAnimationManager>& r) {
     r.Field("startPosition", &CurrencyAnimationManager::startPosition)
         .Field("animationDurationMax", &CurrencyAnimationManager::animationDurationMax)
+        .Min(0)
         .Field("animationDurationMin", &CurrencyAnimationManager::animationDurationMin)
+        .Min(0)
         .Field("animationEase", &CurrencyAnimationManager::animationEase)
         .Field("maxAmountEffect", &CurrencyAnimationManager::maxAmountEffect)
+        .Min(0)
         .Field("commentFloatingSo", &CurrencyAnimationManager::commentFloatingSo)
         .Field("reduceTargetPosition", &CurrencyAnimationManager::reduceTargetPosition)
         .Field("reduceAnimationDurationMax", &CurrencyAnimationManager::reduceAnimationDurationMax)
+        .Min(0)
         .Field("reduceAnimationDurationMin", &CurrencyAnimationManager::reduceAnimationDurationMin)
+        .Min(0)
         .Field("reduceAnimationEase", &CurrencyAnimationManager::reduceAnimationEase)
-        .Field("reduceMaxAmountEffect", &CurrencyAnimationManager::reduceMaxAmountEffect);
+        .Field("reduceMaxAmountEffect", &CurrencyAnimationManager::reduceMaxAmountEffect)
+        .Min(0);
 }

@@ -5,6 +5,7 @@
 void CurrencyInformationSo::Reflect(engine::Reflector<CurrencyInformationSo>& r) {
     r.Field("totalCoin", &CurrencyInformationSo::totalCoin)
         .Field("startCoin", &CurrencyInformationSo::startCoin)
+        .Min(0)
         .Field("totalSubs", &CurrencyInformationSo::totalSubs)
         .Field("perVideoMoney", &CurrencyInformationSo::perVideoMoney)
         .Field("moneyOnVideoPercentage", &CurrencyInformationSo::moneyOnVideoPercentage)

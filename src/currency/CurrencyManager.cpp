@@ -70,6 +70,9 @@ void CurrencyManager::Start() {
 }
 
 void CurrencyManager::IncreaseCoin(int32_t amount, bool isAnimation) {
+    if (!currencyInformationSo) {
+        return;
+    }
     CurrencyInformationSo& info = *currencyInformationSo;
     info.totalCoin = SaturatingAdd(info.totalCoin, amount);
     if (info.CoinChangeAction.HasHandlers()) {
@@ -82,6 +85,9 @@ void CurrencyManager::IncreaseCoin(int32_t amount, bool isAnimation) {
 }
 
 void CurrencyManager::DecreaseCoin(int32_t amount, bool isAnimation) {
+    if (!currencyInformationSo) {
+        return;
+    }
     CurrencyInformationSo& info = *currencyInformationSo;
     info.totalCoin = SaturatingAdd(info.totalCoin, -static_cast<int64_t>(amount));
     if (info.CoinChangeAction.HasHandlers()) {
@@ -97,6 +103,9 @@ void CurrencyManager::DecreaseCoin(int32_t amount, bool isAnimation) {
 }
 
 void CurrencyManager::AddSubs(int32_t amount, bool isAnimation) {
+    if (!currencyInformationSo) {
+        return;
+    }
     CurrencyInformationSo& info = *currencyInformationSo;
     info.totalSubs = SaturatingAdd(info.totalSubs, amount);
     if (info.SubsChangeAction.HasHandlers()) {
@@ -109,6 +118,9 @@ void CurrencyManager::AddSubs(int32_t amount, bool isAnimation) {
 }
 
 void CurrencyManager::RemoveSubs(int32_t amount, bool isAnimation) {
+    if (!currencyInformationSo) {
+        return;
+    }
     CurrencyInformationSo& info = *currencyInformationSo;
     info.totalSubs = SaturatingAdd(info.totalSubs, -static_cast<int64_t>(amount));
     if (info.SubsChangeAction.HasHandlers()) {
@@ -139,18 +151,25 @@ void CurrencyManager::UpdateCurrencyValues() {
 
 void CurrencyManager::GiveStartCoin() {
     if (GameDataManager::Instance &&
-        !GameDataManager::Instance->gameInformation.tutorialInfo.isApartmentTutorialShown) {
+        !GameDataManager::Instance->gameInformation.tutorialInfo.isApartmentTutorialShown &&
+        currencyInformationSo) {
         IncreaseCoin(currencyInformationSo->startCoin, false);
     }
 }
 
 void CurrencyManager::CalculatePublishedVideoAwardsPerTick() {
+    if (!currencyInformationSo) {
+        return;
+    }
     CurrencyInformationSo& info = *currencyInformationSo;
     info.moneyOnVideoPercentage = static_cast<float>(info.perVideoMoney) / 100.0f;
     info.subsOnVideoPercentage = static_cast<float>(info.perVideoSubs) / 100.0f;
 }
 
 void CurrencyManager::CalculatePublishedVideoAwards(const VideoItemInfo& videoItemInfo) {
+    if (!currencyInformationSo) {
+        return;
+    }
     const float quality = videoPercentageSo ? videoPercentageSo->totalVideoPercentage : 0.0f;
     const CurrencyInformationSo& info = *currencyInformationSo;
     _moneyAward = VideoAward(info.moneyOnVideoPercentage, quality, videoItemInfo.bonusMoneyAward);
@@ -179,5 +198,6 @@ void CurrencyManager::Reflect(engine::Reflector<CurrencyManager>& r) {
         .Field("isSaveCoin", &CurrencyManager::isSaveCoin)
         .Field("videoPercentageSo", &CurrencyManager::videoPercentageSo)
         .Field("awardUpdateDelay", &CurrencyManager::awardUpdateDelay)
+        .Min(0)
         .Field("currencyUiManager", &CurrencyManager::currencyUiManager);
 }

@@ -75,8 +75,11 @@ glm::vec3 PlayerMovementManager::SmoothDirection(glm::vec3 current, glm::vec3 ta
 void PlayerMovementManager::Reflect(engine::Reflector<PlayerMovementManager>& r) {
     r.Field("isMovementInput", &PlayerMovementManager::isMovementInput)
         .Field("movementSpeed", &PlayerMovementManager::movementSpeed)
+        .Min(0)
         .Field("rotationSpeed", &PlayerMovementManager::rotationSpeed)
+        .Min(0)
         .Field("variableJoyStick", &PlayerMovementManager::variableJoyStick)
         .Field("playerReferences", &PlayerMovementManager::playerReferences)
+        .Required()
         .Field("sceneInfoSo", &PlayerMovementManager::sceneInfoSo);
 }

@@ -17,5 +17,6 @@ void PlayerPositionManager::SetPlayerPositionAtGameStart() {
 void PlayerPositionManager::Reflect(engine::Reflector<PlayerPositionManager>& r) {
     r.Field("playerGameStartPosition", &PlayerPositionManager::playerGameStartPosition)
         .Field("playerStatsSo", &PlayerPositionManager::playerStatsSo)
+        .Required()
         .Field("player", &PlayerPositionManager::player);
 }

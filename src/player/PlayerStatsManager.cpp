@@ -93,5 +93,7 @@ void PlayerStatsManager::CopyStatsToSavedData() {
 }
 
 void PlayerStatsManager::Reflect(engine::Reflector<PlayerStatsManager>& r) {
-    r.Field("playerStats", &PlayerStatsManager::playerStats).Field("isReset", &PlayerStatsManager::isReset);
+    r.Field("playerStats", &PlayerStatsManager::playerStats)
+        .Required()
+        .Field("isReset", &PlayerStatsManager::isReset);
 }

@@ -8,5 +8,6 @@ void CommentFloatingSo::Reflect(engine::Reflector<CommentFloatingSo>& r) {
         .Field("startPosition", &CommentFloatingSo::startPosition)
         .Field("floatTarget", &CommentFloatingSo::floatTarget)
         .Field("floatDuration", &CommentFloatingSo::floatDuration)
+        .Min(0)
         .Field("floatingEase", &CommentFloatingSo::floatingEase);
 }

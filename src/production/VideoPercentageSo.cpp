@@ -4,11 +4,19 @@
 
 void VideoPercentageSo::Reflect(engine::Reflector<VideoPercentageSo>& r) {
     r.Field("percentagePerStats", &VideoPercentageSo::percentagePerStats)
+        .Range(0, 100)
         .Field("foodPercentage", &VideoPercentageSo::foodPercentage)
+        .Range(0, 100)
         .Field("energyPercentage", &VideoPercentageSo::energyPercentage)
+        .Range(0, 100)
         .Field("happinessPercentage", &VideoPercentageSo::happinessPercentage)
+        .Range(0, 100)
         .Field("pcPercentage", &VideoPercentageSo::pcPercentage)
+        .Range(0, 100)
         .Field("maxPercentagePc", &VideoPercentageSo::maxPercentagePc)
+        .Range(0, 100)
         .Field("minimumPercentage", &VideoPercentageSo::minimumPercentage)
-        .Field("totalVideoPercentage", &VideoPercentageSo::totalVideoPercentage);
+        .Range(0, 100)
+        .Field("totalVideoPercentage", &VideoPercentageSo::totalVideoPercentage)
+        .Range(0, 100);
 }

@@ -16,5 +16,5 @@ engine::Routine ObjectActiveLifeTime::DeActiveObjectCo() {
 }
 
 void ObjectActiveLifeTime::Reflect(engine::Reflector<ObjectActiveLifeTime>& r) {
-    r.Field("objectLifeTime", &ObjectActiveLifeTime::objectLifeTime);
+    r.Field("objectLifeTime", &ObjectActiveLifeTime::objectLifeTime).Min(0);
 }

@@ -6,5 +6,6 @@ void SitCameraTransitionSo::Reflect(engine::Reflector<SitCameraTransitionSo>& r)
     r.Field("targetPosition", &SitCameraTransitionSo::targetPosition)
         .Field("targetRotation", &SitCameraTransitionSo::targetRotation)
         .Field("animationDuration", &SitCameraTransitionSo::animationDuration)
+        .Min(0)
         .Field("animationEase", &SitCameraTransitionSo::animationEase);
 }

@@ -57,7 +57,9 @@ std::string NumberText(double value) {
 }  // namespace
 
 void CheckNumber(double value, const FieldRules& rules, LoadContext& context) {
-    if (rules.min && value < *rules.min) {
+    if (rules.above && !(value > *rules.above)) {
+        context.Error(NumberText(value) + " must be above " + NumberText(*rules.above));
+    } else if (rules.min && value < *rules.min) {
         context.Error(NumberText(value) + " is below the allowed minimum " + NumberText(*rules.min));
     } else if (rules.max && value > *rules.max) {
         context.Error(NumberText(value) + " is above the allowed maximum " + NumberText(*rules.max));

@@ -10,7 +10,7 @@
 //
 // and the type is registered by name (TypeRegistry). The loaders bind JSON to the fields through the
 // field codecs in FieldCodec.h, which every file defining a table includes; Instantiate copies them
-// the same way. Rules given with a field (Required, Range, FileName) are checked once a file's
+// the same way. Rules given with a field (Required, Min, Above, Range, FileName) are checked once a file's
 // references are bound, so bad data stops the load instead of failing later in play.
 
 #include <functional>
@@ -44,6 +44,8 @@ struct FieldRules {
     bool fileName = false;
     std::optional<double> min;
     std::optional<double> max;
+    // Values must be greater than this (a divisor, an interval that must pass).
+    std::optional<double> above;
 };
 
 // Which rules a field's type can take, so a rule that could never be checked is refused.
@@ -71,6 +73,9 @@ public:
     }
     Reflector& Min(double min) {
         return Rule(RuleKinds::Range, [min](FieldRules& r) { r.min = min; });
+    }
+    Reflector& Above(double bound) {
+        return Rule(RuleKinds::Range, [bound](FieldRules& r) { r.above = bound; });
     }
     Reflector& Range(double min, double max) {
         return Rule(RuleKinds::Range, [min, max](FieldRules& r) { r.min = min, r.max = max; });

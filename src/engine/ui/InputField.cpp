@@ -177,6 +177,7 @@ void InputField::RefreshLabels() {
 void InputField::Reflect(Reflector<InputField>& r) {
     r.Field("text", &InputField::text)
         .Field("characterLimit", &InputField::characterLimit)
+        .Min(0)
         .Field("interactable", &InputField::interactable)
         .Field("textComponent", &InputField::textComponent)
         .Field("placeholder", &InputField::placeholder);
