@@ -88,3 +88,7 @@ void GameUiManager::ActiveRoamingView() {
         ShowView(hud->characterView);
     }
 }
+
+void GameUiManager::Reflect(engine::Reflector<GameUiManager>& r) {
+    r.NeedsInScene<ReferenceManager>().NeedsInScene<GameManager>().NeedsInScene<GameDataManager>();
+}

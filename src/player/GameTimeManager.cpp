@@ -49,5 +49,5 @@ void GameTimeManager::CheckForStatsUpdate() {
 }
 
 void GameTimeManager::Reflect(engine::Reflector<GameTimeManager>& r) {
-    r.Field("playerStatsSo", &GameTimeManager::playerStatsSo).Required();
+    r.NeedsInScene<GameManager>().Field("playerStatsSo", &GameTimeManager::playerStatsSo).Required();
 }

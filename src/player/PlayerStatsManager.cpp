@@ -93,7 +93,8 @@ void PlayerStatsManager::CopyStatsToSavedData() {
 }
 
 void PlayerStatsManager::Reflect(engine::Reflector<PlayerStatsManager>& r) {
-    r.Field("playerStats", &PlayerStatsManager::playerStats)
+    r.NeedsInScene<GameDataManager>()
+        .Field("playerStats", &PlayerStatsManager::playerStats)
         .Required()
         .Field("isReset", &PlayerStatsManager::isReset);
 }

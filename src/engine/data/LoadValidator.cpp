@@ -21,6 +21,49 @@ void LoadValidator::CheckObjects(const std::vector<GameObject*>& roots, LoadCont
     context.fieldPath = savedField;
 }
 
+namespace {
+void CollectTypes(const GameObject& object, std::unordered_set<std::type_index>& types,
+                  std::vector<std::pair<const GameObject*, const TypeInfo*>>& needing) {
+    for (const auto& component : object.components()) {
+        const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(*component.get())));
+        if (type == nullptr) {
+            continue;
+        }
+        types.insert(type->type);
+        if (!type->sceneNeeds.empty()) {
+            needing.emplace_back(&object, type);
+        }
+    }
+    for (const Transform* child : object.transform().children()) {
+        CollectTypes(child->gameObject(), types, needing);
+    }
+}
+}  // namespace
+
+void LoadValidator::CheckScene(const std::vector<GameObject*>& roots, LoadContext& context) {
+    CheckObjects(roots, context);
+    std::unordered_set<std::type_index> types;
+    std::vector<std::pair<const GameObject*, const TypeInfo*>> needing;
+    for (const GameObject* root : roots) {
+        CollectTypes(*root, types, needing);
+    }
+    const std::string savedObject = context.objectPath;
+    const std::string savedField = context.fieldPath;
+    for (const auto& [object, type] : needing) {
+        for (const std::type_index& needed : type->sceneNeeds) {
+            if (types.count(needed) == 0) {
+                const TypeInfo* neededType = TypeRegistry::Instance().Find(needed);
+                context.objectPath = object->Path();
+                context.fieldPath = type->name;
+                context.Error("needs a " + (neededType ? neededType->name : std::string(needed.name())) +
+                              " in the scene, and the scene has none");
+            }
+        }
+    }
+    context.objectPath = savedObject;
+    context.fieldPath = savedField;
+}
+
 void LoadValidator::CheckSiblingNames(const std::vector<GameObject*>& siblings, LoadContext& context) {
     std::unordered_set<std::string> seen;
     std::unordered_set<std::string> reported;

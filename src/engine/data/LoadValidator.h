@@ -13,6 +13,8 @@ class LoadContext;
 class LoadValidator {
 public:
     static void CheckObjects(const std::vector<GameObject*>& roots, LoadContext& context);
+    // A whole scene file: also every component's NeedsInScene types are somewhere in it.
+    static void CheckScene(const std::vector<GameObject*>& roots, LoadContext& context);
 
 private:
     static void CheckSiblingNames(const std::vector<GameObject*>& siblings, LoadContext& context);

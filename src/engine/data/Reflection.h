@@ -88,13 +88,23 @@ public:
     template <class Base>
     Reflector& Inherit();
 
+    // A component that reaches a registry or manager through its Instance, without a check, needs
+    // one in the same scene file; the load reports a scene that lacks it.
+    template <class Needed>
+    Reflector& NeedsInScene() {
+        _sceneNeeds.emplace_back(typeid(Needed));
+        return *this;
+    }
+
     std::vector<FieldInfo>& fields() { return _fields; }
+    std::vector<std::type_index>& sceneNeeds() { return _sceneNeeds; }
 
 private:
     template <class Apply>
     Reflector& Rule(RuleKinds kind, Apply apply);
 
     std::vector<FieldInfo> _fields;
+    std::vector<std::type_index> _sceneNeeds;
 };
 
 // A rule on a field whose type cannot take it is a mistake in the table; it stops the program the
@@ -115,6 +125,7 @@ struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::vector<FieldInfo> fields;
+    std::vector<std::type_index> sceneNeeds;
     std::function<std::unique_ptr<Component>()> createComponent;
     std::function<std::unique_ptr<DataAsset>()> createAsset;
 
@@ -157,13 +168,18 @@ concept HasRecordReflection = requires(Reflector<T>& r) {
 };
 
 template <class T>
-std::vector<FieldInfo> ReflectedFields() {
-    Reflector<T> reflector;
+void ReflectInto(Reflector<T>& reflector) {
     if constexpr (HasMemberReflect<T>) {
         T::Reflect(reflector);
     } else {
         RecordReflection<T>::Reflect(reflector);
     }
+}
+
+template <class T>
+std::vector<FieldInfo> ReflectedFields() {
+    Reflector<T> reflector;
+    ReflectInto(reflector);
     return std::move(reflector.fields());
 }
 
@@ -175,7 +191,10 @@ void TypeRegistry::RegisterComponent(const std::string& name) {
     TypeInfo info;
     info.name = name;
     info.type = typeid(T);
-    info.fields = ReflectedFields<T>();
+    Reflector<T> reflector;
+    ReflectInto(reflector);
+    info.fields = std::move(reflector.fields());
+    info.sceneNeeds = std::move(reflector.sceneNeeds());
     info.createComponent = [] { return std::unique_ptr<Component>(new T()); };
     Add(std::move(info));
 }

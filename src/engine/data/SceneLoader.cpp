@@ -5,10 +5,10 @@
 
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/LoadContext.h"
 #include "engine/data/LoadValidator.h"
 #include "engine/data/ObjectCloner.h"
-#include "engine/data/FieldCodec.h"
 
 namespace engine {
 
@@ -76,7 +76,7 @@ bool SceneLoader::LoadScene(World& world, const std::string& name, std::string& 
     BuildObjects(world, document["objects"], nullptr, context, roots);
     context.findObject = [&roots](const std::string& path) { return FindInRoots(roots, path); };
     context.ResolveDeferred();
-    LoadValidator::CheckObjects(roots, context);
+    LoadValidator::CheckScene(roots, context);
     if (context.HasErrors()) {
         error = context.ErrorText();
         return false;
