@@ -235,6 +235,7 @@ TEST_F(PlayerMovementTest, SceneFileCharacterWalksIndoors) {
         {"type": "CurrencyManager"},
         {"type": "PlayerStatsManager", "playerStats": "data/Player Stats"},
         {"type": "GameTimeManager", "playerStatsSo": "data/Player Stats"}]},
+      {"name": "GameData", "components": [{"type": "GameDataManager"}]},
       {"name": "Joystick", "components": [{"type": "Joystick"}]},
       {"name": "Player", "position": [0, 1, 0], "children": [
         {"name": "Model", "components": [{"type": "Animator"}]}],

@@ -228,6 +228,10 @@ std::string CommandLine::HelpText() {
         text += left + std::string(option.help) + "\n";
     }
     text += "\nValues may also be given as --option=value.\n";
+    text +=
+        "\nExit status: 0 when the run ends normally; 1 when the game data cannot be loaded (a scene\n"
+        "with broken data does not start: every error is listed on standard error as\n"
+        "\"file: object: field: message\") or a script check fails; 2 for a bad command line or script.\n";
     return text;
 }
 
