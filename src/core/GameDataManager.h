@@ -1,12 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/GameInformationFields.h"
 #include "core/SaveFileType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 template <>
 struct engine::EnumTraits<SaveFileType> {

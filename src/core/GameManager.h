@@ -5,7 +5,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "player/GameTimeManager.h"
 #include "player/PlayerStatsManager.h"
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "core/LevelState.h"
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 template <>
 struct engine::EnumTraits<LevelState> {

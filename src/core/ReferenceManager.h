@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // Only named here: a file that reads a slot includes that slot's header, so touching one of them
 // does not rebuild every user of the registry.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // The names of the game's three scenes.
 class SceneInfoSo : public engine::DataAsset {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/tween/EaseField.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/RectTransform.h"
 #include "production/CommentFloatingUi.h"

@@ -6,9 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/EaseField.h"
 #include "production/CommentFloatingSo.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // Coin and subscriber tuning, and the live totals while the game runs. Only the ledger changes the
 // totals; the two notifications fire after every change.

@@ -6,7 +6,7 @@
 #include "currency/CurrencyUiManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "production/VideoItemInfo.h"
 #include "production/VideoPercentageSo.h"
 

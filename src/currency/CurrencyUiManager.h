@@ -6,7 +6,7 @@
 #include "currency/CurrencyInformationSo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/ui/Text.h"
 
 // Writes the live totals into the HUD counters, at once or counting from the number shown.

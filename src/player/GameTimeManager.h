@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "player/PlayerStatsSo.h"
 
 // The game clock: once per second of real time, from Play on, it counts and lowers at most one need

@@ -5,7 +5,7 @@
 #include "core/SceneInfoSo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/ui/Joystick.h"
 #include "player/PlayerReferences.h"
 

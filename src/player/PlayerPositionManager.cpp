@@ -1,4 +1,5 @@
 #include "player/PlayerPositionManager.h"
+
 #include "engine/data/FieldCodec.h"
 
 void PlayerPositionManager::Awake() {

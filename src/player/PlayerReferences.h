@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/physics/CharacterController.h"
 
 // The parts of the character that others move or animate; sits on the character's root.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // The character's needs and their decay tuning. One asset shared by everything that reads or
 // changes a need; its values live for the whole run and are not saved as such.

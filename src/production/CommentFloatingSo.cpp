@@ -1,6 +1,7 @@
 #include "production/CommentFloatingSo.h"
 
 #include "engine/data/FieldCodec.h"
+#include "engine/tween/EaseField.h"
 
 void CommentFloatingSo::Reflect(engine::Reflector<CommentFloatingSo>& r) {
     r.Field("youtubeSprite", &CommentFloatingSo::youtubeSprite)

@@ -4,9 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/EaseField.h"
 
 // The floating reward labels: the two currency icons and how a label rises.
 class CommentFloatingSo : public engine::DataAsset {

@@ -1,4 +1,5 @@
 #include "production/CommentFloatingUi.h"
+
 #include "engine/data/FieldCodec.h"
 
 void CommentFloatingUi::SetFloatUi(engine::Ref<engine::Sprite> iconSprite, const std::string& value) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // One video of the catalogue: its pictures, the subscribers that unlock it and the bonus it pays on
 // top of the quality-based award when published.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // Tuning of the video quality figure and the figures of the last computation, all in percentage
 // points. The ledger reads `totalVideoPercentage` when a video is published.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // The one switch of the debug log.
 class CustomDebugSettings : public engine::DataAsset {

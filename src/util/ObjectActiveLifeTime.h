@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // Deactivates its own object `objectLifeTime` seconds of game time after each enable; on a pooled
 // object that returns it to the pool.

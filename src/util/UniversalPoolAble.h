@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // Marks an object as pooled under `objectName`; deactivating the object, by whoever, returns it to the
 // running scene's pool.

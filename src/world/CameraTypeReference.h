@@ -3,7 +3,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "world/CameraType.h"
 
 // Names the situation a virtual camera's object stands for; the camera managers switch views by

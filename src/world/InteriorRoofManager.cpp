@@ -1,4 +1,5 @@
 #include "world/InteriorRoofManager.h"
+
 #include "engine/data/FieldCodec.h"
 
 void InteriorRoofManager::Start() {

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // The apartment's roof: hidden from the first frame of every load, shown while the recording
 // mini-game's camera looks at the desk.

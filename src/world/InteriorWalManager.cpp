@@ -1,4 +1,5 @@
 #include "world/InteriorWalManager.h"
+
 #include "engine/data/FieldCodec.h"
 
 void InteriorWalManager::DisAbleWall() {

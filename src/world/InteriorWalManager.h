@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/render/MeshRenderer.h"
 
 // A wall section that can come between the follow camera and the room. Hiding switches only its

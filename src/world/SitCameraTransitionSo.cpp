@@ -1,6 +1,7 @@
 #include "world/SitCameraTransitionSo.h"
 
 #include "engine/data/FieldCodec.h"
+#include "engine/tween/EaseField.h"
 
 void SitCameraTransitionSo::Reflect(engine::Reflector<SitCameraTransitionSo>& r) {
     r.Field("targetPosition", &SitCameraTransitionSo::targetPosition)

@@ -3,9 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/EaseField.h"
 
 // Authored pose of a tweened move to the sit view. The sit view is its own virtual camera, so
 // nothing reads these values yet.

@@ -13,7 +13,6 @@
 #include "core/GameRegistration.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/data/AssetDatabase.h"
-#include "engine/data/SceneLoader.h"
 #include "support/TempFolder.h"
 
 namespace {

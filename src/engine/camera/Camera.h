@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 

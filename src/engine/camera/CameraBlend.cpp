@@ -1,5 +1,7 @@
 #include "engine/camera/CameraBlend.h"
+
 #include "engine/data/FieldCodec.h"
+#include "engine/tween/EaseField.h"
 
 #include <algorithm>
 

@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/EaseField.h"
 
 namespace engine {
 

@@ -24,17 +24,14 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/data/ReflectionFwd.h"
+
 namespace engine {
 
 class Component;
 class DataAsset;
 class LoadContext;
 class CopyContext;
-
-// Specialise for every enum the data names: `static constexpr std::array names{"A", "B"};` in the
-// order of the values 0, 1, ...
-template <class E>
-struct EnumTraits;
 
 // What an authored value must be, beyond its type.
 struct FieldRules {

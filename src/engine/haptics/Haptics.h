@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/physics/Shape.h"
 
 namespace engine {

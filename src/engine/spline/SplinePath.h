@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/UiCall.h"
 

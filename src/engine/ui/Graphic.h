@@ -2,7 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+
 #include "engine/data/FieldCodec.h"
 
 #include <algorithm>

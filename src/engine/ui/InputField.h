@@ -6,7 +6,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/Text.h"
 

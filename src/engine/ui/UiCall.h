@@ -4,9 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
+
+class LoadContext;
 
 // A call written into a screen's data: "when clicked, run `operation` of the `component` on
 // `target`", for handlers bound in the authored screen rather than by code. Operations are
