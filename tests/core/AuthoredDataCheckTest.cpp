@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,10 @@ struct BrokenScene {
     std::function<void(json& scene, TempFolder& assets)> breakIt;
     std::vector<std::string> messages;
 };
+
+void PrintTo(const BrokenScene& scene, std::ostream* out) {
+    *out << scene.name;
+}
 
 class AuthoredDataCheckTest : public ::testing::TestWithParam<BrokenScene> {
 protected:

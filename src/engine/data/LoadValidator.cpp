@@ -25,7 +25,8 @@ namespace {
 void CollectTypes(const GameObject& object, std::unordered_set<std::type_index>& types,
                   std::vector<std::pair<const GameObject*, const TypeInfo*>>& needing) {
     for (const auto& component : object.components()) {
-        const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(*component.get())));
+        const Component& held = *component;
+        const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(held)));
         if (type == nullptr) {
             continue;
         }
@@ -80,7 +81,8 @@ void LoadValidator::CheckSiblingNames(const std::vector<GameObject*>& siblings, 
 
 void LoadValidator::CheckObject(const GameObject& object, LoadContext& context) {
     for (const auto& component : object.components()) {
-        const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(*component.get())));
+        const Component& held = *component;
+        const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(held)));
         if (type == nullptr) {
             continue;  // made by code, not authored
         }

@@ -36,7 +36,8 @@ const UiOperations::Operation* UiOperations::Find(const UiCall& call, Component*
         if (each->IsDestroyed()) {
             continue;
         }
-        const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(*each.get())));
+        const Component& held = *each;
+        const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(held)));
         if (type == nullptr || type->name != call.component) {
             continue;
         }
