@@ -1,5 +1,7 @@
 #include "core/DataSaveManager.h"
 
+#include "engine/data/DataFolder.h"
+
 #include <map>
 #include <memory>
 
@@ -9,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/data/DataFolder.h"
 #include "util/CustomDebug.h"
 
 engine::Ref<DataSavingSettings> DataSaveManager::_dataSavingSettings;
@@ -67,7 +70,20 @@ void DataSaveManager::LoadDataSaveSettings() {
     }
 }
 
+bool DataSaveManager::IsSafeFileName(const std::string& fileName) {
+    std::string why;
+    if (engine::DataFolder::IsPlainFileName(fileName, why)) {
+        return true;
+    }
+    engine::Log::Error("Saved game: refused the file name '" + fileName + "' (" + why +
+                       "); the save stays inside the data folder or is not made");
+    return false;
+}
+
 void DataSaveManager::SaveData(const std::string& data, const std::string& fileName, SaveFileType fileType) {
+    if (!IsSafeFileName(fileName)) {
+        return;
+    }
     const std::filesystem::path path = CreateDataPath(fileName, fileType);
     SaveSlot& slot = SlotFor(path);
     ReportWriteErrors();
@@ -84,6 +100,9 @@ SaveJob DataSaveManager::PrepareSave(const std::string& data) {
 }
 
 std::optional<std::string> DataSaveManager::GetData(const std::string& fileName, SaveFileType fileType) {
+    if (!IsSafeFileName(fileName)) {
+        return std::nullopt;
+    }
     const std::filesystem::path path = CreateDataPath(fileName, fileType);
     SaveSlot& slot = SlotFor(path);
     slot.writer.Flush();
@@ -118,6 +137,9 @@ std::optional<std::string> DataSaveManager::GetData(const std::string& fileName,
 
 std::optional<std::string> DataSaveManager::SetAsideUnreadable(const std::string& fileName,
                                                                SaveFileType fileType) {
+    if (!IsSafeFileName(fileName)) {
+        return std::nullopt;
+    }
     const std::filesystem::path path = CreateDataPath(fileName, fileType);
     SaveSlot& slot = SlotFor(path);
     slot.writer.Flush();
@@ -141,6 +163,9 @@ std::optional<std::string> DataSaveManager::SetAsideUnreadable(const std::string
 }
 
 void DataSaveManager::DeleteData(const std::string& fileName, SaveFileType fileType) {
+    if (!IsSafeFileName(fileName)) {
+        return;
+    }
     const std::filesystem::path path = CreateDataPath(fileName, fileType);
     std::string error;
     if (!SlotFor(path).writer.Delete(error)) {

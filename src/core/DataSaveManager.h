@@ -36,6 +36,9 @@ public:
     // For a text the caller could not parse: sets the file aside and offers the previous generation.
     static std::optional<std::string> SetAsideUnreadable(const std::string& fileName, SaveFileType fileType);
 
+    // The name comes from authored data and is checked at load; refusing it here as well (logged)
+    // keeps every read, write and delete inside the data folder whatever the caller passes.
+    static bool IsSafeFileName(const std::string& fileName);
     static std::filesystem::path CreateDataPath(const std::string& fileName, SaveFileType fileType);
     static std::string GetFileType(SaveFileType fileType);
     static bool CheckFile(const std::filesystem::path& path);

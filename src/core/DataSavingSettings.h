@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // How the saved game is stored: whether it is enciphered, and the pass phrase of the cipher. The
 // phrase lives only here; it is never written to the save or to a log.
@@ -12,8 +12,5 @@ public:
     bool isEncrypt = false;
     std::string securityKey;
 
-    static void Reflect(engine::Reflector<DataSavingSettings>& r) {
-        r.Field("isEncrypt", &DataSavingSettings::isEncrypt)
-            .Field("securityKey", &DataSavingSettings::securityKey);
-    }
+    static void Reflect(engine::Reflector<DataSavingSettings>& r);
 };

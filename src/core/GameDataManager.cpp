@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
 
 engine::Ref<GameDataManager> GameDataManager::Instance;
 
@@ -73,4 +74,11 @@ void GameDataManager::SaveData() {
 
 void GameDataManager::DeleteData() {
     DataSaveManager::DeleteData(gameInfoFileName, saveFileType);
+}
+
+void GameDataManager::Reflect(engine::Reflector<GameDataManager>& r) {
+    r.Field("saveFileType", &GameDataManager::saveFileType)
+        .Field("gameInfoFileName", &GameDataManager::gameInfoFileName)
+        .FileName()
+        .Field("gameInformation", &GameDataManager::gameInformation);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/GameInformationFields.h"
 #include "core/SaveFileType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 template <>
 struct engine::EnumTraits<SaveFileType> {
@@ -24,11 +25,7 @@ public:
     // Its authored value is the first-run record.
     GameInformation gameInformation;
 
-    static void Reflect(engine::Reflector<GameDataManager>& r) {
-        r.Field("saveFileType", &GameDataManager::saveFileType)
-            .Field("gameInfoFileName", &GameDataManager::gameInfoFileName)
-            .Field("gameInformation", &GameDataManager::gameInformation);
-    }
+    static void Reflect(engine::Reflector<GameDataManager>& r);
 
     int ExecutionOrder() const override { return -1; }
 

@@ -3,6 +3,8 @@
 #include "core/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
+#include "player/PlayerManager.h"
 
 engine::Ref<GameManager> GameManager::Instance;
 
@@ -39,4 +41,15 @@ engine::Routine GameManager::RestartRoutine() {
 
 void GameManager::ReloadScene() {
     engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
+}
+
+void GameManager::Reflect(engine::Reflector<GameManager>& r) {
+    r.Field("gameOverWait", &GameManager::gameOverWait)
+        .Min(0)
+        .Field("gameTimerManager", &GameManager::gameTimerManager)
+        .Required()
+        .Field("currencyManager", &GameManager::currencyManager)
+        .Required()
+        .Field("playerStatsManager", &GameManager::playerStatsManager)
+        .Required();
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "player/GameTimeManager.h"
 #include "player/PlayerStatsManager.h"
 
@@ -22,12 +22,7 @@ public:
     engine::Ref<PlayerStatsManager> playerStatsManager;
     engine::Action GameStartAction;
 
-    static void Reflect(engine::Reflector<GameManager>& r) {
-        r.Field("gameOverWait", &GameManager::gameOverWait)
-            .Field("gameTimerManager", &GameManager::gameTimerManager)
-            .Field("currencyManager", &GameManager::currencyManager)
-            .Field("playerStatsManager", &GameManager::playerStatsManager);
-    }
+    static void Reflect(engine::Reflector<GameManager>& r);
 
     int ExecutionOrder() const override { return -1; }
 

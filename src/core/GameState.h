@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 enum class GameState : int32_t { GameStart = 0, GameRunning = 1, GamePaused = 2, GameOver = 3 };
 

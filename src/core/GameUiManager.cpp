@@ -7,6 +7,9 @@
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
 #include "player/PlayerStatsManager.h"
 
 namespace {
@@ -85,4 +88,8 @@ void GameUiManager::ActiveRoamingView() {
         ShowView(hud->coinView);
         ShowView(hud->characterView);
     }
+}
+
+void GameUiManager::Reflect(engine::Reflector<GameUiManager>& r) {
+    r.NeedsInScene<ReferenceManager>().NeedsInScene<GameManager>().NeedsInScene<GameDataManager>();
 }

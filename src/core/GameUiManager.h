@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 class ReferenceManager;
 
@@ -14,7 +14,7 @@ class GameUiManager : public engine::Component {
 public:
     static constexpr const char* kDefaultName = "Player";
 
-    static void Reflect(engine::Reflector<GameUiManager>&) {}
+    static void Reflect(engine::Reflector<GameUiManager>& r);
 
     // The HUD's bars and counters from the needs and the ledger, then its two views shown.
     void UpdateUiStats();

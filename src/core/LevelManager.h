@@ -9,7 +9,5 @@ class LevelManager : public engine::Component {
 public:
     engine::Ref<LevelStateSo> levelStateSo;
 
-    static void Reflect(engine::Reflector<LevelManager>& r) {
-        r.Field("levelStateSo", &LevelManager::levelStateSo);
-    }
+    static void Reflect(engine::Reflector<LevelManager>& r);
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "core/LevelState.h"
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 template <>
 struct engine::EnumTraits<LevelState> {
@@ -14,7 +16,5 @@ class LevelStateSo : public engine::DataAsset {
 public:
     LevelState levelState = LevelState::Apartment;
 
-    static void Reflect(engine::Reflector<LevelStateSo>& r) {
-        r.Field("levelState", &LevelStateSo::levelState);
-    }
+    static void Reflect(engine::Reflector<LevelStateSo>& r);
 };

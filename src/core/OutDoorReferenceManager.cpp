@@ -1,9 +1,24 @@
 #include "core/OutDoorReferenceManager.h"
 
+#include "engine/data/FieldCodec.h"
+#include "engine/ui/Joystick.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerReferences.h"
+#include "world/CameraTypeReference.h"
+#include "world/OutdoorCameraManager.h"
+
 engine::Ref<OutDoorReferenceManager> OutDoorReferenceManager::Instance;
 
 void OutDoorReferenceManager::Awake() {
     if (!Instance) {
         Instance = this;
     }
+}
+
+void OutDoorReferenceManager::Reflect(engine::Reflector<OutDoorReferenceManager>& r) {
+    r.Field("variableJoyStick", &OutDoorReferenceManager::variableJoyStick)
+        .Field("playerManager", &OutDoorReferenceManager::playerManager)
+        .Field("playerReferences", &OutDoorReferenceManager::playerReferences)
+        .Field("outdoorCameraManager", &OutDoorReferenceManager::outdoorCameraManager)
+        .Field("cameraReferences", &OutDoorReferenceManager::cameraReferences);
 }

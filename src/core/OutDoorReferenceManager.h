@@ -4,12 +4,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
-#include "engine/ui/Joystick.h"
-#include "player/PlayerManager.h"
-#include "player/PlayerReferences.h"
-#include "world/CameraTypeReference.h"
-#include "world/OutdoorCameraManager.h"
+#include "engine/data/ReflectionFwd.h"
+
+// Only named here, as in ReferenceManager.h.
+namespace engine {
+class Joystick;
+}  // namespace engine
+class CameraTypeReference;
+class OutdoorCameraManager;
+class PlayerManager;
+class PlayerReferences;
 
 // The street scene's registry; same registration rule as the apartment's.
 class OutDoorReferenceManager : public engine::Component {
@@ -22,13 +26,7 @@ public:
     engine::Ref<OutdoorCameraManager> outdoorCameraManager;
     std::vector<engine::Ref<CameraTypeReference>> cameraReferences;
 
-    static void Reflect(engine::Reflector<OutDoorReferenceManager>& r) {
-        r.Field("variableJoyStick", &OutDoorReferenceManager::variableJoyStick)
-            .Field("playerManager", &OutDoorReferenceManager::playerManager)
-            .Field("playerReferences", &OutDoorReferenceManager::playerReferences)
-            .Field("outdoorCameraManager", &OutDoorReferenceManager::outdoorCameraManager)
-            .Field("cameraReferences", &OutDoorReferenceManager::cameraReferences);
-    }
+    static void Reflect(engine::Reflector<OutDoorReferenceManager>& r);
 
     int ExecutionOrder() const override { return -1; }
 

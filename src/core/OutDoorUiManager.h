@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // The street's HUD refresh, shortly after the scene's first frame.
 class OutDoorUiManager : public engine::Component {

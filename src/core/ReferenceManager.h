@@ -2,22 +2,27 @@
 
 #include <vector>
 
-#include "core/GameUiManager.h"
-#include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Joystick.h"
-#include "engine/ui/View.h"
-#include "player/PlayerManager.h"
-#include "player/PlayerReferences.h"
-#include "util/UniversalPoolAble.h"
-#include "world/CameraManager.h"
-#include "world/CameraTypeReference.h"
-#include "world/InteriorRoofManager.h"
+#include "engine/data/ReflectionFwd.h"
+
+// Only named here: a file that reads a slot includes that slot's header, so touching one of them
+// does not rebuild every user of the registry.
+namespace engine {
+class Button;
+class Camera;
+class GameObject;
+class InputField;
+class Joystick;
+class View;
+}  // namespace engine
+class CameraManager;
+class CameraTypeReference;
+class GameUiManager;
+class InteriorRoofManager;
+class PlayerManager;
+class PlayerReferences;
+class UniversalPoolAble;
 
 // The apartment scene's registry: every component of the scene reaches its collaborators through
 // it. Slots are authored with the scene and never change at run time.
@@ -45,27 +50,7 @@ public:
     engine::Ref<engine::View> playView;
     engine::Ref<engine::View> nameView;
 
-    static void Reflect(engine::Reflector<ReferenceManager>& r) {
-        r.Field("variableJoyStick", &ReferenceManager::variableJoyStick)
-            .Field("playerManager", &ReferenceManager::playerManager)
-            .Field("playerReferences", &ReferenceManager::playerReferences)
-            .Field("cameraManager", &ReferenceManager::cameraManager)
-            .Field("gameUiManager", &ReferenceManager::gameUiManager)
-            .Field("interiorRoofManager", &ReferenceManager::interiorRoofManager)
-            .Field("sleepParticle", &ReferenceManager::sleepParticle)
-            .Field("playParticle", &ReferenceManager::playParticle)
-            .Field("taskCompleteParticle", &ReferenceManager::taskCompleteParticle)
-            .Field("cameraReferences", &ReferenceManager::cameraReferences)
-            .Field("mainCamera", &ReferenceManager::mainCamera)
-            .Field("bubblePoolAble", &ReferenceManager::bubblePoolAble)
-            .Field("bubbleExplosionPoolAble", &ReferenceManager::bubbleExplosionPoolAble)
-            .Field("commentPoolAble", &ReferenceManager::commentPoolAble)
-            .Field("foodPoolAble", &ReferenceManager::foodPoolAble)
-            .Field("textInputField", &ReferenceManager::textInputField)
-            .Field("nameOkButton", &ReferenceManager::nameOkButton)
-            .Field("playView", &ReferenceManager::playView)
-            .Field("nameView", &ReferenceManager::nameView);
-    }
+    static void Reflect(engine::Reflector<ReferenceManager>& r);
 
     int ExecutionOrder() const override { return -1; }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // The names of the game's three scenes.
 class SceneInfoSo : public engine::DataAsset {
@@ -12,9 +12,5 @@ public:
     std::string outDoor;
     std::string pcRepair;
 
-    static void Reflect(engine::Reflector<SceneInfoSo>& r) {
-        r.Field("indoorScene", &SceneInfoSo::indoorScene)
-            .Field("outDoor", &SceneInfoSo::outDoor)
-            .Field("pcRepair", &SceneInfoSo::pcRepair);
-    }
+    static void Reflect(engine::Reflector<SceneInfoSo>& r);
 };

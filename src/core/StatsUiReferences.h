@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,18 +23,7 @@ public:
     engine::Ref<engine::RectTransform> youtubeRectTransform;
     engine::Ref<engine::RectTransform> coinRectTransform;
 
-    static void Reflect(engine::Reflector<StatsUiReferences>& r) {
-        r.Field("coinView", &StatsUiReferences::coinView)
-            .Field("characterView", &StatsUiReferences::characterView)
-            .Field("coinText", &StatsUiReferences::coinText)
-            .Field("youtubeText", &StatsUiReferences::youtubeText)
-            .Field("foodFillImage", &StatsUiReferences::foodFillImage)
-            .Field("energyFillImage", &StatsUiReferences::energyFillImage)
-            .Field("happinessFillImage", &StatsUiReferences::happinessFillImage)
-            .Field("currencyEffectParent", &StatsUiReferences::currencyEffectParent)
-            .Field("youtubeRectTransform", &StatsUiReferences::youtubeRectTransform)
-            .Field("coinRectTransform", &StatsUiReferences::coinRectTransform);
-    }
+    static void Reflect(engine::Reflector<StatsUiReferences>& r);
 
 protected:
     void Start() override;

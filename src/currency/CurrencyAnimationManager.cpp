@@ -5,6 +5,8 @@
 #include "core/StatsUiReferences.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/tween/EaseField.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/RectTransform.h"
 #include "production/CommentFloatingUi.h"
@@ -139,4 +141,24 @@ void CurrencyAnimationManager::ReduceCurrencyEffect() {
     for (int32_t i = 0; i < reduceMaxAmountEffect; ++i) {
         ShowReduceMoneyEffect();
     }
+}
+
+void CurrencyAnimationManager::Reflect(engine::Reflector<CurrencyAnimationManager>& r) {
+    r.Field("startPosition", &CurrencyAnimationManager::startPosition)
+        .Field("animationDurationMax", &CurrencyAnimationManager::animationDurationMax)
+        .Min(0)
+        .Field("animationDurationMin", &CurrencyAnimationManager::animationDurationMin)
+        .Min(0)
+        .Field("animationEase", &CurrencyAnimationManager::animationEase)
+        .Field("maxAmountEffect", &CurrencyAnimationManager::maxAmountEffect)
+        .Min(0)
+        .Field("commentFloatingSo", &CurrencyAnimationManager::commentFloatingSo)
+        .Field("reduceTargetPosition", &CurrencyAnimationManager::reduceTargetPosition)
+        .Field("reduceAnimationDurationMax", &CurrencyAnimationManager::reduceAnimationDurationMax)
+        .Min(0)
+        .Field("reduceAnimationDurationMin", &CurrencyAnimationManager::reduceAnimationDurationMin)
+        .Min(0)
+        .Field("reduceAnimationEase", &CurrencyAnimationManager::reduceAnimationEase)
+        .Field("reduceMaxAmountEffect", &CurrencyAnimationManager::reduceMaxAmountEffect)
+        .Min(0);
 }

@@ -6,9 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/EaseField.h"
 #include "production/CommentFloatingSo.h"
 
 namespace engine {
@@ -38,19 +37,7 @@ public:
     engine::Ease reduceAnimationEase = engine::Ease::OutQuad;
     int32_t reduceMaxAmountEffect = 0;
 
-    static void Reflect(engine::Reflector<CurrencyAnimationManager>& r) {
-        r.Field("startPosition", &CurrencyAnimationManager::startPosition)
-            .Field("animationDurationMax", &CurrencyAnimationManager::animationDurationMax)
-            .Field("animationDurationMin", &CurrencyAnimationManager::animationDurationMin)
-            .Field("animationEase", &CurrencyAnimationManager::animationEase)
-            .Field("maxAmountEffect", &CurrencyAnimationManager::maxAmountEffect)
-            .Field("commentFloatingSo", &CurrencyAnimationManager::commentFloatingSo)
-            .Field("reduceTargetPosition", &CurrencyAnimationManager::reduceTargetPosition)
-            .Field("reduceAnimationDurationMax", &CurrencyAnimationManager::reduceAnimationDurationMax)
-            .Field("reduceAnimationDurationMin", &CurrencyAnimationManager::reduceAnimationDurationMin)
-            .Field("reduceAnimationEase", &CurrencyAnimationManager::reduceAnimationEase)
-            .Field("reduceMaxAmountEffect", &CurrencyAnimationManager::reduceMaxAmountEffect);
-    }
+    static void Reflect(engine::Reflector<CurrencyAnimationManager>& r);
 
     // The amounts do not shape the burst.
     void CurrencyEffect(int32_t moneyAmount, int32_t subsAmount);

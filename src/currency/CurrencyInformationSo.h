@@ -4,7 +4,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // Coin and subscriber tuning, and the live totals while the game runs. Only the ledger changes the
 // totals; the two notifications fire after every change.
@@ -23,15 +23,5 @@ public:
     int32_t perCommentMoney = 0;
     int32_t perCommentSubs = 0;
 
-    static void Reflect(engine::Reflector<CurrencyInformationSo>& r) {
-        r.Field("totalCoin", &CurrencyInformationSo::totalCoin)
-            .Field("startCoin", &CurrencyInformationSo::startCoin)
-            .Field("totalSubs", &CurrencyInformationSo::totalSubs)
-            .Field("perVideoMoney", &CurrencyInformationSo::perVideoMoney)
-            .Field("moneyOnVideoPercentage", &CurrencyInformationSo::moneyOnVideoPercentage)
-            .Field("perVideoSubs", &CurrencyInformationSo::perVideoSubs)
-            .Field("subsOnVideoPercentage", &CurrencyInformationSo::subsOnVideoPercentage)
-            .Field("perCommentMoney", &CurrencyInformationSo::perCommentMoney)
-            .Field("perCommentSubs", &CurrencyInformationSo::perCommentSubs);
-    }
+    static void Reflect(engine::Reflector<CurrencyInformationSo>& r);
 };

@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "currency/CurrencyAnimationManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodec.h"
 
 int32_t CurrencyManager::SaturatingAdd(int32_t total, int64_t change) {
     const int64_t sum = static_cast<int64_t>(total) + change;
@@ -61,6 +62,9 @@ void CurrencyManager::Start() {
 }
 
 void CurrencyManager::IncreaseCoin(int32_t amount, bool isAnimation) {
+    if (!currencyInformationSo) {
+        return;
+    }
     ChangeTotal(currencyInformationSo->totalCoin, amount, currencyInformationSo->CoinChangeAction);
     if (CurrencyUiManager* display = Display()) {
         display->UpdateCoinText(isAnimation);
@@ -68,6 +72,9 @@ void CurrencyManager::IncreaseCoin(int32_t amount, bool isAnimation) {
 }
 
 void CurrencyManager::DecreaseCoin(int32_t amount, bool isAnimation) {
+    if (!currencyInformationSo) {
+        return;
+    }
     ChangeTotal(currencyInformationSo->totalCoin, -static_cast<int64_t>(amount),
                 currencyInformationSo->CoinChangeAction);
     if (_currencyAnimationManager) {
@@ -79,6 +86,9 @@ void CurrencyManager::DecreaseCoin(int32_t amount, bool isAnimation) {
 }
 
 void CurrencyManager::AddSubs(int32_t amount, bool isAnimation) {
+    if (!currencyInformationSo) {
+        return;
+    }
     ChangeTotal(currencyInformationSo->totalSubs, amount, currencyInformationSo->SubsChangeAction);
     if (CurrencyUiManager* display = Display()) {
         display->UpdateSubText(isAnimation);
@@ -86,6 +96,9 @@ void CurrencyManager::AddSubs(int32_t amount, bool isAnimation) {
 }
 
 void CurrencyManager::RemoveSubs(int32_t amount, bool isAnimation) {
+    if (!currencyInformationSo) {
+        return;
+    }
     ChangeTotal(currencyInformationSo->totalSubs, -static_cast<int64_t>(amount),
                 currencyInformationSo->SubsChangeAction);
     if (CurrencyUiManager* display = Display()) {
@@ -120,18 +133,25 @@ void CurrencyManager::UpdateCurrencyValues() {
 
 void CurrencyManager::GiveStartCoin() {
     if (GameDataManager::Instance &&
-        !GameDataManager::Instance->gameInformation.tutorialInfo.isApartmentTutorialShown) {
+        !GameDataManager::Instance->gameInformation.tutorialInfo.isApartmentTutorialShown &&
+        currencyInformationSo) {
         IncreaseCoin(currencyInformationSo->startCoin, false);
     }
 }
 
 void CurrencyManager::CalculatePublishedVideoAwardsPerTick() {
+    if (!currencyInformationSo) {
+        return;
+    }
     CurrencyInformationSo& info = *currencyInformationSo;
     info.moneyOnVideoPercentage = static_cast<float>(info.perVideoMoney) / 100.0f;
     info.subsOnVideoPercentage = static_cast<float>(info.perVideoSubs) / 100.0f;
 }
 
 void CurrencyManager::CalculatePublishedVideoAwards(const VideoItemInfo& videoItemInfo) {
+    if (!currencyInformationSo) {
+        return;
+    }
     const float quality = videoPercentageSo ? videoPercentageSo->totalVideoPercentage : 0.0f;
     const CurrencyInformationSo& info = *currencyInformationSo;
     _moneyAward = VideoAward(info.moneyOnVideoPercentage, quality, videoItemInfo.bonusMoneyAward);
@@ -153,4 +173,13 @@ void CurrencyManager::ShowingForViedo() {
     if (_currencyAnimationManager) {
         _currencyAnimationManager->CurrencyEffect(100, 100);
     }
+}
+
+void CurrencyManager::Reflect(engine::Reflector<CurrencyManager>& r) {
+    r.Field("currencyInformationSo", &CurrencyManager::currencyInformationSo)
+        .Field("isSaveCoin", &CurrencyManager::isSaveCoin)
+        .Field("videoPercentageSo", &CurrencyManager::videoPercentageSo)
+        .Field("awardUpdateDelay", &CurrencyManager::awardUpdateDelay)
+        .Min(0)
+        .Field("currencyUiManager", &CurrencyManager::currencyUiManager);
 }

@@ -6,7 +6,7 @@
 #include "currency/CurrencyUiManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "production/VideoItemInfo.h"
 #include "production/VideoPercentageSo.h"
 
@@ -29,13 +29,7 @@ public:
     // The HUD of the scene loaded last; read and set it through core/Hud.h.
     engine::Ref<StatsUiReferences> statsUiReferences;
 
-    static void Reflect(engine::Reflector<CurrencyManager>& r) {
-        r.Field("currencyInformationSo", &CurrencyManager::currencyInformationSo)
-            .Field("isSaveCoin", &CurrencyManager::isSaveCoin)
-            .Field("videoPercentageSo", &CurrencyManager::videoPercentageSo)
-            .Field("awardUpdateDelay", &CurrencyManager::awardUpdateDelay)
-            .Field("currencyUiManager", &CurrencyManager::currencyUiManager);
-    }
+    static void Reflect(engine::Reflector<CurrencyManager>& r);
 
     void IncreaseCoin(int32_t amount, bool isAnimation);
     // Not checked against the total: buy buttons are only enabled when the price is affordable.

@@ -4,6 +4,7 @@
 
 #include "core/Hud.h"
 #include "core/StatsUiReferences.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/tween/TweenService.h"
 
 void CurrencyUiManager::UpdateCoinText(bool isAnimation) {
@@ -54,4 +55,8 @@ int32_t CurrencyUiManager::ShownValue(const std::string& label) {
         return 0;
     }
     return value;
+}
+
+void CurrencyUiManager::Reflect(engine::Reflector<CurrencyUiManager>& r) {
+    r.Field("currencyInformationSo", &CurrencyUiManager::currencyInformationSo);
 }

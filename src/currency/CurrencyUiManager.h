@@ -6,7 +6,7 @@
 #include "currency/CurrencyInformationSo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/ui/Text.h"
 
 // Writes the live totals into the HUD counters, at once or counting from the number shown.
@@ -16,9 +16,7 @@ public:
 
     engine::Ref<CurrencyInformationSo> currencyInformationSo;
 
-    static void Reflect(engine::Reflector<CurrencyUiManager>& r) {
-        r.Field("currencyInformationSo", &CurrencyUiManager::currencyInformationSo);
-    }
+    static void Reflect(engine::Reflector<CurrencyUiManager>& r);
 
     // Without a registered HUD (or with its label gone) there is nothing to write: skipped quietly,
     // the start screen's refresh shows the totals once the HUD is there.

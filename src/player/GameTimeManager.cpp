@@ -1,6 +1,7 @@
 #include "player/GameTimeManager.h"
 
 #include "core/GameManager.h"
+#include "engine/data/FieldCodec.h"
 #include "player/PlayerStatsManager.h"
 
 void GameTimeManager::GameStartResponse() {
@@ -45,4 +46,8 @@ void GameTimeManager::CheckForStatsUpdate() {
         stats.foodTimeCount = 0.0f;
         needs.UpdatePlayerStats(StatsType::Food);
     }
+}
+
+void GameTimeManager::Reflect(engine::Reflector<GameTimeManager>& r) {
+    r.NeedsInScene<GameManager>().Field("playerStatsSo", &GameTimeManager::playerStatsSo).Required();
 }

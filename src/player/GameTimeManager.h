@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "player/PlayerStatsSo.h"
 
 // The game clock: once per second of real time, from Play on, it counts and lowers at most one need
@@ -16,9 +16,7 @@ public:
     int32_t timeCount = 0;
     bool isTimerStop = false;
 
-    static void Reflect(engine::Reflector<GameTimeManager>& r) {
-        r.Field("playerStatsSo", &GameTimeManager::playerStatsSo);
-    }
+    static void Reflect(engine::Reflector<GameTimeManager>& r);
 
     void GameStartResponse();
     // One need per tick, energy first, then happiness, then food.

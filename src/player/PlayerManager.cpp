@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 
 void PlayerManager::Awake() {
     playerMovementManager = gameObject().GetComponent<PlayerMovementManager>();

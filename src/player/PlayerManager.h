@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "player/PlayerMovementManager.h"
 
 // The character's activity state: free walking, or one of the four furniture activities. Sits on

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
 
 void PlayerMovementManager::OnGameStartResponse() {
     EnablePlayerMovementInteraction();
@@ -69,4 +70,16 @@ glm::vec3 PlayerMovementManager::SmoothDirection(glm::vec3 current, glm::vec3 ta
         out = target;
     }
     return out;
+}
+
+void PlayerMovementManager::Reflect(engine::Reflector<PlayerMovementManager>& r) {
+    r.Field("isMovementInput", &PlayerMovementManager::isMovementInput)
+        .Field("movementSpeed", &PlayerMovementManager::movementSpeed)
+        .Min(0)
+        .Field("rotationSpeed", &PlayerMovementManager::rotationSpeed)
+        .Min(0)
+        .Field("variableJoyStick", &PlayerMovementManager::variableJoyStick)
+        .Field("playerReferences", &PlayerMovementManager::playerReferences)
+        .Required()
+        .Field("sceneInfoSo", &PlayerMovementManager::sceneInfoSo);
 }

@@ -5,7 +5,7 @@
 #include "core/SceneInfoSo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/ui/Joystick.h"
 #include "player/PlayerReferences.h"
 
@@ -22,14 +22,7 @@ public:
     engine::Ref<PlayerReferences> playerReferences;
     engine::Ref<SceneInfoSo> sceneInfoSo;
 
-    static void Reflect(engine::Reflector<PlayerMovementManager>& r) {
-        r.Field("isMovementInput", &PlayerMovementManager::isMovementInput)
-            .Field("movementSpeed", &PlayerMovementManager::movementSpeed)
-            .Field("rotationSpeed", &PlayerMovementManager::rotationSpeed)
-            .Field("variableJoyStick", &PlayerMovementManager::variableJoyStick)
-            .Field("playerReferences", &PlayerMovementManager::playerReferences)
-            .Field("sceneInfoSo", &PlayerMovementManager::sceneInfoSo);
-    }
+    static void Reflect(engine::Reflector<PlayerMovementManager>& r);
 
     void OnGameStartResponse();
     void EnablePlayerMovementInteraction();

@@ -1,5 +1,7 @@
 #include "player/PlayerPositionManager.h"
 
+#include "engine/data/FieldCodec.h"
+
 void PlayerPositionManager::Awake() {
     if (playerStatsSo && playerStatsSo->isGameStart) {
         SetPlayerPositionAtGameStart();
@@ -11,4 +13,11 @@ void PlayerPositionManager::SetPlayerPositionAtGameStart() {
         player->transform().SetPosition(playerGameStartPosition);
     }
     playerStatsSo->isGameStart = false;
+}
+
+void PlayerPositionManager::Reflect(engine::Reflector<PlayerPositionManager>& r) {
+    r.Field("playerGameStartPosition", &PlayerPositionManager::playerGameStartPosition)
+        .Field("playerStatsSo", &PlayerPositionManager::playerStatsSo)
+        .Required()
+        .Field("player", &PlayerPositionManager::player);
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "player/PlayerStatsSo.h"
 
 // Puts the character at its start position once per run, in the first scene holding this component.
@@ -16,11 +16,7 @@ public:
     // The character's root.
     engine::Ref<engine::GameObject> player;
 
-    static void Reflect(engine::Reflector<PlayerPositionManager>& r) {
-        r.Field("playerGameStartPosition", &PlayerPositionManager::playerGameStartPosition)
-            .Field("playerStatsSo", &PlayerPositionManager::playerStatsSo)
-            .Field("player", &PlayerPositionManager::player);
-    }
+    static void Reflect(engine::Reflector<PlayerPositionManager>& r);
 
     void SetPlayerPositionAtGameStart();
 

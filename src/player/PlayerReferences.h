@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/physics/CharacterController.h"
 
 // The parts of the character that others move or animate; sits on the character's root.
@@ -18,11 +18,5 @@ public:
     engine::Ref<engine::GameObject> characterModel;
     engine::Ref<engine::GameObject> headPhoneParent;
 
-    static void Reflect(engine::Reflector<PlayerReferences>& r) {
-        r.Field("playerTransform", &PlayerReferences::playerTransform)
-            .Field("playerAnimator", &PlayerReferences::playerAnimator)
-            .Field("characterController", &PlayerReferences::characterController)
-            .Field("characterModel", &PlayerReferences::characterModel)
-            .Field("headPhoneParent", &PlayerReferences::headPhoneParent);
-    }
+    static void Reflect(engine::Reflector<PlayerReferences>& r);
 };

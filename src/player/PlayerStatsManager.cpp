@@ -3,6 +3,7 @@
 #include "core/GameDataManager.h"
 #include "core/Hud.h"
 #include "core/StatsUiReferences.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/tween/TweenService.h"
 
 namespace {
@@ -88,4 +89,11 @@ void PlayerStatsManager::CopyStatsToSavedData() {
     saved.foodFillAmount = playerStats->foodFillAmount;
     saved.energyFillAmount = playerStats->energyFillAmount;
     saved.happinessFillAmount = playerStats->happinessFillAmount;
+}
+
+void PlayerStatsManager::Reflect(engine::Reflector<PlayerStatsManager>& r) {
+    r.NeedsInScene<GameDataManager>()
+        .Field("playerStats", &PlayerStatsManager::playerStats)
+        .Required()
+        .Field("isReset", &PlayerStatsManager::isReset);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/ui/Image.h"
 #include "player/PlayerStatsSo.h"
 #include "player/StatsType.h"
@@ -15,10 +15,7 @@ public:
     // Start every launch with all needs at half.
     bool isReset = false;
 
-    static void Reflect(engine::Reflector<PlayerStatsManager>& r) {
-        r.Field("playerStats", &PlayerStatsManager::playerStats)
-            .Field("isReset", &PlayerStatsManager::isReset);
-    }
+    static void Reflect(engine::Reflector<PlayerStatsManager>& r);
 
     void SetFromSavedData();
     // Puts the HUD bars at the needs at once, without animation.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // The character's needs and their decay tuning. One asset shared by everything that reads or
 // changes a need; its values live for the whole run and are not saved as such.
@@ -28,25 +28,5 @@ public:
     // True at launch; cleared once the character has been put at its start position.
     bool isGameStart = true;
 
-    static void Reflect(engine::Reflector<PlayerStatsSo>& r) {
-        r.Field("playerEnergy", &PlayerStatsSo::playerEnergy)
-            .Field("playerFood", &PlayerStatsSo::playerFood)
-            .Field("playerHappiness", &PlayerStatsSo::playerHappiness)
-            .Field("totalInteractionTime", &PlayerStatsSo::totalInteractionTime)
-            .Field("fillStep", &PlayerStatsSo::fillStep)
-            .Field("statsDecreaseStep", &PlayerStatsSo::statsDecreaseStep)
-            .Field("energyIdleDefault", &PlayerStatsSo::energyIdleDefault)
-            .Field("energyTimeCount", &PlayerStatsSo::energyTimeCount)
-            .Field("energyFillAmount", &PlayerStatsSo::energyFillAmount)
-            .Field("foodIdleDefault", &PlayerStatsSo::foodIdleDefault)
-            .Field("foodTimeCount", &PlayerStatsSo::foodTimeCount)
-            .Field("foodFillAmount", &PlayerStatsSo::foodFillAmount)
-            .Field("happinessIdleDefault", &PlayerStatsSo::happinessIdleDefault)
-            .Field("happinessTimeCount", &PlayerStatsSo::happinessTimeCount)
-            .Field("happinessFillAmount", &PlayerStatsSo::happinessFillAmount)
-            .Field("energyIdleDifference", &PlayerStatsSo::energyIdleDifference)
-            .Field("foodIdleDifference", &PlayerStatsSo::foodIdleDifference)
-            .Field("happinessIdleDifference", &PlayerStatsSo::happinessIdleDifference)
-            .Field("isGameStart", &PlayerStatsSo::isGameStart);
-    }
+    static void Reflect(engine::Reflector<PlayerStatsSo>& r);
 };

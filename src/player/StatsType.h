@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/data/FieldCodec.h"
+#include "engine/data/ReflectionFwd.h"
 
 // The character's three needs.
 enum class StatsType : int32_t { Food = 0, Energy = 1, Happiness = 2 };

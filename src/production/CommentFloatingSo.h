@@ -4,9 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/EaseField.h"
 
 // The floating reward labels: the two currency icons and how a label rises.
 class CommentFloatingSo : public engine::DataAsset {
@@ -19,12 +18,5 @@ public:
     float floatDuration = 1.0f;
     engine::Ease floatingEase = engine::Ease::OutQuad;
 
-    static void Reflect(engine::Reflector<CommentFloatingSo>& r) {
-        r.Field("youtubeSprite", &CommentFloatingSo::youtubeSprite)
-            .Field("moneySprite", &CommentFloatingSo::moneySprite)
-            .Field("startPosition", &CommentFloatingSo::startPosition)
-            .Field("floatTarget", &CommentFloatingSo::floatTarget)
-            .Field("floatDuration", &CommentFloatingSo::floatDuration)
-            .Field("floatingEase", &CommentFloatingSo::floatingEase);
-    }
+    static void Reflect(engine::Reflector<CommentFloatingSo>& r);
 };

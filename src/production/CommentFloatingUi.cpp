@@ -1,5 +1,7 @@
 #include "production/CommentFloatingUi.h"
 
+#include "engine/data/FieldCodec.h"
+
 void CommentFloatingUi::SetFloatUi(engine::Ref<engine::Sprite> iconSprite, const std::string& value) {
     if (icon) {
         icon->sprite = iconSprite;
@@ -7,4 +9,8 @@ void CommentFloatingUi::SetFloatUi(engine::Ref<engine::Sprite> iconSprite, const
     if (valueText) {
         valueText->text = value;
     }
+}
+
+void CommentFloatingUi::Reflect(engine::Reflector<CommentFloatingUi>& r) {
+    r.Field("icon", &CommentFloatingUi::icon).Field("valueText", &CommentFloatingUi::valueText);
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -15,9 +15,7 @@ public:
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Text> valueText;
 
-    static void Reflect(engine::Reflector<CommentFloatingUi>& r) {
-        r.Field("icon", &CommentFloatingUi::icon).Field("valueText", &CommentFloatingUi::valueText);
-    }
+    static void Reflect(engine::Reflector<CommentFloatingUi>& r);
 
     void SetFloatUi(engine::Ref<engine::Sprite> iconSprite, const std::string& value);
 };

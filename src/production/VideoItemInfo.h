@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // One video of the catalogue: its pictures, the subscribers that unlock it and the bonus it pays on
 // top of the quality-based award when published.
@@ -16,11 +16,5 @@ struct VideoItemInfo {
     int32_t bonusMoneyAward = 0;
     int32_t bonusSubsAward = 0;
 
-    static void Reflect(engine::Reflector<VideoItemInfo>& r) {
-        r.Field("videoIcon", &VideoItemInfo::videoIcon)
-            .Field("bannerSprite", &VideoItemInfo::bannerSprite)
-            .Field("subscriberAmount", &VideoItemInfo::subscriberAmount)
-            .Field("bonusMoneyAward", &VideoItemInfo::bonusMoneyAward)
-            .Field("bonusSubsAward", &VideoItemInfo::bonusSubsAward);
-    }
+    static void Reflect(engine::Reflector<VideoItemInfo>& r);
 };

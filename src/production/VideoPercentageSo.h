@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // Tuning of the video quality figure and the figures of the last computation, all in percentage
 // points. The ledger reads `totalVideoPercentage` when a video is published.
@@ -16,14 +16,5 @@ public:
     float minimumPercentage = 0.0f;
     float totalVideoPercentage = 0.0f;
 
-    static void Reflect(engine::Reflector<VideoPercentageSo>& r) {
-        r.Field("percentagePerStats", &VideoPercentageSo::percentagePerStats)
-            .Field("foodPercentage", &VideoPercentageSo::foodPercentage)
-            .Field("energyPercentage", &VideoPercentageSo::energyPercentage)
-            .Field("happinessPercentage", &VideoPercentageSo::happinessPercentage)
-            .Field("pcPercentage", &VideoPercentageSo::pcPercentage)
-            .Field("maxPercentagePc", &VideoPercentageSo::maxPercentagePc)
-            .Field("minimumPercentage", &VideoPercentageSo::minimumPercentage)
-            .Field("totalVideoPercentage", &VideoPercentageSo::totalVideoPercentage);
-    }
+    static void Reflect(engine::Reflector<VideoPercentageSo>& r);
 };

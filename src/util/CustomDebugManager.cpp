@@ -1,5 +1,6 @@
 #include "util/CustomDebugManager.h"
 
+#include "engine/data/FieldCodec.h"
 #include "util/CustomDebug.h"
 
 void CustomDebugManager::ShowNormalDebug() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // Deactivates its own object `objectLifeTime` seconds of game time after each enable; on a pooled
 // object that returns it to the pool.
@@ -10,9 +10,7 @@ class ObjectActiveLifeTime : public engine::Component {
 public:
     float objectLifeTime = 1.0f;
 
-    static void Reflect(engine::Reflector<ObjectActiveLifeTime>& r) {
-        r.Field("objectLifeTime", &ObjectActiveLifeTime::objectLifeTime);
-    }
+    static void Reflect(engine::Reflector<ObjectActiveLifeTime>& r);
 
 protected:
     void OnEnable() override;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // Marks an object as pooled under `objectName`; deactivating the object, by whoever, returns it to the
 // running scene's pool.
@@ -11,9 +11,7 @@ class UniversalPoolAble : public engine::Component {
 public:
     std::string objectName;
 
-    static void Reflect(engine::Reflector<UniversalPoolAble>& r) {
-        r.Field("objectName", &UniversalPoolAble::objectName);
-    }
+    static void Reflect(engine::Reflector<UniversalPoolAble>& r);
 
 protected:
     void OnDisable() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
 #include "util/UniversalPoolAble.h"
 
 engine::Ref<UniversalPoolManager> UniversalPoolManager::Instance;

@@ -2,6 +2,7 @@
 
 #include "core/ReferenceManager.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "world/CameraSwitch.h"
 
 void CameraManager::Start() {
@@ -54,4 +55,9 @@ void CameraManager::SitCameraTransition() {
 
 void CameraManager::TableInteraction() {
     TableInteractionAction.Invoke();
+}
+
+void CameraManager::Reflect(engine::Reflector<CameraManager>& r) {
+    r.Field("levelStateSo", &CameraManager::levelStateSo)
+        .Field("sitCameraTransitionSo", &CameraManager::sitCameraTransitionSo);
 }

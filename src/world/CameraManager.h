@@ -4,7 +4,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "world/CameraType.h"
 #include "world/CameraTypeReference.h"
 #include "world/SitCameraTransitionSo.h"
@@ -25,10 +25,7 @@ public:
 
     static constexpr float kTableInteractionDelay = 1.0f;
 
-    static void Reflect(engine::Reflector<CameraManager>& r) {
-        r.Field("levelStateSo", &CameraManager::levelStateSo)
-            .Field("sitCameraTransitionSo", &CameraManager::sitCameraTransitionSo);
-    }
+    static void Reflect(engine::Reflector<CameraManager>& r);
 
     void ActiveCamera(CameraType type);
     void ActiveFollowCamera();

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // One authored view per situation: 0 to 5 in the apartment, 6 and 7 in the street.
 enum class CameraType : int32_t {

@@ -1,6 +1,7 @@
 #include "world/FollowCameraManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/physics/Collider.h"
 #include "world/InteriorWalManager.h"
 

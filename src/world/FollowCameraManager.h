@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // On the follow camera's object, next to its trigger volume (and the kinematic body that lets the
 // static walls be noticed): hides the "backwall" sections while they overlap the trigger.

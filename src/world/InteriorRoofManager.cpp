@@ -1,5 +1,7 @@
 #include "world/InteriorRoofManager.h"
 
+#include "engine/data/FieldCodec.h"
+
 void InteriorRoofManager::Start() {
     SetRoofActive(false);
 }
@@ -16,4 +18,8 @@ void InteriorRoofManager::SetRoofActive(bool active) {
     if (engine::GameObject* object = roof.Get()) {
         object->SetActive(active);
     }
+}
+
+void InteriorRoofManager::Reflect(engine::Reflector<InteriorRoofManager>& r) {
+    r.Field("roof", &InteriorRoofManager::roof);
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 // The apartment's roof: hidden from the first frame of every load, shown while the recording
 // mini-game's camera looks at the desk.
@@ -11,9 +11,7 @@ class InteriorRoofManager : public engine::Component {
 public:
     engine::Ref<engine::GameObject> roof;
 
-    static void Reflect(engine::Reflector<InteriorRoofManager>& r) {
-        r.Field("roof", &InteriorRoofManager::roof);
-    }
+    static void Reflect(engine::Reflector<InteriorRoofManager>& r);
 
     void ActiveRoof();
     void DeActiveRoof();

@@ -1,5 +1,7 @@
 #include "world/InteriorWalManager.h"
 
+#include "engine/data/FieldCodec.h"
+
 void InteriorWalManager::DisAbleWall() {
     SetRenderersEnabled(false);
 }
@@ -14,4 +16,10 @@ void InteriorWalManager::SetRenderersEnabled(bool enabled) {
             mesh->SetEnabled(enabled);
         }
     }
+}
+
+void InteriorWalManager::Reflect(engine::Reflector<InteriorWalManager>& r) {
+    r.Field("wallMeshRenderer", &InteriorWalManager::wallMeshRenderer)
+        .Field("wallHighMeshRenderer", &InteriorWalManager::wallHighMeshRenderer)
+        .Field("windowsMeshRenderer", &InteriorWalManager::windowsMeshRenderer);
 }

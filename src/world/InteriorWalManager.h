@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/render/MeshRenderer.h"
 
 // A wall section that can come between the follow camera and the room. Hiding switches only its
@@ -13,11 +13,7 @@ public:
     engine::Ref<engine::MeshRenderer> wallHighMeshRenderer;
     engine::Ref<engine::MeshRenderer> windowsMeshRenderer;
 
-    static void Reflect(engine::Reflector<InteriorWalManager>& r) {
-        r.Field("wallMeshRenderer", &InteriorWalManager::wallMeshRenderer)
-            .Field("wallHighMeshRenderer", &InteriorWalManager::wallHighMeshRenderer)
-            .Field("windowsMeshRenderer", &InteriorWalManager::windowsMeshRenderer);
-    }
+    static void Reflect(engine::Reflector<InteriorWalManager>& r);
 
     void DisAbleWall();
     void EnableWall();

@@ -2,6 +2,7 @@
 
 #include "core/OutDoorReferenceManager.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "world/CameraSwitch.h"
 
 void OutdoorCameraManager::Start() {

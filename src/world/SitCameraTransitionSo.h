@@ -3,9 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/EaseField.h"
 
 // Authored pose of a tweened move to the sit view. The sit view is its own virtual camera, so
 // nothing reads these values yet.
@@ -16,10 +15,5 @@ public:
     float animationDuration = 0.0f;  // seconds
     engine::Ease animationEase = engine::Ease::Linear;
 
-    static void Reflect(engine::Reflector<SitCameraTransitionSo>& r) {
-        r.Field("targetPosition", &SitCameraTransitionSo::targetPosition)
-            .Field("targetRotation", &SitCameraTransitionSo::targetRotation)
-            .Field("animationDuration", &SitCameraTransitionSo::animationDuration)
-            .Field("animationEase", &SitCameraTransitionSo::animationEase);
-    }
+    static void Reflect(engine::Reflector<SitCameraTransitionSo>& r);
 };

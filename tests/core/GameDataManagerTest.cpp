@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -211,6 +212,25 @@ TEST_F(GameDataManagerTest, FileTypeChoosesTheExtension) {
         SaveAndFlush(manager);
         EXPECT_TRUE(std::filesystem::is_regular_file(data.path() / c.file)) << c.type;
     }
+}
+
+// The load refuses such names; a name changed at run time is refused again before any file access.
+TEST_F(GameDataManagerTest, ANameThatIsAPathIsRefusedAtRunTimeAndNothingIsWrittenOutsideTheData) {
+    GameDataManager& manager = Launch();
+    const std::vector<std::string> before = FilesInData();
+    for (const std::string name : {"../escaped", "../../escaped", "", "sub/GameInfo", "a\\b", ".."}) {
+        capture->Clear();
+        manager.gameInfoFileName = name;
+        SaveAndFlush(manager);
+        manager.DeleteData();
+        EXPECT_FALSE(DataSaveManager::GetData(name, SaveFileType::JsonFile)) << name;
+        const std::vector<std::string> errors = capture->Texts(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 3u) << name;
+        EXPECT_THAT(errors[0], ::testing::HasSubstr("refused the file name '" + name + "'"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.path().parent_path() / "escaped.json"));
+    EXPECT_FALSE(std::filesystem::exists(data.path().parent_path().parent_path() / "escaped.json"));
+    EXPECT_EQ(FilesInData(), before);
 }
 
 TEST_F(GameDataManagerTest, FailedWriteIsReportedKeepsTheOldFileAndTheNextSaveRetries) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/DataSaveManager.h"
 #include "core/GameManager.h"
 #include "core/GameRegistration.h"
@@ -9,11 +11,12 @@
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyManager.h"
 #include "engine/app/HeadlessRunner.h"
+#include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-constexpr const char* kSceneFile = R"({"objects": [
+const std::string kSceneFile = R"({"objects": [
   {"name": "GameManager", "components": [
     {"type": "GameManager", "gameOverWait": 0, "gameTimerManager": "GameManager",
      "currencyManager": "GameManager", "playerStatsManager": "GameManager"},
@@ -21,15 +24,17 @@ constexpr const char* kSceneFile = R"({"objects": [
     {"type": "PlayerStatsManager", "playerStats": "data/Player Stats"},
     {"type": "GameTimeManager", "playerStatsSo": "data/Player Stats"}]},
   {"name": "GameData", "components": [{"type": "GameDataManager"}]},
-  {"name": "ReferenceManager", "components": [{"type": "ReferenceManager"}]},
-  {"name": "HUD", "components": [{"type": "StatsUiReferences"}]}
-]})";
+  {"name": "ReferenceManager", "components": [{"type": "ReferenceManager", )" +
+                               std::string(kRegistryScreenSlots) + R"(}]},
+  {"name": "HUD", "components": [{"type": "StatsUiReferences"}]},)" +
+                               std::string(kRegistryScreens) + "]}";
 
 class GameManagerTest : public ::testing::Test {
 protected:
     GameManagerTest() : runner({assets.path(), data.path()}, &RegisterGame) {
         assets.Write("scenes/Apartment.json", kSceneFile);
-        assets.Write("data/Player Stats.json", R"({"type": "PlayerStatsSo", "statsDecreaseStep": 10})");
+        assets.Write("data/Player Stats.json", R"({"type": "PlayerStatsSo", "statsDecreaseStep": 10,
+            "energyIdleDifference": 30, "foodIdleDifference": 20, "happinessIdleDifference": 25})");
     }
 
     ~GameManagerTest() override { DataSaveManager::Shutdown(); }

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "production/VideoPercentageSo.h"
 #include "support/GameLaunch.h"
+#include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
 
 // The HUD the way the scenes lay it out: counters, the two icons and the parent of the effects.
@@ -68,6 +69,8 @@ protected:
         assets.Write("data/Currency Information.json", R"({"type": "CurrencyInformationSo", "startCoin": 200,
             "perVideoMoney": 50, "perVideoSubs": 20, "perCommentMoney": 5, "perCommentSubs": 2})");
         assets.Write("data/Video Percentage.json", R"({"type": "VideoPercentageSo"})");
+        assets.Write("data/Player Stats.json", R"({"type": "PlayerStatsSo", "statsDecreaseStep": 10,
+            "energyIdleDifference": 30, "foodIdleDifference": 20, "happinessIdleDifference": 25})");
         assets.Write("data/Comment Floating.json", R"({"type": "CommentFloatingSo",
             "youtubeSprite": "subscriber", "moneySprite": "coin"})");
         // Never decoded without a window; the loader only needs the files.
@@ -89,7 +92,10 @@ protected:
     void WriteApartment() {
         std::string scene = R"({"objects": [
           {"name": "GameManager", "components": [
-            {"type": "GameManager", "gameOverWait": 0, "currencyManager": "GameManager"},
+            {"type": "GameManager", "gameOverWait": 0, "currencyManager": "GameManager",
+             "gameTimerManager": "GameManager", "playerStatsManager": "GameManager"},
+            {"type": "PlayerStatsManager", "playerStats": "data/Player Stats"},
+            {"type": "GameTimeManager", "playerStatsSo": "data/Player Stats"},
             {"type": "CurrencyManager", "currencyInformationSo": "data/Currency Information",
              "isSaveCoin": $isSaveCoin, "videoPercentageSo": "data/Video Percentage", "awardUpdateDelay": 2,
              "currencyUiManager": "GameManager"},
@@ -102,8 +108,9 @@ protected:
           {"name": "GameData", "components": [
             {"type": "GameDataManager", "saveFileType": "JsonFile", "gameInfoFileName": "GameInfo"}]},
           {"name": "ReferenceManager", "components": [
-            {"type": "ReferenceManager", "commentPoolAble": "prefab:Comment Floating"}]},
+            {"type": "ReferenceManager", "commentPoolAble": "prefab:Comment Floating", $screenSlots}]},
           {"name": "Pool", "components": [{"type": "UniversalPoolManager"}]},
+          $screens,
           $canvas]})";
         const std::pair<const char*, std::string> values[] = {
             {"$isSaveCoin", tuning.isSaveCoin ? "true" : "false"},
@@ -114,6 +121,8 @@ protected:
             {"$max", std::to_string(tuning.animationDurationMax)},
             {"$icons", std::to_string(tuning.maxAmountEffect)},
             {"$canvas", kCurrencyCanvas},
+            {"$screenSlots", kRegistryScreenSlots},
+            {"$screens", kRegistryScreens},
         };
         for (const auto& [key, value] : values) {
             scene.replace(scene.find(key), std::string_view(key).size(), value);

@@ -108,5 +108,16 @@ check "import of a broken record" run 4 --import-save "$work/broken.json" --data
 check "broken import left the save" run 0 --export-save --data-dir "$data"
 check "save still Bea" grep -q '"playerName":"Bea"' "$work/out"
 
+# Broken game data does not start: every error is listed and the status is 1.
+cp -r "$CREATOR_LIFE_ASSETS" "$work/broken-assets"
+sed -i -e 's/"playerStatsManager": "GameManager"/"playerStatsManager": null/' \
+       -e 's/"gameInfoFileName": "GameInfo"/"gameInfoFileName": "..\/..\/escaped"/' "$work/broken-assets/scenes/Apartment/Managers.json"
+broken_run() { CREATOR_LIFE_ASSETS="$work/broken-assets" run "$@"; }
+check "broken data does not start" broken_run 1 --headless --seconds 1 --data-dir "$work/broken-data"
+check "the missing reference is named" grep -q "Apartment/Managers.json: GameManager: GameManager.playerStatsManager: required reference is missing" "$work/err"
+check "the escaping save name is named" grep -q "GameDataManager.gameInfoFileName: '../../escaped' is not a plain file name" "$work/err"
+check "nothing escaped the data folder" test ! -e "$work/escaped.json"
+check "help documents the exit status" bash -c "'$game' --help | grep -q 'Exit status'"
+
 if [ "$failures" -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
 echo "all program checks passed"

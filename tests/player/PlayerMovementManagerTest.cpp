@@ -227,8 +227,15 @@ TEST_F(PlayerMovementTest, SceneFileCharacterWalksIndoors) {
     assets.Write(
         "data/SceneInfo.json",
         R"({"type": "SceneInfoSo", "indoorScene": "Apartment", "outDoor": "Street", "pcRepair": "PcFix"})");
+    assets.Write("data/Player Stats.json", R"({"type": "PlayerStatsSo", "statsDecreaseStep": 10,
+        "energyIdleDifference": 30, "foodIdleDifference": 20, "happinessIdleDifference": 25})");
     assets.Write("scenes/Apartment.json", R"({"objects": [
-      {"name": "GameManager", "components": [{"type": "GameManager"}]},
+      {"name": "GameManager", "components": [{"type": "GameManager", "gameTimerManager": "GameManager",
+         "currencyManager": "GameManager", "playerStatsManager": "GameManager"},
+        {"type": "CurrencyManager"},
+        {"type": "PlayerStatsManager", "playerStats": "data/Player Stats"},
+        {"type": "GameTimeManager", "playerStatsSo": "data/Player Stats"}]},
+      {"name": "GameData", "components": [{"type": "GameDataManager"}]},
       {"name": "Joystick", "components": [{"type": "Joystick"}]},
       {"name": "Player", "position": [0, 1, 0], "children": [
         {"name": "Model", "components": [{"type": "Animator"}]}],

@@ -49,7 +49,8 @@ TEST_F(PlayerPositionTest, StartPositionIsSetOncePerRun) {
 }
 
 TEST_F(PlayerPositionTest, SceneFilesShareTheFlagThroughTheLoadedAsset) {
-    assets.Write("data/PlayerStats.json", R"({"type": "PlayerStatsSo", "isGameStart": true})");
+    assets.Write("data/PlayerStats.json", R"({"type": "PlayerStatsSo", "isGameStart": true,
+        "statsDecreaseStep": 10, "energyIdleDifference": 30, "foodIdleDifference": 20, "happinessIdleDifference": 25})");
     assets.Write("scenes/Apartment.json", R"({"objects": [
       {"name": "Player", "position": [0, 1, 0]},
       {"name": "PlayerPosition", "components": [{"type": "PlayerPositionManager",

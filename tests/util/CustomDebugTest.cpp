@@ -6,6 +6,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "support/TempFolder.h"
 #include "util/CustomDebug.h"
 #include "util/CustomDebugManager.h"

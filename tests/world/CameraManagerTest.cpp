@@ -8,6 +8,7 @@
 #include "core/OutDoorReferenceManager.h"
 #include "core/ReferenceManager.h"
 #include "engine/app/HeadlessRunner.h"
+#include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
 #include "world/CameraManager.h"
 #include "world/CameraTypeReference.h"
@@ -190,9 +191,10 @@ TEST(OutdoorCameraManagerTest, StreetKeepsItsAuthoredCamerasUntilASwitch) {
 TEST(CameraSceneFileTest, LoadedApartmentStartsOnTheFollowView) {
     TempFolder assets;
     TempFolder data;
-    assets.Write("scenes/Apartment.json", R"({"objects": [
+    assets.Write("scenes/Apartment.json", std::string(R"({"objects": [
       {"name": "ReferenceManager", "components": [{"type": "ReferenceManager",
-        "cameraManager": "Cameras", "cameraReferences": ["Sit", "Follow"]}]},
+        "cameraManager": "Cameras", "cameraReferences": ["Sit", "Follow"], )") +
+                                              kRegistryScreenSlots + R"(}]},)" + kRegistryScreens + R"(,
       {"name": "Cameras", "components": [{"type": "CameraManager"}]},
       {"name": "Sit", "components": [{"type": "VirtualCamera"},
         {"type": "CameraTypeReference", "cameraType": "SitCamera", "virtualCamera": "Sit"}]},

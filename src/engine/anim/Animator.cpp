@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 
@@ -210,6 +211,44 @@ void Animator::ApplyPose() {
         t.localPosition = glm::mix(bone.fromPosition, position, weight);
         t.localRotation = glm::slerp(bone.fromRotation, rotation, weight);
     }
+}
+
+void BonePose::Reflect(Reflector<BonePose>& r) {
+    r.Field("bone", &BonePose::bone)
+        .Field("rotation", &BonePose::rotation)
+        .Field("hasPosition", &BonePose::hasPosition)
+        .Field("position", &BonePose::position);
+}
+
+void BoneSwing::Reflect(Reflector<BoneSwing>& r) {
+    r.Field("bone", &BoneSwing::bone)
+        .Field("amplitude", &BoneSwing::amplitude)
+        .Field("frequency", &BoneSwing::frequency)
+        .Field("phase", &BoneSwing::phase);
+}
+
+void AnimatorState::Reflect(Reflector<AnimatorState>& r) {
+    r.Field("name", &AnimatorState::name)
+        .Field("bones", &AnimatorState::bones)
+        .Field("swings", &AnimatorState::swings)
+        .Field("exitTime", &AnimatorState::exitTime)
+        .Field("exitTo", &AnimatorState::exitTo);
+}
+
+void AnimatorTransition::Reflect(Reflector<AnimatorTransition>& r) {
+    r.Field("from", &AnimatorTransition::from)
+        .Field("to", &AnimatorTransition::to)
+        .Field("trigger", &AnimatorTransition::trigger)
+        .Field("boolName", &AnimatorTransition::boolName)
+        .Field("boolValue", &AnimatorTransition::boolValue)
+        .Field("duration", &AnimatorTransition::duration);
+}
+
+void Animator::Reflect(Reflector<Animator>& r) {
+    r.Field("defaultState", &Animator::defaultState)
+        .Field("blendTime", &Animator::blendTime)
+        .Field("states", &Animator::states)
+        .Field("transitions", &Animator::transitions);
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -22,12 +22,7 @@ struct BonePose {
     bool hasPosition = false;
     glm::vec3 position{0.0f};  // local, used when hasPosition
 
-    static void Reflect(Reflector<BonePose>& r) {
-        r.Field("bone", &BonePose::bone)
-            .Field("rotation", &BonePose::rotation)
-            .Field("hasPosition", &BonePose::hasPosition)
-            .Field("position", &BonePose::position);
-    }
+    static void Reflect(Reflector<BonePose>& r);
 };
 
 // A looping swing on top of a bone's pose (legs and arms while walking): a rotation of
@@ -38,12 +33,7 @@ struct BoneSwing {
     float frequency = 1.0f;  // cycles per second
     float phase = 0.0f;      // fraction of a cycle
 
-    static void Reflect(Reflector<BoneSwing>& r) {
-        r.Field("bone", &BoneSwing::bone)
-            .Field("amplitude", &BoneSwing::amplitude)
-            .Field("frequency", &BoneSwing::frequency)
-            .Field("phase", &BoneSwing::phase);
-    }
+    static void Reflect(Reflector<BoneSwing>& r);
 };
 
 // A procedural pose. Bones the state does not name go back to where they stood when the animator
@@ -56,13 +46,7 @@ struct AnimatorState {
     float exitTime = 0.0f;
     std::string exitTo;
 
-    static void Reflect(Reflector<AnimatorState>& r) {
-        r.Field("name", &AnimatorState::name)
-            .Field("bones", &AnimatorState::bones)
-            .Field("swings", &AnimatorState::swings)
-            .Field("exitTime", &AnimatorState::exitTime)
-            .Field("exitTo", &AnimatorState::exitTo);
-    }
+    static void Reflect(Reflector<AnimatorState>& r);
 };
 
 // A way into state `to`, from state `from` (empty: from any state). It needs `trigger` fired (when
@@ -76,14 +60,7 @@ struct AnimatorTransition {
     bool boolValue = true;
     float duration = -1.0f;
 
-    static void Reflect(Reflector<AnimatorTransition>& r) {
-        r.Field("from", &AnimatorTransition::from)
-            .Field("to", &AnimatorTransition::to)
-            .Field("trigger", &AnimatorTransition::trigger)
-            .Field("boolName", &AnimatorTransition::boolName)
-            .Field("boolValue", &AnimatorTransition::boolValue)
-            .Field("duration", &AnimatorTransition::duration);
-    }
+    static void Reflect(Reflector<AnimatorTransition>& r);
 };
 
 // Drives the character's child transforms through authored states from named trigger and bool
@@ -101,12 +78,7 @@ public:
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
 
-    static void Reflect(Reflector<Animator>& r) {
-        r.Field("defaultState", &Animator::defaultState)
-            .Field("blendTime", &Animator::blendTime)
-            .Field("states", &Animator::states)
-            .Field("transitions", &Animator::transitions);
-    }
+    static void Reflect(Reflector<Animator>& r);
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);

@@ -247,8 +247,10 @@ std::string CommandLine::HelpText() {
         "  NO_COLOR                no colours in the log on the terminal\n"
         "\nExit status:\n"
         "  0  the run (or the save tool) finished\n"
-        "  1  the run failed: no game data, a scene that cannot load, no display, a script check\n"
-        "     that failed, a screenshot that could not be written, or a save tool that failed\n"
+        "  1  the run failed: no game data, a scene that cannot load (a scene with broken data does\n"
+        "     not start: every error is listed on standard error as \"file: object: field: message\"),\n"
+        "     no display, a script check that failed, a screenshot that could not be written, or a\n"
+        "     save tool that failed\n"
         "  2  a mistake on the command line or in the --script file\n"
         "  3  --import-save: the file cannot be read\n"
         "  4  --import-save: the file holds no valid saved record\n";

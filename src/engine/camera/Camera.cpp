@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 
@@ -73,8 +74,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 Ray Camera::ViewportPointToRay(const glm::vec2& viewport) const {
     // From the camera's position through the point on the image plane.
     const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-    const glm::vec3 local((viewport.x * 2.0f - 1.0f) * tanHalf * aspect(), (viewport.y * 2.0f - 1.0f) * tanHalf,
-                          1.0f);
+    const glm::vec3 local((viewport.x * 2.0f - 1.0f) * tanHalf * aspect(),
+                          (viewport.y * 2.0f - 1.0f) * tanHalf, 1.0f);
     const Transform& t = transform();
     return {t.position(), glm::normalize(t.rotation() * local)};
 }
@@ -92,6 +93,13 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+void Camera::Reflect(Reflector<Camera>& r) {
+    r.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("backgroundColor", &Camera::backgroundColor);
 }
 
 }  // namespace engine

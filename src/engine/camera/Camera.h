@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -20,12 +20,7 @@ public:
     float farClipPlane = 1000.0f;
     Color backgroundColor{0.55f, 0.75f, 0.95f, 1.0f};
 
-    static void Reflect(Reflector<Camera>& r) {
-        r.Field("fieldOfView", &Camera::fieldOfView)
-            .Field("nearClipPlane", &Camera::nearClipPlane)
-            .Field("farClipPlane", &Camera::farClipPlane)
-            .Field("backgroundColor", &Camera::backgroundColor);
-    }
+    static void Reflect(Reflector<Camera>& r);
 
     // The first enabled camera tagged "MainCamera", else the first enabled camera.
     static Camera* main();

@@ -1,5 +1,8 @@
 #include "engine/camera/CameraBlend.h"
 
+#include "engine/data/FieldCodec.h"
+#include "engine/tween/EaseField.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -19,6 +22,10 @@ float CameraBlend::Weight(float elapsed) const {
             break;
     }
     return t * t * (3.0f - 2.0f * t);
+}
+
+void CameraBlend::Reflect(Reflector<CameraBlend>& r) {
+    r.Field("style", &CameraBlend::style).Field("time", &CameraBlend::time).Field("ease", &CameraBlend::ease);
 }
 
 }  // namespace engine

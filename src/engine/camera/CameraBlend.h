@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/EaseField.h"
 
 namespace engine {
 
@@ -26,11 +25,7 @@ struct CameraBlend {
     float time = 2.0f;  // seconds of scaled game time
     Ease ease = Ease::InOutSine;
 
-    static void Reflect(Reflector<CameraBlend>& r) {
-        r.Field("style", &CameraBlend::style)
-            .Field("time", &CameraBlend::time)
-            .Field("ease", &CameraBlend::ease);
-    }
+    static void Reflect(Reflector<CameraBlend>& r);
 
     bool IsCut() const { return style == CameraBlendStyle::Cut || !(time > 0.0f); }
     // Blend weight of the new pose after `elapsed` seconds: 0 at the start, exactly 1 from `time` on.

@@ -6,6 +6,7 @@
 #include "engine/camera/VirtualCameraSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 
@@ -68,6 +69,10 @@ void CameraBrain::OnEnable() {
 
 void CameraBrain::OnDisable() {
     gameObject().world().Service<VirtualCameraSystem>().Remove(*this);
+}
+
+void CameraBrain::Reflect(Reflector<CameraBrain>& r) {
+    r.Field("defaultBlend", &CameraBrain::defaultBlend);
 }
 
 }  // namespace engine

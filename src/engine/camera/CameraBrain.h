@@ -5,7 +5,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ public:
     // The view has arrived at a newly live camera: a blend ended, or a cut happened.
     Action onBlendComplete;
 
-    static void Reflect(Reflector<CameraBrain>& r) { r.Field("defaultBlend", &CameraBrain::defaultBlend); }
+    static void Reflect(Reflector<CameraBrain>& r);
 
     bool IsBlending() const { return _blending; }
     // The camera the view shows or blends to; null while none is live.

@@ -3,6 +3,7 @@
 #include "engine/camera/VirtualCameraSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 
@@ -37,6 +38,17 @@ void VirtualCamera::OnEnable() {
 
 void VirtualCamera::OnDisable() {
     gameObject().world().Service<VirtualCameraSystem>().Remove(*this);
+}
+
+void VirtualCamera::Reflect(Reflector<VirtualCamera>& r) {
+    r.Field("priority", &VirtualCamera::priority)
+        .Field("follow", &VirtualCamera::follow)
+        .Field("followOffset", &VirtualCamera::followOffset)
+        .Field("lookAt", &VirtualCamera::lookAt)
+        .Field("lookAtOffset", &VirtualCamera::lookAtOffset)
+        .Field("fieldOfView", &VirtualCamera::fieldOfView)
+        .Field("hasCustomBlend", &VirtualCamera::hasCustomBlend)
+        .Field("customBlend", &VirtualCamera::customBlend);
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/camera/CameraBlend.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -37,16 +37,7 @@ public:
     bool hasCustomBlend = false;
     CameraBlend customBlend;
 
-    static void Reflect(Reflector<VirtualCamera>& r) {
-        r.Field("priority", &VirtualCamera::priority)
-            .Field("follow", &VirtualCamera::follow)
-            .Field("followOffset", &VirtualCamera::followOffset)
-            .Field("lookAt", &VirtualCamera::lookAt)
-            .Field("lookAtOffset", &VirtualCamera::lookAtOffset)
-            .Field("fieldOfView", &VirtualCamera::fieldOfView)
-            .Field("hasCustomBlend", &VirtualCamera::hasCustomBlend)
-            .Field("customBlend", &VirtualCamera::customBlend);
-    }
+    static void Reflect(Reflector<VirtualCamera>& r);
 
     // Moves the transform onto the follow and look-at targets, then returns the pose.
     CameraPose UpdatePose();

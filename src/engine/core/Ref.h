@@ -1,15 +1,22 @@
 #pragma once
 
-#include <cassert>
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 
 namespace engine {
 
+// Reading through a null Ref stops the program with an error naming the type, in every build. A
+// checked stop is defined behaviour and leaves a message saying what was missing; going on with a
+// null pointer would crash later, or not at all, somewhere unrelated. Authored references the code
+// relies on are marked Required and checked at load, so this is reached only by a fault in code.
+[[noreturn]] void AbortOnNullRef(const std::type_info& type);
+
 // A stored reference to an engine object. Reads as null once the target is destroyed (or marked
-// for destruction), so holders never dangle. Dereferencing a null Ref is a programmer's mistake.
+// for destruction), so holders never dangle. Dereferencing a null Ref is a programmer's mistake
+// (see AbortOnNullRef).
 template <class T>
 class Ref {
 public:
@@ -34,7 +41,9 @@ public:
 
     T* operator->() const {
         T* target = Get();
-        assert(target != nullptr && "dereferenced a null or destroyed Ref");
+        if (target == nullptr) {
+            AbortOnNullRef(typeid(T));
+        }
         return target;
     }
     T& operator*() const { return *operator->(); }

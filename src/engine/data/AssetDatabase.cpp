@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/SceneLoader.h"
 
 namespace engine {
@@ -43,6 +43,8 @@ DataAsset* AssetDatabase::LoadDataAsset(const std::string& path, std::string& er
     // A data asset lives outside every scene: it may name model templates, never scene objects.
     context.findObject = [](const std::string&) { return nullptr; };
     context.ResolveDeferred();
+    context.fieldPath = typeName;
+    CheckFields(asset.get(), type->fields, context);
     ok = ok && !context.HasErrors();
     _loading.erase(path);
     if (!ok) {

@@ -57,4 +57,30 @@ bool DataFolder::Ensure(std::string& error) const {
     return true;
 }
 
+bool DataFolder::IsPlainFileName(std::string_view name, std::string& why) {
+    if (name.empty()) {
+        why = "the name is empty";
+        return false;
+    }
+    if (name == "." || name == ".." || name.find("..") != std::string_view::npos) {
+        why = "it contains \"..\"";
+        return false;
+    }
+    for (char c : name) {
+        if (c == '/' || c == '\\') {
+            why = "it contains a folder separator";
+            return false;
+        }
+        if (c == ':') {
+            why = "it contains ':'";
+            return false;
+        }
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            why = "it contains a control character";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -28,6 +29,10 @@ public:
 
     // Creates the folder (and its parents) when missing, private to the user.
     bool Ensure(std::string& error) const;
+
+    // True when `name` can only name a file directly inside a folder: not empty, no separators,
+    // no "." or "..", no drive or stream colon, no control characters. `why` says what is wrong.
+    static bool IsPlainFileName(std::string_view name, std::string& why);
 
 private:
     std::filesystem::path _fromEnvironment;

@@ -1,8 +1,8 @@
 #pragma once
 
-// How each kind of authored field is read from JSON and copied. Supported: bool, integers, floats,
-// strings, enums with EnumTraits, glm vectors, rotations (Euler degrees), colours, lists, nested
-// records with a Reflect function, and references (objects and components by path in the same file,
+// How each kind of authored field is read from JSON, copied and checked against its rules. Supported: bool,
+// integers, floats, strings, enums with EnumTraits, glm vectors, rotations (Euler degrees), colours, lists,
+// nested records with a Reflect function, and references (objects and components by path in the same file,
 // "prefab:NAME" for a model template, data assets by asset path, sprites by name).
 
 #include <array>
@@ -22,13 +22,9 @@
 #include "engine/core/Transform.h"
 #include "engine/data/DataAsset.h"
 #include "engine/data/LoadContext.h"
+#include "engine/data/Reflection.h"
 
 namespace engine {
-
-// Specialise for every enum the data names: `static constexpr std::array names{"A", "B"};` in the
-// order of the values 0, 1, ...
-template <class E>
-struct EnumTraits;
 
 template <class E>
 bool EnumFromName(std::string_view name, E& out) {
@@ -64,6 +60,8 @@ bool ReadFields(void* owner, const std::vector<FieldInfo>& fields, const nlohman
                 LoadContext& context);
 void CopyFields(const void* source, void* target, const std::vector<FieldInfo>& fields,
                 const CopyContext& context);
+void CheckNumber(double value, const FieldRules& rules, LoadContext& context);
+void CheckText(const std::string& value, const FieldRules& rules, LoadContext& context);
 
 template <class V, class Enable = void>
 struct FieldCodec;
@@ -278,5 +276,104 @@ struct FieldCodec<Ref<T>> {
         target = Ref<T>(original == nullptr ? nullptr : static_cast<T*>(context.Map(original)));
     }
 };
+
+template <class V>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+template <class V>
+struct IsList : std::false_type {};
+template <class V>
+struct IsList<std::vector<V>> : std::true_type {};
+
+// A record may check more than its fields' rules: `void Validate(LoadContext&) const`.
+template <class R>
+concept SelfValidating = requires(const R& record, LoadContext& context) {
+    record.Validate(context);
+};
+
+template <class V>
+constexpr unsigned RuleKindsOf() {
+    if constexpr (IsRef<V>::value) {
+        return static_cast<unsigned>(RuleKinds::Required);
+    } else if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+        return static_cast<unsigned>(RuleKinds::Range);
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        return static_cast<unsigned>(RuleKinds::Required) | static_cast<unsigned>(RuleKinds::FileName);
+    } else if constexpr (IsList<V>::value) {
+        return RuleKindsOf<typename V::value_type>();
+    } else {
+        return 0;
+    }
+}
+
+template <class V>
+void CheckValue(const V& value, const FieldRules& rules, LoadContext& context) {
+    if constexpr (IsRef<V>::value) {
+        if (rules.required && !value) {
+            context.Error("required reference is missing (absent or null)");
+        }
+    } else if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+        CheckNumber(static_cast<double>(value), rules, context);
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        CheckText(value, rules, context);
+    } else if constexpr (IsList<V>::value) {
+        const std::string field = context.fieldPath;
+        for (size_t i = 0; i < value.size(); ++i) {
+            context.fieldPath = field + "[" + std::to_string(i) + "]";
+            CheckValue(value[i], rules, context);
+        }
+        context.fieldPath = field;
+    } else if constexpr (Reflectable<V> && !std::is_base_of_v<Object, V>) {
+        CheckFields(&value, FieldCodec<V>::Fields(), context);
+        if constexpr (SelfValidating<V>) {
+            value.Validate(context);
+        }
+    }
+}
+
+template <class T>
+template <class V>
+Reflector<T>& Reflector<T>::Field(const char* name, V T::*member) {
+    FieldInfo info;
+    info.name = name;
+    info.ruleKinds = RuleKindsOf<V>();
+    info.read = [member](void* owner, const nlohmann::json& value, LoadContext& context) {
+        return FieldCodec<V>::Read(static_cast<T*>(owner)->*member, value, context);
+    };
+    info.copy = [member](const void* source, void* target, const CopyContext& context) {
+        FieldCodec<V>::Copy(static_cast<const T*>(source)->*member, static_cast<T*>(target)->*member,
+                            context);
+    };
+    info.check = [member](const void* owner, const FieldRules& rules, LoadContext& context) {
+        CheckValue(static_cast<const T*>(owner)->*member, rules, context);
+    };
+    _fields.push_back(std::move(info));
+    return *this;
+}
+
+template <class T>
+template <class Base>
+Reflector<T>& Reflector<T>::Inherit() {
+    for (FieldInfo& baseField : ReflectedFields<Base>()) {
+        FieldInfo info;
+        info.name = baseField.name;
+        info.rules = baseField.rules;
+        info.ruleKinds = baseField.ruleKinds;
+        info.read = [read = baseField.read](void* owner, const nlohmann::json& value, LoadContext& context) {
+            return read(static_cast<Base*>(static_cast<T*>(owner)), value, context);
+        };
+        info.copy = [copy = baseField.copy](const void* source, void* target, const CopyContext& context) {
+            copy(static_cast<const Base*>(static_cast<const T*>(source)),
+                 static_cast<Base*>(static_cast<T*>(target)), context);
+        };
+        info.check = [check = baseField.check](const void* owner, const FieldRules& rules,
+                                               LoadContext& context) {
+            check(static_cast<const Base*>(static_cast<const T*>(owner)), rules, context);
+        };
+        _fields.push_back(std::move(info));
+    }
+    return *this;
+}
 
 }  // namespace engine

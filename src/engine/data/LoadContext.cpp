@@ -16,6 +16,12 @@ void LoadContext::Error(const std::string& message) {
     _errors.push_back(where + ": " + message);
 }
 
+void LoadContext::UseFileOf(const GameObject& object) {
+    if (auto it = _objectFiles.find(&object); it != _objectFiles.end()) {
+        _file = it->second;
+    }
+}
+
 std::string LoadContext::ErrorText() const {
     std::string text;
     for (const std::string& error : _errors) {

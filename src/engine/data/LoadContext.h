@@ -23,6 +23,11 @@ public:
     World& world() const { return _world; }
     const std::string& file() const { return _file; }
     void SetFile(std::string file) { _file = std::move(file); }
+    // Remembers the file an object was written in, so checks made once the whole scene is built
+    // report against that file; UseFileOf switches to it (objects not noted, such as the parts of a
+    // template copy, keep the file of the ancestor checked before them).
+    void NoteFileOf(const GameObject& object) { _objectFiles[&object] = _file; }
+    void UseFileOf(const GameObject& object);
 
     // Where the binder is; errors are reported as "file: object: field: message".
     std::string objectPath;
@@ -57,6 +62,7 @@ private:
     std::string _file;
     std::vector<std::string> _errors;
     std::vector<Deferred> _deferred;
+    std::unordered_map<const GameObject*, std::string> _objectFiles;
 };
 
 // Maps objects of a copied tree to their copies, so references inside the tree follow the copy.

@@ -1,7 +1,7 @@
 #include "engine/data/ObjectCloner.h"
 
 #include "engine/core/World.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 

@@ -4,6 +4,11 @@
 #include <cassert>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/data/DataFolder.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 
@@ -14,6 +19,62 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
         }
     }
     return nullptr;
+}
+
+void RefuseRule(const std::string& field, RuleKinds kind) {
+    const char* rule = kind == RuleKinds::Required ? "Required"
+                       : kind == RuleKinds::Range  ? "Range/Min"
+                                                   : "FileName";
+    std::cerr << "creator-life: the reflection table gives field '" << field << "' the rule " << rule
+              << ", which its type cannot take\n";
+    std::abort();
+}
+
+void CheckFields(const void* owner, const std::vector<FieldInfo>& fields, LoadContext& context) {
+    const std::string outer = context.fieldPath;
+    for (const FieldInfo& field : fields) {
+        if (!field.check) {
+            continue;
+        }
+        context.fieldPath = outer.empty() ? field.name : outer + "." + field.name;
+        field.check(owner, field.rules, context);
+    }
+    context.fieldPath = outer;
+}
+
+namespace {
+std::string NumberText(double value) {
+    std::string text = std::to_string(value);
+    // std::to_string always prints six decimals; "0.5" reads better than "0.500000".
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text;
+}
+}  // namespace
+
+void CheckNumber(double value, const FieldRules& rules, LoadContext& context) {
+    if (rules.above && !(value > *rules.above)) {
+        context.Error(NumberText(value) + " must be above " + NumberText(*rules.above));
+    } else if (rules.min && value < *rules.min) {
+        context.Error(NumberText(value) + " is below the allowed minimum " + NumberText(*rules.min));
+    } else if (rules.max && value > *rules.max) {
+        context.Error(NumberText(value) + " is above the allowed maximum " + NumberText(*rules.max));
+    }
+}
+
+void CheckText(const std::string& value, const FieldRules& rules, LoadContext& context) {
+    if (rules.required && value.empty()) {
+        context.Error("required text is empty");
+        return;
+    }
+    std::string why;
+    if (rules.fileName && !DataFolder::IsPlainFileName(value, why)) {
+        context.Error("'" + value + "' is not a plain file name: " + why);
+    }
 }
 
 TypeRegistry& TypeRegistry::Instance() {

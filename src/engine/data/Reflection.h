@@ -1,21 +1,30 @@
 #pragma once
 
-// Reflection of authored fields. A component or data asset names its fields once, next to them:
+// Reflection of authored fields. A component or data asset names its fields once, in its .cpp file
+// (the header only declares the table, so it stays free of the JSON library):
 //
-//   static void Reflect(engine::Reflector<GameManager>& r) { r.Field("gameOverWait",
-//   &GameManager::gameOverWait); }
+//   void GameManager::Reflect(engine::Reflector<GameManager>& r) {
+//       r.Field("gameOverWait", &GameManager::gameOverWait).Min(0);
+//       r.Field("referenceManager", &GameManager::referenceManager).Required();
+//   }
 //
 // and the type is registered by name (TypeRegistry). The loaders bind JSON to the fields through the
-// field codecs in FieldCodec.h; Instantiate copies them the same way.
+// field codecs in FieldCodec.h, which every file defining a table includes; Instantiate copies them
+// the same way. Rules given with a field (Required, Min, Above, Range, FileName) are checked once a file's
+// references are bound, so bad data stops the load instead of failing later in play.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -24,32 +33,96 @@ class DataAsset;
 class LoadContext;
 class CopyContext;
 
+// What an authored value must be, beyond its type.
+struct FieldRules {
+    // A reference must name something; a text must not be empty (for lists: every element).
+    bool required = false;
+    // A text is a plain file name: no folders, no "..", nothing a path could escape through.
+    bool fileName = false;
+    std::optional<double> min;
+    std::optional<double> max;
+    // Values must be greater than this (a divisor, an interval that must pass).
+    std::optional<double> above;
+};
+
+// Which rules a field's type can take, so a rule that could never be checked is refused.
+enum class RuleKinds : unsigned { None = 0, Required = 1, Range = 2, FileName = 4 };
+
 struct FieldInfo {
     std::string name;
+    FieldRules rules;
+    unsigned ruleKinds = 0;
     std::function<bool(void* owner, const nlohmann::json& value, LoadContext& context)> read;
     std::function<void(const void* source, void* target, const CopyContext& context)> copy;
+    std::function<void(const void* owner, const FieldRules& rules, LoadContext& context)> check;
 };
 
 template <class T>
 class Reflector {
 public:
+    // Defined in FieldCodec.h: only the files that define tables need the codecs.
     template <class V>
     Reflector& Field(const char* name, V T::*member);
+
+    // Rules for the field named last.
+    Reflector& Required() {
+        return Rule(RuleKinds::Required, [](FieldRules& r) { r.required = true; });
+    }
+    Reflector& Min(double min) {
+        return Rule(RuleKinds::Range, [min](FieldRules& r) { r.min = min; });
+    }
+    Reflector& Above(double bound) {
+        return Rule(RuleKinds::Range, [bound](FieldRules& r) { r.above = bound; });
+    }
+    Reflector& Range(double min, double max) {
+        return Rule(RuleKinds::Range, [min, max](FieldRules& r) { r.min = min, r.max = max; });
+    }
+    Reflector& FileName() {
+        return Rule(RuleKinds::FileName, [](FieldRules& r) { r.fileName = true; });
+    }
 
     // Takes the fields a base class declares.
     template <class Base>
     Reflector& Inherit();
 
+    // A component that reaches a registry or manager through its Instance, without a check, needs
+    // one in the same scene file; the load reports a scene that lacks it.
+    template <class Needed>
+    Reflector& NeedsInScene() {
+        _sceneNeeds.emplace_back(typeid(Needed));
+        return *this;
+    }
+
     std::vector<FieldInfo>& fields() { return _fields; }
+    std::vector<std::type_index>& sceneNeeds() { return _sceneNeeds; }
 
 private:
+    template <class Apply>
+    Reflector& Rule(RuleKinds kind, Apply apply);
+
     std::vector<FieldInfo> _fields;
+    std::vector<std::type_index> _sceneNeeds;
 };
+
+// A rule on a field whose type cannot take it is a mistake in the table; it stops the program the
+// first time the table is built, so it cannot pass unnoticed.
+[[noreturn]] void RefuseRule(const std::string& field, RuleKinds kind);
+
+template <class T>
+template <class Apply>
+Reflector<T>& Reflector<T>::Rule(RuleKinds kind, Apply apply) {
+    if (_fields.empty() || (_fields.back().ruleKinds & static_cast<unsigned>(kind)) == 0) {
+        RefuseRule(_fields.empty() ? std::string("(none)") : _fields.back().name, kind);
+    }
+    apply(_fields.back().rules);
+    return *this;
+}
 
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::vector<FieldInfo> fields;
+    std::vector<std::type_index> sceneNeeds;
     std::function<std::unique_ptr<Component>()> createComponent;
     std::function<std::unique_ptr<DataAsset>()> createAsset;
 
@@ -92,22 +165,33 @@ concept HasRecordReflection = requires(Reflector<T>& r) {
 };
 
 template <class T>
-std::vector<FieldInfo> ReflectedFields() {
-    Reflector<T> reflector;
+void ReflectInto(Reflector<T>& reflector) {
     if constexpr (HasMemberReflect<T>) {
         T::Reflect(reflector);
     } else {
         RecordReflection<T>::Reflect(reflector);
     }
+}
+
+template <class T>
+std::vector<FieldInfo> ReflectedFields() {
+    Reflector<T> reflector;
+    ReflectInto(reflector);
     return std::move(reflector.fields());
 }
+
+// Checks the rules of every field of `owner`, reporting each broken one on `context`.
+void CheckFields(const void* owner, const std::vector<FieldInfo>& fields, LoadContext& context);
 
 template <class T>
 void TypeRegistry::RegisterComponent(const std::string& name) {
     TypeInfo info;
     info.name = name;
     info.type = typeid(T);
-    info.fields = ReflectedFields<T>();
+    Reflector<T> reflector;
+    ReflectInto(reflector);
+    info.fields = std::move(reflector.fields());
+    info.sceneNeeds = std::move(reflector.sceneNeeds());
     info.createComponent = [] { return std::unique_ptr<Component>(new T()); };
     Add(std::move(info));
 }
@@ -120,46 +204,6 @@ void TypeRegistry::RegisterAsset(const std::string& name) {
     info.fields = ReflectedFields<T>();
     info.createAsset = [] { return std::unique_ptr<DataAsset>(new T()); };
     Add(std::move(info));
-}
-
-}  // namespace engine
-
-#include "engine/data/FieldCodec.h"
-
-namespace engine {
-
-template <class T>
-template <class V>
-Reflector<T>& Reflector<T>::Field(const char* name, V T::*member) {
-    FieldInfo info;
-    info.name = name;
-    info.read = [member](void* owner, const nlohmann::json& value, LoadContext& context) {
-        return FieldCodec<V>::Read(static_cast<T*>(owner)->*member, value, context);
-    };
-    info.copy = [member](const void* source, void* target, const CopyContext& context) {
-        FieldCodec<V>::Copy(static_cast<const T*>(source)->*member, static_cast<T*>(target)->*member,
-                            context);
-    };
-    _fields.push_back(std::move(info));
-    return *this;
-}
-
-template <class T>
-template <class Base>
-Reflector<T>& Reflector<T>::Inherit() {
-    for (FieldInfo& baseField : ReflectedFields<Base>()) {
-        FieldInfo info;
-        info.name = baseField.name;
-        info.read = [read = baseField.read](void* owner, const nlohmann::json& value, LoadContext& context) {
-            return read(static_cast<Base*>(static_cast<T*>(owner)), value, context);
-        };
-        info.copy = [copy = baseField.copy](const void* source, void* target, const CopyContext& context) {
-            copy(static_cast<const Base*>(static_cast<const T*>(source)),
-                 static_cast<Base*>(static_cast<T*>(target)), context);
-        };
-        _fields.push_back(std::move(info));
-    }
-    return *this;
 }
 
 }  // namespace engine

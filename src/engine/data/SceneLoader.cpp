@@ -8,9 +8,10 @@
 
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/LoadContext.h"
+#include "engine/data/LoadValidator.h"
 #include "engine/data/ObjectCloner.h"
-#include "engine/data/Reflection.h"
 
 namespace engine {
 
@@ -120,6 +121,7 @@ bool SceneLoader::LoadScene(World& world, const std::string& name, std::string& 
     loader.BuildDocument(document, nullptr, roots);
     context.findObject = [&roots](const std::string& path) { return FindInRoots(roots, path); };
     context.ResolveDeferred();
+    LoadValidator::CheckScene(roots, context);
     if (context.HasErrors()) {
         error = context.ErrorText();
         return false;
@@ -146,6 +148,7 @@ GameObject* SceneLoader::LoadTemplate(World& world, const std::filesystem::path&
         world.MarkTemplate(*root);
         context.findObject = [root](const std::string& path) { return FindInRoots({root}, path); };
         context.ResolveDeferred();
+        LoadValidator::CheckObjects({root}, context);
     }
     if (context.HasErrors() && root != nullptr) {
         world.DiscardBuilt({root});
@@ -292,7 +295,7 @@ GameObject* SceneLoader::BuildObject(const nlohmann::json& definition, Transform
             return nullptr;
         }
     } else {
-        std::string name = "Object";
+        std::string name;  // a missing name is reported by the checks after binding
         if (definition.contains("name")) {
             if (!definition["name"].is_string()) {
                 _context.Error("\"name\" must be a string");
@@ -306,6 +309,7 @@ GameObject* SceneLoader::BuildObject(const nlohmann::json& definition, Transform
         object->name = definition["name"].get<std::string>();
     }
     _context.objectPath = object->Path();
+    _context.NoteFileOf(*object);
     _context.fieldPath.clear();
     for (const auto& [key, value] : definition.items()) {
         if (!IsOneOf(kObjectKeys, key)) {

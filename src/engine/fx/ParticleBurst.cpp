@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 
@@ -89,6 +90,24 @@ void ParticleBurst::Simulate(float seconds) {
             _playing = false;
         }
     }
+}
+
+void ParticleBurst::Reflect(Reflector<ParticleBurst>& r) {
+    r.Field("count", &ParticleBurst::count)
+        .Field("lifetime", &ParticleBurst::lifetime)
+        .Field("lifetimeVariation", &ParticleBurst::lifetimeVariation)
+        .Field("speedMin", &ParticleBurst::speedMin)
+        .Field("speedMax", &ParticleBurst::speedMax)
+        .Field("direction", &ParticleBurst::direction)
+        .Field("spreadAngle", &ParticleBurst::spreadAngle)
+        .Field("gravity", &ParticleBurst::gravity)
+        .Field("startSize", &ParticleBurst::startSize)
+        .Field("endSize", &ParticleBurst::endSize)
+        .Field("color", &ParticleBurst::color)
+        .Field("texture", &ParticleBurst::texture)
+        .Field("playOnEnable", &ParticleBurst::playOnEnable)
+        .Field("loop", &ParticleBurst::loop)
+        .Field("simulateInWorldSpace", &ParticleBurst::simulateInWorldSpace);
 }
 
 }  // namespace engine

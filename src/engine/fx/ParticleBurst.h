@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -45,23 +45,7 @@ public:
     // In world space particles stay where they were thrown when the object moves on.
     bool simulateInWorldSpace = true;
 
-    static void Reflect(Reflector<ParticleBurst>& r) {
-        r.Field("count", &ParticleBurst::count)
-            .Field("lifetime", &ParticleBurst::lifetime)
-            .Field("lifetimeVariation", &ParticleBurst::lifetimeVariation)
-            .Field("speedMin", &ParticleBurst::speedMin)
-            .Field("speedMax", &ParticleBurst::speedMax)
-            .Field("direction", &ParticleBurst::direction)
-            .Field("spreadAngle", &ParticleBurst::spreadAngle)
-            .Field("gravity", &ParticleBurst::gravity)
-            .Field("startSize", &ParticleBurst::startSize)
-            .Field("endSize", &ParticleBurst::endSize)
-            .Field("color", &ParticleBurst::color)
-            .Field("texture", &ParticleBurst::texture)
-            .Field("playOnEnable", &ParticleBurst::playOnEnable)
-            .Field("loop", &ParticleBurst::loop)
-            .Field("simulateInWorldSpace", &ParticleBurst::simulateInWorldSpace);
-    }
+    static void Reflect(Reflector<ParticleBurst>& r);
 
     // Throws a fresh burst, replacing any particles still alive.
     void Play();

@@ -9,9 +9,7 @@ class BoxCollider : public Collider {
 public:
     glm::vec3 size{1.0f};
 
-    static void Reflect(Reflector<BoxCollider>& r) {
-        r.Inherit<Collider>().Field("size", &BoxCollider::size);
-    }
+    static void Reflect(Reflector<BoxCollider>& r);
 
     Shape WorldShape() const override;
 };

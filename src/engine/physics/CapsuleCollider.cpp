@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 
@@ -13,6 +14,10 @@ Shape CapsuleCollider::WorldShape() const {
     const glm::vec3 middle = transform().TransformPoint(center);
     const glm::vec3 axis = transform().up() * (half - worldRadius);
     return Shape::Capsule(middle - axis, middle + axis, worldRadius);
+}
+
+void CapsuleCollider::Reflect(Reflector<CapsuleCollider>& r) {
+    r.Inherit<Collider>().Field("radius", &CapsuleCollider::radius).Field("height", &CapsuleCollider::height);
 }
 
 }  // namespace engine

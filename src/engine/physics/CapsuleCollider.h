@@ -11,11 +11,7 @@ public:
     float radius = 0.5f;
     float height = 2.0f;
 
-    static void Reflect(Reflector<CapsuleCollider>& r) {
-        r.Inherit<Collider>()
-            .Field("radius", &CapsuleCollider::radius)
-            .Field("height", &CapsuleCollider::height);
-    }
+    static void Reflect(Reflector<CapsuleCollider>& r);
 
     Shape WorldShape() const override;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -96,6 +97,15 @@ void CharacterController::Move(glm::vec3 motion) {
     transform().SetPosition(position);
     _isGrounded = grounded;
     _velocity = dt > 0.0f ? (position - start) / dt : glm::vec3(0.0f);
+}
+
+void CharacterController::Reflect(Reflector<CharacterController>& r) {
+    // The trigger flag is not authored: a controller is always solid.
+    r.Field("center", static_cast<glm::vec3 CharacterController::*>(&CharacterController::center))
+        .Field("radius", &CharacterController::radius)
+        .Field("height", &CharacterController::height)
+        .Field("slopeLimit", &CharacterController::slopeLimit)
+        .Field("gravity", &CharacterController::gravity);
 }
 
 }  // namespace engine

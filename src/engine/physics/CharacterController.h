@@ -16,14 +16,7 @@ public:
     float slopeLimit = 45.0f;  // degrees; steeper contacts are walls, not ground
     float gravity = -9.81f;    // units per second squared, along world y
 
-    static void Reflect(Reflector<CharacterController>& r) {
-        // The trigger flag is not authored: a controller is always solid.
-        r.Field("center", static_cast<glm::vec3 CharacterController::*>(&CharacterController::center))
-            .Field("radius", &CharacterController::radius)
-            .Field("height", &CharacterController::height)
-            .Field("slopeLimit", &CharacterController::slopeLimit)
-            .Field("gravity", &CharacterController::gravity);
-    }
+    static void Reflect(Reflector<CharacterController>& r);
 
     // Once per frame: moves by `velocity` for this frame's scaled time, with the vertical part of
     // `velocity` ignored and the fall speed gathered from gravity while airborne. Returns isGrounded.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -52,6 +53,10 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     gameObject().world().Service<PhysicsWorld>().Remove(*this);
+}
+
+void Collider::Reflect(Reflector<Collider>& r) {
+    r.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
 }
 
 }  // namespace engine

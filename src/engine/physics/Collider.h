@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/physics/Shape.h"
 
 namespace engine {
@@ -19,9 +19,7 @@ public:
     bool isTrigger = false;
     glm::vec3 center{0.0f};  // local offset of the volume from the object's origin
 
-    static void Reflect(Reflector<Collider>& r) {
-        r.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
-    }
+    static void Reflect(Reflector<Collider>& r);
 
     const std::string& tag() const;
     int layer() const;

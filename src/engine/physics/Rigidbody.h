@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class Rigidbody : public Component {
 public:
     bool isKinematic = true;
 
-    static void Reflect(Reflector<Rigidbody>& r) { r.Field("isKinematic", &Rigidbody::isKinematic); }
+    static void Reflect(Reflector<Rigidbody>& r);
 };
 
 }  // namespace engine

@@ -9,9 +9,7 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
 
-    static void Reflect(Reflector<SphereCollider>& r) {
-        r.Inherit<Collider>().Field("radius", &SphereCollider::radius);
-    }
+    static void Reflect(Reflector<SphereCollider>& r);
 
     Shape WorldShape() const override;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -17,11 +17,7 @@ public:
     float intensity = 1.0f;
     Color ambientColor{0.45f, 0.47f, 0.52f, 1.0f};
 
-    static void Reflect(Reflector<Light>& r) {
-        r.Field("color", &Light::color)
-            .Field("intensity", &Light::intensity)
-            .Field("ambientColor", &Light::ambientColor);
-    }
+    static void Reflect(Reflector<Light>& r);
 
     // Unit vector the light travels along, in world space.
     glm::vec3 direction() const;

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/DataAsset.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/render/PrimitiveMesh.h"
 
 namespace engine {
@@ -29,13 +29,7 @@ public:
     // A soft round shadow on the floor plane below.
     bool castShadow = true;
 
-    static void Reflect(Reflector<MeshRenderer>& r) {
-        r.Field("shape", &MeshRenderer::shape)
-            .Field("color", &MeshRenderer::color)
-            .Field("texture", &MeshRenderer::texture)
-            .Field("lit", &MeshRenderer::lit)
-            .Field("castShadow", &MeshRenderer::castShadow);
-    }
+    static void Reflect(Reflector<MeshRenderer>& r);
 };
 
 }  // namespace engine

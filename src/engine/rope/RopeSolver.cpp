@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -153,6 +154,19 @@ void RopeSolver::RaiseCollision() {
             (*handler.function)(*this, _contacts);
         }
     }
+}
+
+void RopeSolver::Reflect(Reflector<RopeSolver>& r) {
+    r.Field("startAnchor", &RopeSolver::startAnchor)
+        .Field("endAnchor", &RopeSolver::endAnchor)
+        .Field("particleCount", &RopeSolver::particleCount)
+        .Field("length", &RopeSolver::length)
+        .Field("particleRadius", &RopeSolver::particleRadius)
+        .Field("contactMargin", &RopeSolver::contactMargin)
+        .Field("iterations", &RopeSolver::iterations)
+        .Field("gravity", &RopeSolver::gravity)
+        .Field("damping", &RopeSolver::damping)
+        .Field("collisionMask", &RopeSolver::collisionMask);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -44,18 +44,7 @@ public:
     float damping = 0.02f;  // share of the velocity lost per step
     int collisionMask = ~0;
 
-    static void Reflect(Reflector<RopeSolver>& r) {
-        r.Field("startAnchor", &RopeSolver::startAnchor)
-            .Field("endAnchor", &RopeSolver::endAnchor)
-            .Field("particleCount", &RopeSolver::particleCount)
-            .Field("length", &RopeSolver::length)
-            .Field("particleRadius", &RopeSolver::particleRadius)
-            .Field("contactMargin", &RopeSolver::contactMargin)
-            .Field("iterations", &RopeSolver::iterations)
-            .Field("gravity", &RopeSolver::gravity)
-            .Field("damping", &RopeSolver::damping)
-            .Field("collisionMask", &RopeSolver::collisionMask);
-    }
+    static void Reflect(Reflector<RopeSolver>& r);
 
     // Handlers run in the order added; adding or removing during the event is safe (a removed one
     // does not run afterwards). Id 0 removes nothing.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 
@@ -47,6 +48,15 @@ void SplineFollower::Advance(float seconds) {
     if (followRotation) {
         transform().SetForward(point.tangent * (wrapMode == SplineWrapMode::PingPong ? _direction : 1.0f));
     }
+}
+
+void SplineFollower::Reflect(Reflector<SplineFollower>& r) {
+    r.Field("path", &SplineFollower::path)
+        .Field("speed", &SplineFollower::speed)
+        .Field("wrapMode", &SplineFollower::wrapMode)
+        .Field("distance", &SplineFollower::distance)
+        .Field("followRotation", &SplineFollower::followRotation)
+        .Field("isFollowing", &SplineFollower::isFollowing);
 }
 
 }  // namespace engine

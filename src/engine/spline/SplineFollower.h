@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/spline/SplinePath.h"
 
 namespace engine {
@@ -28,14 +28,7 @@ public:
     bool followRotation = true;
     bool isFollowing = true;
 
-    static void Reflect(Reflector<SplineFollower>& r) {
-        r.Field("path", &SplineFollower::path)
-            .Field("speed", &SplineFollower::speed)
-            .Field("wrapMode", &SplineFollower::wrapMode)
-            .Field("distance", &SplineFollower::distance)
-            .Field("followRotation", &SplineFollower::followRotation)
-            .Field("isFollowing", &SplineFollower::isFollowing);
-    }
+    static void Reflect(Reflector<SplineFollower>& r);
 
     // +1 while the distance grows, -1 on the way back of a ping-pong.
     float direction() const { return _direction; }

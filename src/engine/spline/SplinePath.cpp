@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 
@@ -134,6 +135,10 @@ SplinePoint SplinePath::Evaluate(float distance) const {
         result.tangent = glm::normalize(ahead - behind);
     }
     return result;
+}
+
+void SplinePath::Reflect(Reflector<SplinePath>& r) {
+    r.Field("points", &SplinePath::points).Field("closed", &SplinePath::closed);
 }
 
 }  // namespace engine

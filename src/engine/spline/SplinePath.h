@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -22,9 +22,7 @@ public:
     std::vector<glm::vec3> points;
     bool closed = false;
 
-    static void Reflect(Reflector<SplinePath>& r) {
-        r.Field("points", &SplinePath::points).Field("closed", &SplinePath::closed);
-    }
+    static void Reflect(Reflector<SplinePath>& r);
 
     float length() const;
     // Clamped to 0..length on an open path, wrapped on a closed one.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiOperations.h"
 
@@ -54,6 +55,13 @@ void Button::OnPointerDrag(glm::vec2, bool inside) {
 
 void Button::OnPointerUp(glm::vec2) {
     _pressed = false;
+}
+
+void Button::Reflect(Reflector<Button>& r) {
+    r.Field("interactable", &Button::interactable)
+        .Field("pressedColor", &Button::pressedColor)
+        .Field("disabledColor", &Button::disabledColor)
+        .Field("onClickCalls", &Button::onClickCalls);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/UiCall.h"
 
@@ -25,12 +25,7 @@ public:
     std::vector<UiCall> onClickCalls;
     Action onClick;
 
-    static void Reflect(Reflector<Button>& r) {
-        r.Field("interactable", &Button::interactable)
-            .Field("pressedColor", &Button::pressedColor)
-            .Field("disabledColor", &Button::disabledColor)
-            .Field("onClickCalls", &Button::onClickCalls);
-    }
+    static void Reflect(Reflector<Button>& r);
 
     // Returns whether the click fired.
     bool Click();

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/ui/UiInput.h"
 
 namespace engine {
@@ -25,6 +26,10 @@ float Canvas::scaleFactor() const {
 
 Rect Canvas::rect() const {
     return Rect{glm::vec2(0.0f), _screenSize / scaleFactor()};
+}
+
+void Canvas::Reflect(Reflector<Canvas>& r) {
+    r.Field("sortingOrder", &Canvas::sortingOrder);
 }
 
 }  // namespace engine

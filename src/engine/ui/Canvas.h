@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ public:
 
     int sortingOrder = 0;
 
-    static void Reflect(Reflector<Canvas>& r) { r.Field("sortingOrder", &Canvas::sortingOrder); }
+    static void Reflect(Reflector<Canvas>& r);
 
     // Sizes of 0 or less are taken as 1 pixel, so the scale never reaches zero.
     void SetScreenSize(float width, float height);

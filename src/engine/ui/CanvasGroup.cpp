@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 
@@ -41,6 +42,12 @@ bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
     bool allowed = true;
     ForEachGroup(object, [&](const CanvasGroup& group) { allowed = allowed && group.blocksRaycasts; });
     return allowed;
+}
+
+void CanvasGroup::Reflect(Reflector<CanvasGroup>& r) {
+    r.Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -14,11 +14,7 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
-    static void Reflect(Reflector<CanvasGroup>& r) {
-        r.Field("alpha", &CanvasGroup::alpha)
-            .Field("interactable", &CanvasGroup::interactable)
-            .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
-    }
+    static void Reflect(Reflector<CanvasGroup>& r);
 
     // Over `object` and its ancestors; alpha is clamped to 0..1 per group.
     static float EffectiveAlpha(const GameObject& object);

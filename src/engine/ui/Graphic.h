@@ -2,7 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -13,9 +13,7 @@ public:
     Color color = Color::White();
     bool raycastTarget = true;
 
-    static void Reflect(Reflector<Graphic>& r) {
-        r.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
-    }
+    static void Reflect(Reflector<Graphic>& r);
 
     // The colour to draw with: `color` with its alpha multiplied by the enclosing groups.
     Color DrawColor() const;

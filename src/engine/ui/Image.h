@@ -33,15 +33,7 @@ public:
     float cornerRadius = 0.0f;
     float shadow = 0.0f;
 
-    static void Reflect(Reflector<Image>& r) {
-        r.Inherit<Graphic>()
-            .Field("sprite", &Image::sprite)
-            .Field("imageType", &Image::imageType)
-            .Field("fillMethod", &Image::fillMethod)
-            .Field("fillAmount", &Image::_fillAmount)
-            .Field("cornerRadius", &Image::cornerRadius)
-            .Field("shadow", &Image::shadow);
-    }
+    static void Reflect(Reflector<Image>& r);
 
     // Always within 0..1, whatever was authored or set; not-a-number reads as 0.
     float fillAmount() const { return Clamp(_fillAmount); }

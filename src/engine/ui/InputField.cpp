@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiInput.h"
 
@@ -171,6 +172,15 @@ void InputField::RefreshLabels() {
     if (Text* hint = placeholder.Get()) {
         hint->SetEnabled(text.empty());
     }
+}
+
+void InputField::Reflect(Reflector<InputField>& r) {
+    r.Field("text", &InputField::text)
+        .Field("characterLimit", &InputField::characterLimit)
+        .Min(0)
+        .Field("interactable", &InputField::interactable)
+        .Field("textComponent", &InputField::textComponent)
+        .Field("placeholder", &InputField::placeholder);
 }
 
 }  // namespace engine

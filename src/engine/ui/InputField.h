@@ -6,7 +6,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/Text.h"
 
@@ -30,13 +30,7 @@ public:
     Action onValueChanged;
     Action onEndEdit;
 
-    static void Reflect(Reflector<InputField>& r) {
-        r.Field("text", &InputField::text)
-            .Field("characterLimit", &InputField::characterLimit)
-            .Field("interactable", &InputField::interactable)
-            .Field("textComponent", &InputField::textComponent)
-            .Field("placeholder", &InputField::placeholder);
-    }
+    static void Reflect(Reflector<InputField>& r);
 
     // False (and nothing happens) when the field cannot be used.
     bool Focus();

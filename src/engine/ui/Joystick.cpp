@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -84,6 +85,16 @@ void Joystick::OnPointerUp(glm::vec2) {
 void Joystick::Release() {
     _held = false;
     _finger = _base;
+}
+
+void Joystick::Reflect(Reflector<Joystick>& r) {
+    r.Inherit<Graphic>()
+        .Field("handleRange", &Joystick::handleRange)
+        .Field("deadZone", &Joystick::deadZone)
+        .Field("baseSize", &Joystick::baseSize)
+        .Field("handleSize", &Joystick::handleSize)
+        .Field("baseSprite", &Joystick::baseSprite)
+        .Field("handleSprite", &Joystick::handleSprite);
 }
 
 }  // namespace engine

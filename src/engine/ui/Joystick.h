@@ -29,15 +29,7 @@ public:
     Ref<Sprite> baseSprite;
     Ref<Sprite> handleSprite;
 
-    static void Reflect(Reflector<Joystick>& r) {
-        r.Inherit<Graphic>()
-            .Field("handleRange", &Joystick::handleRange)
-            .Field("deadZone", &Joystick::deadZone)
-            .Field("baseSize", &Joystick::baseSize)
-            .Field("handleSize", &Joystick::handleSize)
-            .Field("baseSprite", &Joystick::baseSprite)
-            .Field("handleSprite", &Joystick::handleSprite);
-    }
+    static void Reflect(Reflector<Joystick>& r);
 
     glm::vec2 Direction() const;
     float Horizontal() const { return Direction().x; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -100,6 +101,14 @@ Canvas* RectTransform::canvas() const {
         }
     }
     return nullptr;
+}
+
+void RectTransform::Reflect(Reflector<RectTransform>& r) {
+    r.Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -39,13 +39,7 @@ public:
     glm::vec2 anchoredPosition{0.0f};
     glm::vec2 sizeDelta{100.0f};
 
-    static void Reflect(Reflector<RectTransform>& r) {
-        r.Field("anchorMin", &RectTransform::anchorMin)
-            .Field("anchorMax", &RectTransform::anchorMax)
-            .Field("pivot", &RectTransform::pivot)
-            .Field("anchoredPosition", &RectTransform::anchoredPosition)
-            .Field("sizeDelta", &RectTransform::sizeDelta);
-    }
+    static void Reflect(Reflector<RectTransform>& r);
 
     // The rectangle around the pivot, before scale: min = -pivot * size.
     Rect rect() const;

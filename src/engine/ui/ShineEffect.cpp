@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 
@@ -43,6 +44,15 @@ void ShineEffect::Advance(float seconds) {
         _elapsed = std::fmod(_elapsed, cycle);
     }
     _progress = sweep > 0.0f ? std::min(1.0f, _elapsed / sweep) : 1.0f;
+}
+
+void ShineEffect::Reflect(Reflector<ShineEffect>& r) {
+    r.Field("duration", &ShineEffect::duration)
+        .Field("interval", &ShineEffect::interval)
+        .Field("loop", &ShineEffect::loop)
+        .Field("width", &ShineEffect::width)
+        .Field("slant", &ShineEffect::slant)
+        .Field("color", &ShineEffect::color);
 }
 
 }  // namespace engine

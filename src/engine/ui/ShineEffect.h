@@ -2,7 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -19,14 +19,7 @@ public:
     float slant = 20.0f;
     Color color{1.0f, 1.0f, 1.0f, 0.55f};
 
-    static void Reflect(Reflector<ShineEffect>& r) {
-        r.Field("duration", &ShineEffect::duration)
-            .Field("interval", &ShineEffect::interval)
-            .Field("loop", &ShineEffect::loop)
-            .Field("width", &ShineEffect::width)
-            .Field("slant", &ShineEffect::slant)
-            .Field("color", &ShineEffect::color);
-    }
+    static void Reflect(Reflector<ShineEffect>& r);
 
     // Starts a sweep from the left edge, also when one is under way.
     void Play();

@@ -41,14 +41,7 @@ public:
     // Drawing only: a soft dark copy this far (canvas units) below the text, 0 for none.
     float shadow = 0.0f;
 
-    static void Reflect(Reflector<Text>& r) {
-        r.Inherit<Graphic>()
-            .Field("text", &Text::text)
-            .Field("fontSize", &Text::fontSize)
-            .Field("alignment", &Text::alignment)
-            .Field("wrap", &Text::wrap)
-            .Field("shadow", &Text::shadow);
-    }
+    static void Reflect(Reflector<Text>& r);
 
     // What the player reads: the text without its tags.
     std::string PlainText() const;

@@ -29,9 +29,15 @@ public:
     // Runs the call; false with `error` (naming target, component and operation) when the target is
     // gone, has no such component, or the operation is not registered.
     bool Invoke(const UiCall& call, std::string& error) const;
+    // The same lookup without the call: whether Invoke could run it now.
+    bool CanInvoke(const UiCall& call, std::string& error) const;
 
 private:
-    std::map<std::pair<std::type_index, std::string>, std::function<void(Component&)>> _operations;
+    using Operation = std::function<void(Component&)>;
+    // The component and operation the call names, or null with `error`.
+    const Operation* Find(const UiCall& call, Component*& component, std::string& error) const;
+
+    std::map<std::pair<std::type_index, std::string>, Operation> _operations;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -119,6 +120,13 @@ void View::OnDisable() {
     if (_animating) {
         Finish();
     }
+}
+
+void View::Reflect(Reflector<View>& r) {
+    r.Field("showDuration", &View::showDuration)
+        .Field("hideDuration", &View::hideDuration)
+        .Field("startVisible", &View::startVisible)
+        .Field("hiddenScale", &View::hiddenScale);
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace engine {
 
@@ -33,12 +33,7 @@ public:
     Action onShown;
     Action onHidden;
 
-    static void Reflect(Reflector<View>& r) {
-        r.Field("showDuration", &View::showDuration)
-            .Field("hideDuration", &View::hideDuration)
-            .Field("startVisible", &View::startVisible)
-            .Field("hiddenScale", &View::hiddenScale);
-    }
+    static void Reflect(Reflector<View>& r);
 
     void Show(bool animate = true);
     void Hide(bool animate = true);

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "../data/TempAssetsFolder.h"
+#include "engine/core/ConsoleLogSink.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 namespace {
@@ -411,6 +413,20 @@ TEST_F(LifecycleTest, RefsToObjectsAndComponentsReadNullOnceDestroyed) {
     EXPECT_TRUE(objectRef == nullptr);
     world->Step(0.016f);
     EXPECT_FALSE(probeRef);
+}
+
+// Defined in every build, not only where assertions are on: the program stops naming the type.
+TEST_F(LifecycleTest, ReadingThroughANullOrDestroyedRefStopsTheProgramNamingTheType) {
+    GameObject& object = world->CreateObject("Target");
+    const Ref<CoreProbe> probe = &AddProbe(object, "target");
+    Destroy(object);
+    const Ref<GameObject> never;
+    const auto readThrough = [](auto& ref) {
+        Log::AddSink(std::make_shared<ConsoleLogSink>(ConsoleColorMode::Never));
+        (void)*ref;
+    };
+    EXPECT_DEATH(readThrough(probe), "null or destroyed Ref<engine::.*CoreProbe>");
+    EXPECT_DEATH(readThrough(never), "null or destroyed Ref<engine::GameObject>");
 }
 
 TEST_F(LifecycleTest, ReusedSlotNeverResurrectsAStaleRef) {

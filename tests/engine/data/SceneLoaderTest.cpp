@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/Reflection.h"
 #include "engine/data/SceneLoader.h"
 
@@ -105,6 +107,43 @@ public:
     }
 };
 
+// Fields with every kind of rule, for the checks run once a file's references are bound.
+struct LoaderRuleEntry {
+    Ref<GameObject> target;
+    float weight = 1.0f;
+    static void Reflect(Reflector<LoaderRuleEntry>& r) {
+        r.Field("target", &LoaderRuleEntry::target)
+            .Required()
+            .Field("weight", &LoaderRuleEntry::weight)
+            .Range(0, 1);
+    }
+};
+
+class LoaderRules : public Component {
+public:
+    Ref<GameObject> needed;
+    Ref<GameObject> optional;
+    int steps = 1;
+    float interval = 1.0f;
+    std::string label = "x";
+    std::string file = "save";
+    std::vector<LoaderRuleEntry> entries;
+    static void Reflect(Reflector<LoaderRules>& r) {
+        r.Field("needed", &LoaderRules::needed)
+            .Required()
+            .Field("optional", &LoaderRules::optional)
+            .Field("steps", &LoaderRules::steps)
+            .Min(1)
+            .Field("interval", &LoaderRules::interval)
+            .Above(0)
+            .Field("label", &LoaderRules::label)
+            .Required()
+            .Field("file", &LoaderRules::file)
+            .FileName()
+            .Field("entries", &LoaderRules::entries);
+    }
+};
+
 // Counts wake-ups, so tests can tell templates and discarded objects never woke.
 class LoaderWakeCounter : public Component {
 public:
@@ -125,6 +164,7 @@ protected:
         auto& types = TypeRegistry::Instance();
         types.RegisterComponent<LoaderFields>("LoaderFields");
         types.RegisterComponent<LoaderWakeCounter>("LoaderWakeCounter");
+        types.RegisterComponent<LoaderRules>("LoaderRules");
         types.RegisterAsset<LoaderTuning>("LoaderTuning");
         types.RegisterAsset<LoaderOtherAsset>("LoaderOtherAsset");
         types.RegisterAsset<LoaderAssetNamingObject>("LoaderAssetNamingObject");
@@ -342,6 +382,111 @@ TEST_F(SceneLoaderTest, FailedLoadLeavesTheCurrentSceneUntouched) {
     ASSERT_EQ(capture->Texts(LogLevel::Error).size(), 1u);
     EXPECT_THAT(capture->Texts(LogLevel::Error)[0], HasSubstr("Scene 'bad' could not be loaded"));
     EXPECT_THAT(capture->Texts(LogLevel::Error)[0], HasSubstr("LoaderFields.count"));
+}
+
+TEST_F(SceneLoaderTest, BrokenRulesAreAllReportedAfterBindingAndFailTheLoad) {
+    struct Case {
+        const char* fields;
+        std::vector<std::string> messages;
+    };
+    const std::string where = "rules.json: Root/Holder: LoaderRules.";
+    const Case cases[] = {
+        {R"("needed": "Root")", {}},
+        {R"("optional": "Root")", {where + "needed: required reference is missing (absent or null)"}},
+        {R"("needed": null)", {where + "needed: required reference is missing"}},
+        {R"("needed": "Root/Gone")",
+         {where + "needed: no object at path 'Root/Gone'", where + "needed: required reference is missing"}},
+        {R"("needed": "Root", "steps": 0, "interval": 0, "label": "")",
+         {where + "steps: 0 is below the allowed minimum 1", where + "interval: 0 must be above 0",
+          where + "label: required text is empty"}},
+        {R"("needed": "Root", "file": "../up")",
+         {where + "file: '../up' is not a plain file name: it contains \"..\""}},
+        {R"("needed": "Root", "file": "C:save")",
+         {where + "file: 'C:save' is not a plain file name: it contains ':'"}},
+        {R"("needed": "Root", "entries": [{"target": "Root", "weight": 0.5}, {"weight": 2}])",
+         {where + "entries[1].target: required reference is missing",
+          where + "entries[1].weight: 2 is above the allowed maximum 1"}},
+    };
+    for (const Case& c : cases) {
+        assets.Write("scenes/rules.json", std::string(R"({"objects": [{"name": "Root", "children": [
+            {"name": "Holder", "components": [{"type": "LoaderRules", )") +
+                                              c.fields + "}]}]}]}");
+        std::string error;
+        const bool loaded = world->LoadSceneNow("rules", error);
+        EXPECT_EQ(loaded, c.messages.empty()) << c.fields << "\n" << error;
+        for (const std::string& message : c.messages) {
+            EXPECT_THAT(error, HasSubstr(message)) << c.fields;
+        }
+        if (!c.messages.empty()) {
+            EXPECT_EQ(std::count(error.begin(), error.end(), '\n') + 1, static_cast<long>(c.messages.size()))
+                << error;
+        }
+    }
+}
+
+TEST_F(SceneLoaderTest, SiblingNamesMustBeGivenAndUniqueAndChildrenNestBoundedly) {
+    struct Case {
+        const char* objects;
+        const char* message;
+    };
+    std::string deep = R"({"name": "Top")";
+    for (int i = 0; i < 70; ++i) {
+        deep += R"(, "children": [{"name": "Link")";
+    }
+    deep += std::string(70, ' ');
+    for (int i = 0; i < 70; ++i) {
+        deep += "}]";
+    }
+    deep += "}";
+    const std::string deepScene = deep;
+    const Case cases[] = {
+        {R"({"name": "A"}, {"name": "A"})", "names.json: A: name: two objects at this path share the name"},
+        {R"({"name": "P", "children": [{"name": "C"}, {"name": "C"}, {"name": "C"}]})",
+         "names.json: P/C: name: two objects at this path share the name"},
+        {R"({"name": "P", "children": [{"name": ""}]})", "names.json: P/: name: an object needs a name"},
+        {R"({"name": "P", "children": [{"position": [0, 0, 0]}]})",
+         "names.json: P/: name: an object needs a name"},
+        {deepScene.c_str(), "objects nest deeper than 64 levels"},
+    };
+    for (const Case& c : cases) {
+        assets.Write("scenes/names.json", std::string(R"({"objects": [)") + c.objects + "]}");
+        std::string error;
+        EXPECT_FALSE(world->LoadSceneNow("names", error)) << c.objects;
+        EXPECT_THAT(error, HasSubstr(c.message));
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "reported once: " << error;
+    }
+}
+
+TEST_F(SceneLoaderTest, DeferredLoadWithBrokenRulesKeepsTheSceneAndLogsEveryError) {
+    assets.Write("scenes/good.json", R"({"objects": [{"name": "Keep"}]})");
+    assets.Write("scenes/bad.json", R"({"objects": [{"name": "Holder", "components": [
+        {"type": "LoaderRules", "steps": -3, "file": ""}]}]})");
+    std::string error;
+    ASSERT_TRUE(world->LoadSceneNow("good", error)) << error;
+    const Ref<GameObject> kept = world->Find("Keep");
+    auto capture = std::make_shared<CaptureLogSink>();
+    Log::AddSink(capture);
+    SceneManager::LoadScene("bad");
+    world->Step(0.016f);
+    Log::RemoveSink(capture);
+
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(world->activeSceneName(), "good");
+    EXPECT_EQ(world->Find("Holder"), nullptr);
+    ASSERT_EQ(capture->Texts(LogLevel::Error).size(), 1u);
+    const std::string logged = capture->Texts(LogLevel::Error)[0];
+    EXPECT_THAT(logged, HasSubstr("Scene 'bad' could not be loaded"));
+    EXPECT_THAT(logged, HasSubstr("LoaderRules.needed: required reference is missing"));
+    EXPECT_THAT(logged, HasSubstr("LoaderRules.steps: -3 is below the allowed minimum 1"));
+    EXPECT_THAT(logged, HasSubstr("LoaderRules.file: '' is not a plain file name: the name is empty"));
+}
+
+TEST_F(SceneLoaderTest, ARuleTheFieldsTypeCannotTakeStopsTheProgram) {
+    struct Misruled {
+        bool flag = false;
+        static void Reflect(Reflector<Misruled>& r) { r.Field("flag", &Misruled::flag).Required(); }
+    };
+    EXPECT_DEATH(ReflectedFields<Misruled>(), "field 'flag' the rule Required, which its type cannot take");
 }
 
 TEST_F(SceneLoaderTest, ModelTemplateFirstLoadedByAFailedSceneStaysUsable) {

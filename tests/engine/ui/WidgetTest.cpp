@@ -6,6 +6,7 @@
 #include "UiTestScene.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Log.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiOperations.h"
