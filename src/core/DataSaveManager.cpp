@@ -22,7 +22,9 @@ struct SaveSlot {
     SaveWriter writer;
     // Why nothing may be written this run; empty while writing is allowed.
     std::string writeStop;
-    bool writeStopRepeated = false;
+    bool refusalLogged = false;
+    // A save refused since the last Flush, which then must not claim the latest save landed.
+    bool refusedSinceFlush = false;
 };
 
 std::map<std::filesystem::path, std::unique_ptr<SaveSlot>>& Slots() {
@@ -60,10 +62,10 @@ bool MayWrite(SaveSlot& slot, const char* what) {
     if (reason.empty()) {
         return true;
     }
-    if (!slot.writeStopRepeated) {
+    if (!slot.refusalLogged) {
         engine::Log::Error(std::string("Saved game: ") + what + " refused, as " + reason +
                            " (every later one this run is refused too)");
-        slot.writeStopRepeated = true;
+        slot.refusalLogged = true;
     }
     return false;
 }
@@ -111,7 +113,7 @@ bool LoadInPlaceOfUnreadable(SaveSlot& slot, const std::string& reason,
     const SaveFileStore::ReadResult previous = slot.store.ReadPrevious();
     std::string error;
     if (previous.status == SaveFileStore::ReadStatus::Text && Usable(previous, accept, error)) {
-        engine::Log::Error("Saved game " + reason + "; loaded the previous save " + previousPath);
+        engine::Log::Error("Saved game: " + reason + "; loaded the previous save " + previousPath);
         SetAside(slot);
         return true;
     }
@@ -151,6 +153,7 @@ void DataSaveManager::SaveData(const std::string& data, const std::string& fileN
     SaveSlot& slot = SlotFor(path);
     ReportWriteErrors();
     if (!MayWrite(slot, "saving")) {
+        slot.refusedSinceFlush = true;
         return;
     }
     slot.writer.Submit(PrepareSave(data));
@@ -283,7 +286,8 @@ void DataSaveManager::ReportWriteErrors() {
 bool DataSaveManager::Flush() {
     bool ok = true;
     for (auto& [path, slot] : Slots()) {
-        ok = slot->writer.Flush() && ok;
+        ok = slot->writer.Flush() && !slot->refusedSinceFlush && ok;
+        slot->refusedSinceFlush = false;
     }
     ReportWriteErrors();
     return ok;

@@ -59,7 +59,8 @@ public:
 
     // Logs what the writer thread could not write since the last call.
     static void ReportWriteErrors();
-    // Blocks until every save handed over so far is on disk; true when the latest one landed.
+    // Blocks until every save handed over so far is on disk; true when the latest one landed and
+    // none was refused since the last call.
     static bool Flush();
     // Flushes and stops the writer threads (clean exit, end of a test).
     static void Shutdown();

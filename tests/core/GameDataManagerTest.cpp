@@ -421,7 +421,9 @@ TEST_F(GameDataManagerTest, UnopenableSaveWithoutAPreviousIsNeverWrittenOver) {
 
         GameDataManager& manager = Launch();
         manager.gameInformation.totalCoin = 77;
-        SaveAndFlush(manager);
+        manager.SaveData();
+        EXPECT_EQ(DataSaveManager::Flush(), odd.kind != Odd::Unopenable)
+            << "a refused save is not reported as saved";
         manager.DeleteData();
         switch (odd.kind) {
             case Odd::Unopenable:
@@ -481,8 +483,10 @@ TEST_F(GameDataManagerTest, ASaveThatCannotBeOpenedLoadsThePreviousOrStopsWritin
     GameDataManager& manager = Launch();
     EXPECT_EQ(manager.gameInformation.playerName, "First Run");
     EXPECT_TRUE(LogHas(engine::LogLevel::Error, "Input/output error"));
-    SaveAndFlush(manager);
-    SaveAndFlush(manager);
+    for (int save = 0; save < 2; ++save) {
+        manager.SaveData();
+        EXPECT_FALSE(DataSaveManager::Flush());
+    }
     EXPECT_EQ(data.Read("GameInfo.json"), newer);
     EXPECT_EQ(FilesInData(), std::vector<std::string>{"GameInfo.json"});
     Close();
@@ -554,7 +558,8 @@ TEST_F(GameDataManagerTest, BrokenSettingsAssetLeavesTheSavesUntouched) {
     GameDataManager& manager = Launch();
     EXPECT_EQ(manager.gameInformation.playerName, "First Run");
     EXPECT_TRUE(LogHas(engine::LogLevel::Error, "Data Save Settings.json cannot be loaded"));
-    SaveAndFlush(manager);
+    manager.SaveData();
+    EXPECT_FALSE(DataSaveManager::Flush());
     manager.DeleteData();
     EXPECT_TRUE(LogHas(engine::LogLevel::Error, "saving refused"));
     EXPECT_EQ(data.Read("GameInfo.json"), newer);
