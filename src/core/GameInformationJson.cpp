@@ -311,7 +311,7 @@ int NestingDepth(std::string_view text, int limit) {
             if (deepest > limit) {
                 break;
             }
-        } else if (c == '}' || c == ']') {
+        } else if ((c == '}' || c == ']') && depth > 0) {
             --depth;
         }
     }
@@ -319,14 +319,10 @@ int NestingDepth(std::string_view text, int limit) {
 }
 
 // The parser's message quotes the token it stopped at, which can be a whole unterminated string.
-std::string Bounded(const char* message) {
-    constexpr size_t kLongest = 200;
-    std::string text(message);
-    if (text.size() > kLongest) {
-        text.resize(kLongest);
-        text += "...";
-    }
-    return text;
+std::string Bounded(std::string_view message) {
+    constexpr size_t kLongest = 200;  // characters, so a cut never splits one
+    const size_t length = Utf8::PrefixLength(message, kLongest);
+    return length < message.size() ? std::string(message.substr(0, length)) + "..." : std::string(message);
 }
 
 }  // namespace
