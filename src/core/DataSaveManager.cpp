@@ -225,6 +225,10 @@ bool DataSaveManager::LoadData(const std::string& fileName, SaveFileType fileTyp
 std::optional<std::string> DataSaveManager::GetData(const std::string& fileName, SaveFileType fileType) {
     const std::filesystem::path path = CreateDataPath(fileName, fileType);
     SaveSlot& slot = SlotFor(path);
+    if (gSettingsBroken) {
+        engine::Log::Error("Saved game " + path.string() + " is not read, as " + kSettingsBroken);
+        return std::nullopt;
+    }
     slot.writer.Flush();
     ReportWriteErrors();
     const SaveFileStore::ReadResult current = slot.store.ReadCurrent();

@@ -406,7 +406,7 @@ TEST_F(GameDataManagerTest, OddSaveBesideAGoodPreviousLoadsThePreviousAndKeepsTh
     }
 }
 
-TEST_F(GameDataManagerTest, UnopenableSaveWithoutAPreviousIsNeverWrittenOver) {
+TEST_F(GameDataManagerTest, OddSaveWithoutAPreviousIsWrittenOverOnlyWhenItCouldBeRead) {
     for (const OddSave& odd : kOddSaves) {
         SCOPED_TRACE(odd.what);
         fs::remove_all(data.path());
@@ -562,6 +562,8 @@ TEST_F(GameDataManagerTest, BrokenSettingsAssetLeavesTheSavesUntouched) {
     EXPECT_FALSE(DataSaveManager::Flush());
     manager.DeleteData();
     EXPECT_TRUE(LogHas(engine::LogLevel::Error, "saving refused"));
+    EXPECT_EQ(DataSaveManager::GetData("GameInfo", SaveFileType::JsonFile), std::nullopt)
+        << "without its settings the text is not known to be plain";
     EXPECT_EQ(data.Read("GameInfo.json"), newer);
     EXPECT_EQ(data.Read("GameInfo.json.prev"), older);
     EXPECT_EQ(FilesInData(), (std::vector<std::string>{"GameInfo.json", "GameInfo.json.prev"}));
