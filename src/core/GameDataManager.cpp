@@ -5,6 +5,7 @@
 
 #include "core/DataSaveManager.h"
 #include "core/GameInformationJson.h"
+#include "core/Utf8.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -30,6 +31,18 @@ void ClampNeeds(PlayerInfo& needs) {
         [&](const char* name, float PlayerInfo::*field) { ClampNeed(name, needs.*field); });
 }
 
+// The name field takes only so many characters; a longer name (edited by hand, or imported by an
+// older build) is cut there rather than losing the save.
+void LimitName(std::string& name) {
+    const size_t length = Utf8::PrefixLength(name, GameInformation::kMaxNameCharacters);
+    if (length < name.size()) {
+        engine::Log::Warning(
+            "Saved game: playerName is longer than " + std::to_string(GameInformation::kMaxNameCharacters) +
+            " characters; keeping its first " + std::to_string(GameInformation::kMaxNameCharacters));
+        name.resize(length);
+    }
+}
+
 }  // namespace
 
 void GameDataManager::Awake() {
@@ -50,22 +63,19 @@ void GameDataManager::Update() {
 }
 
 void GameDataManager::GetData() {
-    std::optional<std::string> text = DataSaveManager::GetData(gameInfoFileName, saveFileType);
-    // A file that does not parse is set aside and the generation before it tried; with none left the
-    // first-run record stays, and the next save writes a fresh file.
-    while (text && !text->empty()) {
-        GameInformation loaded;
-        std::string error;
-        if (GameInformationJson::Read(*text, loaded, error)) {
-            ClampNeeds(loaded.playerInfo);
-            gameInformation = std::move(loaded);
-            return;
-        }
-        engine::Log::Error("Saved game " +
-                           DataSaveManager::CreateDataPath(gameInfoFileName, saveFileType).string() +
-                           " cannot be parsed: " + error);
-        text = DataSaveManager::SetAsideUnreadable(gameInfoFileName, saveFileType);
-    }
+    // Without a save that loads, the first-run record stays.
+    DataSaveManager::LoadData(gameInfoFileName, saveFileType,
+                              [this](const std::string& text, std::string& error) {
+                                  GameInformation loaded;
+                                  if (!GameInformationJson::Read(text, loaded, error)) {
+                                      error = "cannot be parsed: " + error;
+                                      return false;
+                                  }
+                                  ClampNeeds(loaded.playerInfo);
+                                  LimitName(loaded.playerName);
+                                  gameInformation = std::move(loaded);
+                                  return true;
+                              });
 }
 
 void GameDataManager::SaveData() {

@@ -130,7 +130,11 @@ struct GameInformation {
     PlayerInfo playerInfo;
     TutorialInfo tutorialInfo;
     MiniGameInfo miniGameInfo;
+    // At most kMaxNameCharacters characters (code points), as the name field of the start screen
+    // takes them.
     std::string playerName;
+
+    static constexpr size_t kMaxNameCharacters = 20;
 
     // Every field in file order, named as in the file: the one list the JSON form and the
     // authored-data loader both walk.

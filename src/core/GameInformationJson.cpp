@@ -1,5 +1,6 @@
 #include "core/GameInformationJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -244,11 +245,25 @@ private:
     }
 
     void Fail(const char* key, const char* what, const Json& found) {
-        std::string shown = found.dump();
-        if (shown.size() > 40) {
-            shown = shown.substr(0, 40) + "...";
+        _error = "key \"" + _prefix + key + "\" " + what + ", found " + Excerpt(found);
+    }
+
+    // Only the start of a long text, and only the size of an array or object: what was found can be
+    // as large as the file.
+    static std::string Excerpt(const Json& found) {
+        constexpr size_t kShown = 40;
+        if (found.is_array()) {
+            return "an array of " + std::to_string(found.size()) + " items";
         }
-        _error = "key \"" + _prefix + key + "\" " + what + ", found " + shown;
+        if (found.is_object()) {
+            return "an object of " + std::to_string(found.size()) + " keys";
+        }
+        if (found.is_string() && found.template get_ref<const std::string&>().size() > kShown) {
+            const std::string& text = found.template get_ref<const std::string&>();
+            return Json(text.substr(0, kShown)).dump(-1, ' ', false, Json::error_handler_t::replace) +
+                   "... (" + std::to_string(text.size()) + " bytes)";
+        }
+        return found.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 
     const Json& _object;
@@ -274,6 +289,42 @@ bool ReadFrom(const Json& root, GameInformation& out, std::string& error) {
     return true;
 }
 
+// The deepest nesting of arrays and objects, stopping once it passes `limit`. Brackets inside
+// strings do not count; on text that is not JSON the count may be off, but the parser refuses such
+// text at or before the point where the count goes wrong.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) {
+                break;
+            }
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// The parser's message quotes the token it stopped at, which can be a whole unterminated string.
+std::string Bounded(std::string_view message) {
+    constexpr size_t kLongest = 200;  // characters, so a cut never splits one
+    const size_t length = Utf8::PrefixLength(message, kLongest);
+    return length < message.size() ? std::string(message.substr(0, length)) + "..." : std::string(message);
+}
+
 }  // namespace
 
 std::string GameInformationJson::Write(const GameInformation& info) {
@@ -287,6 +338,10 @@ std::string GameInformationJson::Write(const GameInformation& info) {
 }
 
 bool GameInformationJson::Read(std::string_view text, GameInformation& out, std::string& error) {
+    if (NestingDepth(text, kMaxNesting) > kMaxNesting) {
+        error = "arrays and objects are nested more than " + std::to_string(kMaxNesting) + " levels deep";
+        return false;
+    }
     try {
         try {
             return ReadFrom(SaveJson::parse(text.begin(), text.end()), out, error);
@@ -295,10 +350,10 @@ bool GameInformationJson::Read(std::string_view text, GameInformation& out, std:
             return ReadFrom(nlohmann::json::parse(text.begin(), text.end()), out, error);
         }
     } catch (const nlohmann::json::exception& e) {
-        error = std::string("not valid JSON: ") + e.what();
+        error = "not valid JSON: " + Bounded(e.what());
         return false;
     } catch (const std::exception& e) {
-        error = std::string("reading the saved game failed: ") + e.what();
+        error = "reading the saved game failed: " + Bounded(e.what());
         return false;
     } catch (...) {
         error = "reading the saved game failed";

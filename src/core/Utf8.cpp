@@ -52,3 +52,13 @@ size_t Utf8::SequenceLength(std::string_view text, size_t pos, size_t& badLength
     }
     return length;
 }
+
+size_t Utf8::PrefixLength(std::string_view text, size_t characters) {
+    size_t pos = 0;
+    for (size_t counted = 0; counted < characters && pos < text.size(); ++counted) {
+        size_t badLength = 0;
+        const size_t length = SequenceLength(text, pos, badLength);
+        pos += length != 0 ? length : badLength;
+    }
+    return pos;
+}

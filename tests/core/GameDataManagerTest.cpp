@@ -1,13 +1,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "core/DataDecryptor.h"
 #include "core/DataSaveManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameInformationJson.h"
 #include "core/GameRegistration.h"
+#include "core/SaveFileStore.h"
+#include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Log.h"
@@ -46,6 +55,7 @@ protected:
         engine::Log::AddSink(capture);
     }
     ~GameDataManagerTest() override {
+        SaveFileStore::SetOpenFunction(nullptr);
         runner.reset();
         engine::Log::RemoveSink(capture);
     }
@@ -78,6 +88,33 @@ protected:
     std::string ProbeName() {
         return runner->world().Find("Probe")->GetComponent<RecordProbe>()->nameSeenAtStart;
     }
+
+    // Two landed saves: "Newer" in the file and "Older" in the generation before it.
+    void SaveTwoGenerations() {
+        GameDataManager& manager = Launch();
+        manager.gameInformation.playerName = "Older";
+        SaveAndFlush(manager);
+        manager.gameInformation.playerName = "Newer";
+        SaveAndFlush(manager);
+        Close();
+    }
+
+    void Close() {
+        DataSaveManager::Shutdown();
+        runner.reset();
+    }
+
+    bool LogHas(engine::LogLevel level, const std::string& part) {
+        for (const std::string& text : capture->Texts(level)) {
+            if (text.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::filesystem::path File() const { return data.path() / "GameInfo.json"; }
+    std::filesystem::path Previous() const { return data.path() / "GameInfo.json.prev"; }
 
     std::vector<std::string> FilesInData() {
         std::vector<std::string> names;
@@ -289,6 +326,270 @@ TEST_F(GameDataManagerTest, MissingSettingsAreReportedAtLaunch) {
         std::find(errors.begin(), errors.end(),
                   "Data Save Settings Not Found, Please Create Settings / Check if The Path Is Correct"),
         errors.end());
+}
+
+// Odd things at the save path. Every case starts from two landed, enciphered saves.
+namespace fs = std::filesystem;
+
+enum class Odd {
+    Unopenable,  // there, but not a regular file that can be opened
+    Empty,       // nothing in it that could be a save
+    Readable,    // a good save in a form a text editor may leave
+};
+
+struct OddSave {
+    const char* what;
+    std::function<void(const fs::path& file)> make;
+    Odd kind;
+    const char* reason;  // in the report, for the unopenable ones
+};
+
+void Append(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::app) << text;
+}
+
+const OddSave kOddSaves[] = {
+    {"a folder",
+     [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+     },
+     Odd::Unopenable, "a folder"},
+    {"a named pipe",
+     [](const fs::path& file) {
+         fs::remove(file);
+         ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+     },
+     Odd::Unopenable, "a named pipe"},
+    {"a symbolic link to a good save in the data folder",
+     [](const fs::path& file) {
+         fs::rename(file, fs::path(file).replace_filename("Elsewhere.json"));
+         fs::create_symlink("Elsewhere.json", file);
+     },
+     Odd::Unopenable, "a symbolic link"},
+    {"a dangling symbolic link",
+     [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_symlink("Nowhere.json", file);
+     },
+     Odd::Unopenable, "a symbolic link"},
+    {"an empty file", [](const fs::path& file) { WriteWholeFile(file, ""); }, Odd::Empty, ""},
+    {"only white space", [](const fs::path& file) { WriteWholeFile(file, " \n\t\r\n"); }, Odd::Empty, ""},
+    {"a trailing newline", [](const fs::path& file) { Append(file, "\n"); }, Odd::Readable, ""},
+    {"trailing blanks and a CRLF", [](const fs::path& file) { Append(file, "  \t\r\n"); }, Odd::Readable, ""},
+};
+
+fs::file_type TypeAt(const fs::path& path) {
+    return fs::symlink_status(path).type();
+}
+
+TEST_F(GameDataManagerTest, OddSaveBesideAGoodPreviousLoadsThePreviousAndKeepsTheOddOne) {
+    for (const OddSave& odd : kOddSaves) {
+        SCOPED_TRACE(odd.what);
+        fs::remove_all(data.path());
+        fs::create_directories(data.path());
+        capture->Clear();
+        SaveTwoGenerations();
+        odd.make(File());
+        const fs::file_type madeType = TypeAt(File());
+
+        GameDataManager& manager = Launch();
+        switch (odd.kind) {
+            case Odd::Unopenable:
+                EXPECT_EQ(manager.gameInformation.playerName, "Older");
+                EXPECT_TRUE(LogHas(engine::LogLevel::Error, File().string() + "\": it is " + odd.reason));
+                EXPECT_EQ(TypeAt(fs::path(File()) += ".unreadable-1"), madeType) << "set aside as it was";
+                break;
+            case Odd::Empty:
+                EXPECT_EQ(manager.gameInformation.playerName, "Older");
+                EXPECT_TRUE(LogHas(engine::LogLevel::Warning, File().string() + " is empty"));
+                EXPECT_FALSE(fs::exists(fs::path(File()) += ".unreadable-1"));
+                break;
+            case Odd::Readable:
+                EXPECT_EQ(manager.gameInformation.playerName, "Newer");
+                EXPECT_TRUE(capture->Texts(engine::LogLevel::Error).empty());
+                break;
+        }
+        // Saving goes on as usual, and keeps what was loaded as the generation before.
+        const std::string loaded = manager.gameInformation.playerName;
+        manager.gameInformation.playerName = "Later";
+        SaveAndFlush(manager);
+        EXPECT_EQ(Launch().gameInformation.playerName, "Later");
+        GameInformation before;
+        std::string kept = data.Read("GameInfo.json.prev");
+        kept.erase(kept.find_last_not_of(" \t\r\n") + 1);
+        std::string plain, error;
+        ASSERT_TRUE(DataDecryptor::Decrypt(kept, "a pass phrase", plain, error)) << error;
+        ASSERT_TRUE(GameInformationJson::Read(plain, before, error)) << error;
+        EXPECT_EQ(before.playerName, loaded);
+        Close();
+    }
+}
+
+TEST_F(GameDataManagerTest, OddSaveWithoutAPreviousIsWrittenOverOnlyWhenItCouldBeRead) {
+    for (const OddSave& odd : kOddSaves) {
+        SCOPED_TRACE(odd.what);
+        fs::remove_all(data.path());
+        fs::create_directories(data.path());
+        capture->Clear();
+        SaveTwoGenerations();
+        fs::remove(Previous());
+        const std::string elsewhere =
+            fs::exists(data.path() / "Elsewhere.json") ? data.Read("Elsewhere.json") : "";
+        odd.make(File());
+        const fs::file_type madeType = TypeAt(File());
+
+        GameDataManager& manager = Launch();
+        manager.gameInformation.totalCoin = 77;
+        manager.SaveData();
+        EXPECT_EQ(DataSaveManager::Flush(), odd.kind != Odd::Unopenable)
+            << "a refused save is not reported as saved";
+        manager.DeleteData();
+        switch (odd.kind) {
+            case Odd::Unopenable:
+                EXPECT_EQ(manager.gameInformation.playerName, "First Run");
+                EXPECT_TRUE(LogHas(engine::LogLevel::Error, File().string() + "\": it is " + odd.reason));
+                EXPECT_TRUE(LogHas(engine::LogLevel::Error, "Nothing is saved this run"));
+                EXPECT_TRUE(LogHas(engine::LogLevel::Error, "saving refused"));
+                EXPECT_EQ(TypeAt(File()), madeType) << "left where it was";
+                EXPECT_FALSE(fs::exists(Previous()));
+                EXPECT_FALSE(fs::exists(fs::path(File()) += ".unreadable-1"));
+                if (!elsewhere.empty()) {
+                    EXPECT_EQ(data.Read("Elsewhere.json"), elsewhere) << "the link's target is untouched";
+                }
+                break;
+            case Odd::Empty:
+                EXPECT_EQ(manager.gameInformation.playerName, "First Run");
+                EXPECT_TRUE(LogHas(engine::LogLevel::Warning, File().string() + " is empty"));
+                EXPECT_FALSE(fs::exists(File())) << "a new game saves and deletes as usual";
+                break;
+            case Odd::Readable:
+                EXPECT_EQ(manager.gameInformation.playerName, "Newer");
+                EXPECT_FALSE(fs::exists(File())) << "deleted as asked";
+                break;
+        }
+        Close();
+    }
+}
+
+TEST_F(GameDataManagerTest, ASaveThatCannotBeOpenedLoadsThePreviousOrStopsWriting) {
+    SaveTwoGenerations();
+    static std::string refused;
+    static int refusal;
+    refused = File().string();
+    SaveFileStore::SetOpenFunction([](const char* path, int flags) {
+        if (path == refused) {
+            errno = refusal;
+            return -1;
+        }
+        return ::open(path, flags);
+    });
+    const std::string newer = data.Read("GameInfo.json");
+
+    // The file is intact, only this account may not open it: the previous save loads and the file
+    // is kept aside byte for byte.
+    refusal = EACCES;
+    EXPECT_EQ(Launch().gameInformation.playerName, "Older");
+    EXPECT_TRUE(
+        LogHas(engine::LogLevel::Error, "cannot open \"" + File().string() + "\": Permission denied"));
+    EXPECT_EQ(data.Read("GameInfo.json.unreadable-1"), newer);
+    Close();
+
+    // With no previous save the first-run record is shown and nothing is written over the file.
+    capture->Clear();
+    fs::remove(File());
+    fs::rename(data.path() / "GameInfo.json.unreadable-1", File());
+    refusal = EIO;
+    GameDataManager& manager = Launch();
+    EXPECT_EQ(manager.gameInformation.playerName, "First Run");
+    EXPECT_TRUE(LogHas(engine::LogLevel::Error, "Input/output error"));
+    for (int save = 0; save < 2; ++save) {
+        manager.SaveData();
+        EXPECT_FALSE(DataSaveManager::Flush());
+    }
+    EXPECT_EQ(data.Read("GameInfo.json"), newer);
+    EXPECT_EQ(FilesInData(), std::vector<std::string>{"GameInfo.json"});
+    Close();
+
+    // Once the fault clears, the save comes back.
+    SaveFileStore::SetOpenFunction(nullptr);
+    EXPECT_EQ(Launch().gameInformation.playerName, "Newer");
+}
+
+TEST_F(GameDataManagerTest, DeeplyNestedSaveIsSetAsideWithoutCrashing) {
+    SetSettings(false, "");
+    SaveTwoGenerations();
+    constexpr int kDepth = 60000;
+    const std::string deep = R"({"playerName":)" + std::string(kDepth, '[') + std::string(kDepth, ']') + "}";
+    data.Write("GameInfo.json", deep);
+
+    EXPECT_EQ(Launch().gameInformation.playerName, "Older");
+    EXPECT_EQ(data.Read("GameInfo.json.unreadable-1"), deep);
+    for (const std::string& text : capture->Texts(engine::LogLevel::Error)) {
+        EXPECT_LT(text.size(), 400u) << "the report quotes no more than an excerpt";
+    }
+}
+
+TEST_F(GameDataManagerTest, OversizedSaveIsSetAsideUnread) {
+    SaveTwoGenerations();
+    fs::resize_file(File(), SaveFileStore::kMaxFileBytes + 1);
+
+    EXPECT_EQ(Launch().gameInformation.playerName, "Older");
+    EXPECT_TRUE(LogHas(engine::LogLevel::Error, "MiB a saved game can be"));
+    EXPECT_EQ(fs::file_size(fs::path(File()) += ".unreadable-1"), SaveFileStore::kMaxFileBytes + 1);
+}
+
+TEST_F(GameDataManagerTest, OverLongNameIsCutToWhatTheNameFieldTakes) {
+    SetSettings(false, "");
+    // 25 characters, the first two of them two bytes each.
+    const std::string name = "\xC3\xA9\xC3\xA9" + std::string(23, 'n');
+    data.Write("GameInfo.json", R"({"totalCoin":42,"playerName":")" + name + "\"}");
+    GameDataManager& manager = Launch();
+    EXPECT_EQ(manager.gameInformation.playerName, name.substr(0, 4 + 18));
+    EXPECT_EQ(manager.gameInformation.totalCoin, 42) << "the rest of the save is kept";
+    EXPECT_TRUE(LogHas(engine::LogLevel::Warning, "playerName is longer than 20 characters"));
+
+    // The limit is the one the start screen's name field is authored with.
+    std::ifstream startScreen(engine::App::AssetsFolder() / "scenes/Shared/StartScreen.json");
+    const nlohmann::json scene = nlohmann::json::parse(startScreen);
+    int limits = 0;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+        if (node.is_object() && node.value("type", "") == "InputField") {
+            EXPECT_EQ(node.at("characterLimit").get<size_t>(), GameInformation::kMaxNameCharacters);
+            ++limits;
+        }
+        if (node.is_structured()) {
+            for (const auto& child : node) {
+                walk(child);
+            }
+        }
+    };
+    walk(scene);
+    EXPECT_EQ(limits, 1);
+}
+
+TEST_F(GameDataManagerTest, BrokenSettingsAssetLeavesTheSavesUntouched) {
+    SaveTwoGenerations();
+    const std::string newer = data.Read("GameInfo.json");
+    const std::string older = data.Read("GameInfo.json.prev");
+    assets.Write("resources/Data Save Setting/Data Save Settings.json",
+                 R"({"type": "DataSavingSettings", "isEncrypt": "yes", "securityKey": "a pass phrase"})");
+
+    GameDataManager& manager = Launch();
+    EXPECT_EQ(manager.gameInformation.playerName, "First Run");
+    EXPECT_TRUE(LogHas(engine::LogLevel::Error, "Data Save Settings.json cannot be loaded"));
+    manager.SaveData();
+    EXPECT_FALSE(DataSaveManager::Flush());
+    manager.DeleteData();
+    EXPECT_TRUE(LogHas(engine::LogLevel::Error, "saving refused"));
+    EXPECT_EQ(DataSaveManager::GetData("GameInfo", SaveFileType::JsonFile), std::nullopt)
+        << "without its settings the text is not known to be plain";
+    EXPECT_EQ(data.Read("GameInfo.json"), newer);
+    EXPECT_EQ(data.Read("GameInfo.json.prev"), older);
+    EXPECT_EQ(FilesInData(), (std::vector<std::string>{"GameInfo.json", "GameInfo.json.prev"}));
+
+    SetSettings(true, "a pass phrase");
+    EXPECT_EQ(Launch().gameInformation.playerName, "Newer");
 }
 
 }  // namespace

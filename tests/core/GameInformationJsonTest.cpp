@@ -268,4 +268,72 @@ TEST(GameInformationJsonRead, RejectsBadTextNamingTheKeyAndLeavesTheRecord) {
     }
 }
 
+std::string Nested(int depth, char open, const std::string& inner = "") {
+    const char close = open == '[' ? ']' : '}';
+    std::string text;
+    for (int i = 0; i < depth; ++i) {
+        text += open;
+        if (open == '{' && i + 1 < depth) {
+            text += "\"k\":";
+        }
+    }
+    return text + inner + std::string(static_cast<size_t>(depth), close);
+}
+
+struct NestingCase {
+    const char* what;
+    std::string text;
+    bool reads;
+};
+
+TEST(GameInformationJsonRead, NestingIsBoundedBeforeParsing) {
+    constexpr int kLimit = GameInformationJson::kMaxNesting;
+    const NestingCase cases[] = {
+        {"60,000 arrays under a known key", R"({"playerName":)" + Nested(60000, '[') + "}", false},
+        {"60,000 objects under a known key", R"({"playerInfo":)" + Nested(60000, '{') + "}", false},
+        {"60,000 arrays under an unknown key", R"({"later":)" + Nested(60000, '[') + "}", false},
+        {"60,000 open brackets and no end", R"({"playerName":)" + std::string(60000, '['), false},
+        {"one level past the limit", R"({"later":)" + Nested(kLimit, '[') + "}", false},
+        {"at the limit", R"({"later":)" + Nested(kLimit - 1, '[') + "}", true},
+        {"brackets inside a string", R"({"playerName":"\"[[[)" + std::string(60000, '[') + "\"}", true},
+    };
+    for (const NestingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameInformation record;
+        std::string error;
+        EXPECT_EQ(GameInformationJson::Read(c.text, record, error), c.reads) << error;
+        if (!c.reads) {
+            EXPECT_EQ(error,
+                      "arrays and objects are nested more than " + std::to_string(kLimit) + " levels deep");
+        }
+    }
+}
+
+TEST(GameInformationJsonRead, ErrorsQuoteOnlyAnExcerptOfWhatWasFound) {
+    const std::string longText(100000, 'x');
+    std::string manyItems = "[1";
+    for (int i = 0; i < 100000; ++i) {
+        manyItems += ",1";
+    }
+    manyItems += "]";
+    const BadTextCase cases[] = {
+        {R"({"playerName":)" + manyItems + "}",
+         "\"playerName\" must be a string, found an array of 100001 items"},
+        {R"({"playerInfo":{"foodFillAmount":{"a":1,"b":2}}})",
+         "\"playerInfo.foodFillAmount\" must be a number, found an object of 2 keys"},
+        {R"({"totalCoin":")" + longText + "\"}",
+         "\"totalCoin\" must be an integer, found \"" + std::string(40, 'x') + "\"... (100000 bytes)"},
+        {R"({"totalCoin":"short"})", "\"totalCoin\" must be an integer, found \"short\""},
+        {R"({"playerName":")" + longText, "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.errorPart);
+        GameInformation record;
+        std::string error;
+        EXPECT_FALSE(GameInformationJson::Read(c.text, record, error));
+        EXPECT_NE(error.find(c.errorPart), std::string::npos) << error.substr(0, 300);
+        EXPECT_LT(error.size(), 300u);
+    }
+}
+
 }  // namespace

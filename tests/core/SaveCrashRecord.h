@@ -33,9 +33,11 @@ inline std::string EncipheredRecord(int32_t counter) {
     return DataEncryptor::Encrypt(GameInformationJson::Write(g), kKey);
 }
 
-// A record is whole when its fields agree with its counter.
-inline bool IsWhole(const GameInformation& g) {
-    return g.levelCount > 0 && g.totalCoin == g.levelCount * 7 && g.playerName == NameFor(g.levelCount);
+// A record is whole when its fields agree with its counter. The game cuts a loaded name to what the
+// name field takes, so a record it loaded holds only the start of the name it saved.
+inline bool IsWhole(const GameInformation& g, size_t nameCharacters = std::string::npos) {
+    return g.levelCount > 0 && g.totalCoin == g.levelCount * 7 &&
+           g.playerName == NameFor(g.levelCount).substr(0, nameCharacters);
 }
 
 struct Loaded {

@@ -105,7 +105,8 @@ TEST(SaveCrash, KillingTheGameWhileItSavesLeavesAWholeSave) {
             ASSERT_TRUE(runner.LoadScene("Apartment"));
             runner.Step();
             const GameInformation& record = GameDataManager::Instance->gameInformation;
-            ASSERT_TRUE(save_crash::IsWhole(record)) << "levelCount " << record.levelCount;
+            ASSERT_TRUE(save_crash::IsWhole(record, GameInformation::kMaxNameCharacters))
+                << "levelCount " << record.levelCount;
             counter = record.levelCount;
             DataSaveManager::Shutdown();
         }

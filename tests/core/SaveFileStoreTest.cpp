@@ -1,7 +1,12 @@
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +171,122 @@ TEST_F(SaveFileStoreTest, DeleteRemovesBothGenerationsButKeepsSetAsideFiles) {
     EXPECT_TRUE(fs::exists(fs::path(_file) += ".unreadable-1"));
     WriteOk(store, "fresh");
     EXPECT_FALSE(fs::exists(store.PreviousPath()));
+}
+
+struct ReadCase {
+    const char* what;
+    std::function<void(const fs::path& file)> make;
+    SaveFileStore::ReadStatus status;
+    std::string textOrReason;  // the text read, or a part of the error
+};
+
+// Fails to open one path as the player's account would, with the file itself intact.
+class RefusedOpen {
+public:
+    RefusedOpen(const fs::path& path, int err) {
+        _path = path.string();
+        _errno = err;
+        SaveFileStore::SetOpenFunction([](const char* file, int flags) {
+            if (file == _path) {
+                errno = _errno;
+                return -1;
+            }
+            return ::open(file, flags);
+        });
+    }
+    ~RefusedOpen() { SaveFileStore::SetOpenFunction(nullptr); }
+
+private:
+    static inline std::string _path;
+    static inline int _errno = 0;
+};
+
+TEST_F(SaveFileStoreTest, ReadsOnlyARegularFileOfBoundedSizeWithoutBlocking) {
+    using Status = SaveFileStore::ReadStatus;
+    const auto put = [](std::string text) {
+        return [text](const fs::path& file) { WriteWholeFile(file, text); };
+    };
+    const ReadCase cases[] = {
+        {"nothing there", [](const fs::path&) {}, Status::NoFile, ""},
+        {"zero bytes", put(""), Status::Empty, ""},
+        {"only white space", put(" \r\n\t \n"), Status::Empty, ""},
+        {"a text with a trailing newline", put("saved\n"), Status::Text, "saved"},
+        {"a text with trailing blanks and a CRLF", put(" saved \t\r\n"), Status::Text, " saved"},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, Status::Unreadable,
+         "it is a folder, not a regular file"},
+        {"a named pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         Status::Unreadable, "it is a named pipe (FIFO), not a regular file"},
+        {"a symbolic link to a regular file",
+         [](const fs::path& file) {
+             WriteWholeFile(fs::path(file).replace_filename("target"), "saved");
+             fs::create_symlink("target", file);
+         },
+         Status::Unreadable, "it is a symbolic link"},
+        {"a file of the largest size",
+         [](const fs::path& file) {
+             WriteWholeFile(file, "x");
+             fs::resize_file(file, SaveFileStore::kMaxFileBytes);
+         },
+         Status::Text, "x"},
+        {"a file one byte too large",
+         [](const fs::path& file) {
+             WriteWholeFile(file, "x");
+             fs::resize_file(file, SaveFileStore::kMaxFileBytes + 1);
+         },
+         Status::TooLarge, "holds 16777217 bytes, more than the 16 MiB a saved game can be"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+        c.make(_file);
+        const SaveFileStore::ReadResult read = SaveFileStore(_file).ReadCurrent();
+        EXPECT_EQ(read.status, c.status);
+        if (c.status == Status::Text) {
+            EXPECT_EQ(read.text.substr(0, c.textOrReason.size()), c.textOrReason);
+            EXPECT_TRUE(read.error.empty()) << read.error;
+        } else {
+            EXPECT_TRUE(read.text.empty());
+            EXPECT_NE(read.error.find(c.textOrReason), std::string::npos) << read.error;
+            if (!c.textOrReason.empty()) {
+                EXPECT_NE(read.error.find(_file.string()), std::string::npos) << read.error;
+            }
+        }
+    }
+}
+
+TEST_F(SaveFileStoreTest, AnOpenErrorIsReportedWithItsReason) {
+    Put(_file, "saved");
+    for (const auto& [err, reason] :
+         {std::pair{EACCES, "Permission denied"}, std::pair{EIO, "Input/output error"}}) {
+        SCOPED_TRACE(reason);
+        RefusedOpen refused(_file, err);
+        const SaveFileStore::ReadResult read = SaveFileStore(_file).ReadCurrent();
+        EXPECT_EQ(read.status, SaveFileStore::ReadStatus::Unreadable);
+        EXPECT_EQ(read.error, "cannot open \"" + _file.string() + "\": " + reason);
+        EXPECT_EQ(SaveFileStore(_file).ReadPrevious().status, SaveFileStore::ReadStatus::NoFile);
+    }
+    EXPECT_EQ(SaveFileStore(_file).ReadCurrent().text, "saved");
+}
+
+TEST_F(SaveFileStoreTest, PromotingPutsThePreviousInPlaceOfAnEmptyOrMissingFile) {
+    SaveFileStore store(_file);
+    std::string error;
+    EXPECT_FALSE(store.PromotePrevious(error));
+    EXPECT_TRUE(error.empty()) << "no previous generation is not an error: " << error;
+
+    WriteOk(store, "older");
+    WriteOk(store, "newer");
+    Put(_file, "\n");
+    ASSERT_TRUE(store.PromotePrevious(error)) << error;
+    EXPECT_EQ(ReadOk(store), "older");
+    EXPECT_FALSE(fs::exists(store.PreviousPath()));
+
+    // Also when what comes up is no file at all: the reader then reports it for what it is.
+    fs::create_directory(store.PreviousPath());
+    fs::remove(_file);
+    ASSERT_TRUE(store.PromotePrevious(error)) << error;
+    EXPECT_EQ(store.ReadCurrent().status, SaveFileStore::ReadStatus::Unreadable);
 }
 
 }  // namespace
