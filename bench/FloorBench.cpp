@@ -10,13 +10,16 @@
 //   towards the camera as the game's are; the HUD after, without the depth test. That is two draws
 //   from one buffer for one blend state, as the depth state differs.
 // Every blended pixel samples one RGBA8 texture the size of the largest the HUD samples, with
-// linear filtering as the game's: a soft disc, which is exactly the shadows' falloff and, for the
-// HUD, the same cost per pixel as the game's sprite sheet and glyphs (a software rasteriser's cost
-// does not depend on what the texels hold). What the floor leaves out is only what a frame need not
-// do: per-object state, a second texture, scissor changes, uploads.
+// linear filtering as the game's: opaque white, so the HUD shows as its shapes in their colours
+// (text as the glyphs' boxes), and a soft disc in one corner that the shadows sample, exactly their
+// falloff. The HUD pays the same per pixel as with the game's sprite sheet and glyphs, as a software
+// rasteriser's cost does not depend on what the texels hold, and it blends every pixel however
+// opaque. What the floor leaves out is only what a frame need not do: per-object state, a second
+// texture and program, scissor changes, uploads.
 //
 //   floor_bench --frames N FILE   draws N frames and prints the median time of a drawn frame
 //   floor_bench --open-close FILE SDL start, window, context, shader, first frame, teardown, timed
+//   floor_bench --picture OUT FILE draws one frame and writes it to OUT as a binary PPM, to look at
 //
 // Both print "name value" lines and the process's peak memory (VmHWM).
 #include <SDL.h>
@@ -135,13 +138,18 @@ void main() {
 }
 )";
 
-// A white disc fading out as the game's blob shadows do: (1 - smoothstep(0, 1, r))^2 of alpha.
-std::vector<unsigned char> SoftDisc(int width, int height) {
+// The texels the shadows sample: a square in the texture's corner holding the disc.
+constexpr int kDiscTexels = 64;
+
+// Opaque white, with a white disc in the corner square whose alpha fades out as the game's blob
+// shadows do: (1 - smoothstep(0, 1, r))^2.
+std::vector<unsigned char> WhiteWithDisc(int width, int height) {
     std::vector<unsigned char> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(width) - 0.5f;
-            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(height) - 0.5f;
+    const int side = std::min({kDiscTexels, width, height});
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(side) - 0.5f;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(side) - 0.5f;
             const float r = std::min(std::sqrt(dx * dx + dy * dy) * 2.0f, 1.0f);
             const float falloff = 1.0f - r * r * (3.0f - 2.0f * r);
             rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4 + 3] =
@@ -149,6 +157,19 @@ std::vector<unsigned char> SoftDisc(int width, int height) {
         }
     }
     return rgba;
+}
+
+// Moves the shadows' texture coordinates, 0 to 1 across each quad, onto the disc's square, from its
+// first texel's centre to its last's, so filtering never reaches the white around it.
+void OntoDisc(FloorScene& scene) {
+    const float side = static_cast<float>(std::min({kDiscTexels, scene.texture[0], scene.texture[1]}));
+    const float size[2] = {static_cast<float>(scene.texture[0]), static_cast<float>(scene.texture[1])};
+    for (size_t i = 0; i < scene.shadowVertices; ++i) {
+        for (size_t axis = 0; axis < 2; ++axis) {
+            float& uv = scene.blended[i * kFloatsPerVertex + 4 + axis];
+            uv = (0.5f + uv * (side - 1.0f)) / size[axis];
+        }
+    }
 }
 
 GLuint Compile(GLenum kind, const char* source) {
@@ -204,7 +225,7 @@ public:
         _litCount = static_cast<GLsizei>(scene.lit.size() / kFloatsPerVertex);
         _shadowCount = static_cast<GLsizei>(scene.shadowVertices);
         _hudCount = static_cast<GLsizei>(scene.hudVertices);
-        const std::vector<unsigned char> disc = SoftDisc(scene.texture[0], scene.texture[1]);
+        const std::vector<unsigned char> disc = WhiteWithDisc(scene.texture[0], scene.texture[1]);
         glGenTextures(1, &_texture);
         glBindTexture(GL_TEXTURE_2D, _texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -226,6 +247,12 @@ public:
 
     // One frame, waited for so the software rasteriser has really drawn it.
     void Frame() {
+        Draw();
+        glFinish();
+        SDL_GL_SwapWindow(_window);
+    }
+
+    void Draw() {
         glClearColor(_clear[0], _clear[1], _clear[2], _clear[3]);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -245,8 +272,21 @@ public:
         glDisable(GL_POLYGON_OFFSET_FILL);
         glDisable(GL_DEPTH_TEST);
         glDrawArrays(GL_TRIANGLES, _shadowCount, _hudCount);
-        glFinish();
-        SDL_GL_SwapWindow(_window);
+    }
+
+    // A frame drawn and read back before it is shown, top row first, as a binary PPM.
+    bool WritePicture(const char* file) {
+        Draw();
+        std::vector<unsigned char> rgb(540 * 960 * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, 540, 960, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        std::ofstream out(file, std::ios::binary);
+        out << "P6\n540 960\n255\n";
+        for (int y = 959; y >= 0; --y) {
+            out.write(reinterpret_cast<const char*>(rgb.data() + y * 540 * 3), 540 * 3);
+        }
+        return static_cast<bool>(out);
     }
 
     void Close() {
@@ -343,8 +383,11 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 int main(int argc, char** argv) {
     const bool openClose = argc == 3 && std::strcmp(argv[1], "--open-close") == 0;
     const bool frames = argc == 4 && std::strcmp(argv[1], "--frames") == 0;
-    if (!openClose && !frames) {
-        std::fprintf(stderr, "usage: floor_bench --frames N FILE | floor_bench --open-close FILE\n");
+    const bool picture = argc == 4 && std::strcmp(argv[1], "--picture") == 0;
+    if (!openClose && !frames && !picture) {
+        std::fprintf(stderr,
+                     "usage: floor_bench --frames N FILE | floor_bench --open-close FILE | "
+                     "floor_bench --picture OUT FILE\n");
         return 2;
     }
     FloorScene scene;
@@ -353,13 +396,21 @@ int main(int argc, char** argv) {
                      argv[argc - 1]);
         return 1;
     }
+    OntoDisc(scene);
     Floor floor;
     const auto start = std::chrono::steady_clock::now();
     if (!floor.Open(scene)) {
         floor.Close();
         return 1;
     }
-    if (openClose) {
+    if (picture) {
+        const bool written = floor.WritePicture(argv[2]);
+        floor.Close();
+        if (!written) {
+            std::fprintf(stderr, "floor_bench: cannot write '%s'\n", argv[2]);
+            return 1;
+        }
+    } else if (openClose) {
         floor.Frame();
         floor.Close();
         std::printf("floor_open_close_ms %.2f\n", Milliseconds(std::chrono::steady_clock::now() - start));
