@@ -17,7 +17,8 @@
 // opaque. What the floor leaves out is only what a frame need not do: per-object state, a second
 // texture and program, scissor changes, uploads.
 //
-//   floor_bench --frames N FILE   draws N frames and prints the median time of a drawn frame
+//   floor_bench --frames N FILE   draws N frames and prints the mean and median time of a drawn frame
+//                                 and the CPU time of all the process's threads per frame
 //   floor_bench --open-close FILE SDL start, window, context, shader, first frame, teardown, timed
 //   floor_bench --picture OUT FILE draws one frame and writes it to OUT as a binary PPM, to look at
 //
@@ -35,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <initializer_list>
 #include <string>
@@ -378,6 +380,13 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// CPU time of every thread of the process (the rasteriser's too), in milliseconds.
+double ProcessCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -421,18 +430,25 @@ int main(int argc, char** argv) {
             floor.Frame();
         }
         std::vector<double> times;
+        const auto first = std::chrono::steady_clock::now();
+        const double cpuBefore = ProcessCpuMilliseconds();
         for (int i = 0; i < count; ++i) {
             const auto before = std::chrono::steady_clock::now();
             floor.Frame();
             times.push_back(Milliseconds(std::chrono::steady_clock::now() - before));
         }
+        const double cpu = (ProcessCpuMilliseconds() - cpuBefore) / count;
+        const double mean = Milliseconds(std::chrono::steady_clock::now() - first) / count;
         std::sort(times.begin(), times.end());
         std::printf("floor_triangles %d\n",
                     static_cast<int>((scene.lit.size() + scene.blended.size()) / kFloatsPerVertex / 3));
         std::printf("floor_lit_triangles %d\n", static_cast<int>(scene.lit.size() / kFloatsPerVertex / 3));
         std::printf("floor_shadow_triangles %u\n", scene.shadowVertices / 3);
         std::printf("floor_hud_triangles %u\n", scene.hudVertices / 3);
-        std::printf("floor_frame_ms %.3f\n", times[times.size() / 2]);
+        // The mean, as Google Benchmark reports the game's frames; the median beside it.
+        std::printf("floor_frame_ms %.3f\n", mean);
+        std::printf("floor_frame_median_ms %.3f\n", times[times.size() / 2]);
+        std::printf("floor_frame_cpu_ms %.3f\n", cpu);
         floor.Close();
     }
     std::printf("floor_peak_kib %ld\n", PeakKiB());

@@ -125,7 +125,8 @@ static void ApartmentDrawnFrame(benchmark::State& state) {
     window.Close();
     std::filesystem::remove_all(data);
 }
-BENCHMARK(ApartmentDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+// CPU time is the whole process's, so it counts the software rasteriser's threads too.
+BENCHMARK(ApartmentDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // Everything one drawn frame of the apartment puts on screen, in the format floor_bench reads:
 // - the opaque and see-through shapes as the renderer draws them (the same fine or coarse mesh), each
