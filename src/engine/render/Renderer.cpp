@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <tuple>
 #include <vector>
 
 #include "engine/camera/Camera.h"
@@ -47,6 +48,7 @@ void main() {
 }
 )";
 
+// Pictures and round particles.
 constexpr const char* kFragmentShader = R"(#version 330 core
 precision mediump float;
 in vec3 vNormal;
@@ -57,29 +59,55 @@ uniform sampler2D uTexture;
 uniform float uUseTexture;
 uniform float uLit;
 uniform float uRound;
-uniform float uShadow;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
-    float fromCentre = length(vUv - vec2(0.5)) * 2.0;
-    if (uShadow > 0.5) {
-        float falloff = 1.0 - smoothstep(0.0, 1.0, fromCentre);
-        fragColor = vec4(0.0, 0.0, 0.0, uColor.a * vTint.a * falloff * falloff);
-        return;
-    }
     vec4 base = uColor * vTint;
     if (uUseTexture > 0.5) {
         base *= texture(uTexture, vUv);
     }
     if (uRound > 0.5) {
-        base.a *= 1.0 - smoothstep(0.7, 1.0, fromCentre);
+        base.a *= 1.0 - smoothstep(0.7, 1.0, length(vUv - vec2(0.5)) * 2.0);
     }
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
     fragColor = vec4(mix(base.rgb, lit, uLit), base.a);
+}
+)";
+
+// Shapes of one colour, nearly all the pixels of a frame: the picture path's sums without its tests.
+constexpr const char* kPlainFragmentShader = R"(#version 330 core
+precision mediump float;
+in vec3 vNormal;
+in vec4 vTint;
+uniform vec4 uColor;
+uniform float uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * vTint;
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
+    fragColor = vec4(mix(base.rgb, lit, uLit), base.a);
+}
+)";
+
+// Blob shadows: a soft black disc, as dark as the colour's alpha times the instance's.
+constexpr const char* kShadowFragmentShader = R"(#version 330 core
+precision mediump float;
+in vec2 vUv;
+in vec4 vTint;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    float falloff = 1.0 - smoothstep(0.0, 1.0, length(vUv - vec2(0.5)) * 2.0);
+    fragColor = vec4(0.0, 0.0, 0.0, uColor.a * vTint.a * falloff * falloff);
 }
 )";
 
@@ -105,12 +133,58 @@ bool IsDrawn(const Component& component) {
 
 }  // namespace
 
-Renderer::~Renderer() {
-    Shutdown();
+bool Renderer::Link(const char* fragmentSource, Program& program, std::string& error) {
+    const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+    if (vertex == 0) {
+        return false;
+    }
+    const unsigned fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    if (fragment == 0) {
+        glDeleteShader(vertex);
+        return false;
+    }
+    const GLuint id = glCreateProgram();
+    glAttachShader(id, vertex);
+    glAttachShader(id, fragment);
+    glLinkProgram(id);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        char log[1024] = {};
+        glGetProgramInfoLog(id, sizeof(log), nullptr, log);
+        error = std::string("shader program: ") + log;
+        glDeleteProgram(id);
+        return false;
+    }
+    program.id = id;
+    // A uniform a program lacks stays at -1, which GL ignores when set.
+    Uniforms& u = program.uniforms;
+    u.viewProjection = glGetUniformLocation(id, "uViewProjection");
+    u.color = glGetUniformLocation(id, "uColor");
+    u.useTexture = glGetUniformLocation(id, "uUseTexture");
+    u.lit = glGetUniformLocation(id, "uLit");
+    u.round = glGetUniformLocation(id, "uRound");
+    u.lightDirection = glGetUniformLocation(id, "uLightDirection");
+    u.lightColor = glGetUniformLocation(id, "uLightColor");
+    u.ambient = glGetUniformLocation(id, "uAmbient");
+    u.texture = glGetUniformLocation(id, "uTexture");
+    return true;
+}
+
+void Renderer::Use(const Program& program) {
+    if (program.id != _usedProgram) {
+        glUseProgram(program.id);
+        _usedProgram = program.id;
+        _uniforms = program.uniforms;
+        // The material uniforms are the program's own.
+        _sent.valid = false;
+    }
 }
 
 bool Renderer::Initialise(std::string& error) {
-    if (_program != 0) {
+    if (_general.id != 0) {
         return true;
     }
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -118,41 +192,11 @@ bool Renderer::Initialise(std::string& error) {
         error = "no current OpenGL context";
         return false;
     }
-    const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-    if (vertex == 0) {
+    if (!Link(kFragmentShader, _general, error) || !Link(kPlainFragmentShader, _plain, error) ||
+        !Link(kShadowFragmentShader, _shadow, error)) {
+        Shutdown();
         return false;
     }
-    const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-    if (fragment == 0) {
-        glDeleteShader(vertex);
-        return false;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-        error = std::string("shader program: ") + log;
-        glDeleteProgram(program);
-        return false;
-    }
-    _program = program;
-    _uniforms.viewProjection = glGetUniformLocation(program, "uViewProjection");
-    _uniforms.color = glGetUniformLocation(program, "uColor");
-    _uniforms.useTexture = glGetUniformLocation(program, "uUseTexture");
-    _uniforms.lit = glGetUniformLocation(program, "uLit");
-    _uniforms.round = glGetUniformLocation(program, "uRound");
-    _uniforms.shadow = glGetUniformLocation(program, "uShadow");
-    _uniforms.lightDirection = glGetUniformLocation(program, "uLightDirection");
-    _uniforms.lightColor = glGetUniformLocation(program, "uLightColor");
-    _uniforms.ambient = glGetUniformLocation(program, "uAmbient");
-    _uniforms.texture = glGetUniformLocation(program, "uTexture");
     for (size_t i = 0; i < kShapeCount; ++i) {
         _shapes[i] = Upload(PrimitiveMesh::Build(static_cast<PrimitiveShape>(i)));
         _coarseShapes[i] = Upload(PrimitiveMesh::BuildCoarse(static_cast<PrimitiveShape>(i)));
@@ -164,7 +208,7 @@ bool Renderer::Initialise(std::string& error) {
 }
 
 void Renderer::Shutdown() {
-    if (_program == 0) {
+    if (_general.id == 0 && _plain.id == 0 && _shadow.id == 0) {
         return;
     }
     auto release = [](GpuMesh& mesh) {
@@ -186,8 +230,12 @@ void Renderer::Shutdown() {
     _textures.clear();
     glDeleteBuffers(1, &_instanceBuffer);
     _instanceBuffer = 0;
-    glDeleteProgram(_program);
-    _program = 0;
+    for (Program* program : {&_general, &_plain, &_shadow}) {
+        if (program->id != 0) {
+            glDeleteProgram(program->id);
+        }
+        *program = {};
+    }
 }
 
 Renderer::GpuMesh Renderer::Upload(const MeshData& mesh) {
@@ -333,7 +381,37 @@ struct Renderer::Frame {
     std::vector<Batch> batches;
     size_t shadowFirst = 0;
     size_t shadowCount = 0;
+
+    void Reset() {
+        opaque.clear();
+        blended.clear();
+        casters.clear();
+        floors.clear();
+        bursts.clear();
+        instances.clear();
+        batches.clear();
+        shadowFirst = 0;
+        shadowCount = 0;
+    }
 };
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    Shutdown();
+}
+
+std::vector<Renderer::Shadow> Renderer::LastShadows() const {
+    std::vector<Shadow> shadows;
+    if (_frame == nullptr) {
+        return shadows;
+    }
+    for (size_t i = 0; i < _frame->shadowCount; ++i) {
+        const Instance& instance = _frame->instances[_frame->shadowFirst + i];
+        shadows.push_back({instance.model, kShadowAlpha * instance.tint.a});
+    }
+    return shadows;
+}
 
 Renderer::SceneLight Renderer::LightOf(const Light* light) {
     SceneLight scene;
@@ -369,10 +447,14 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
     _frontFace = 0;
     _boundArray = 0;
     _sent = {};
-    Frame frame;
+    if (_frame == nullptr) {
+        _frame = std::make_unique<Frame>();
+    }
+    Frame& frame = *_frame;
+    frame.Reset();
     frame.size = glm::max(drawableSize, glm::ivec2(1));
     Clear(camera, frame.size);
-    if (_program == 0) {
+    if (_general.id == 0) {
         return;
     }
     Collect(world, camera, frame);
@@ -430,10 +512,12 @@ void Renderer::Collect(World& world, const Camera& camera, Frame& frame) {
         } else if (mesh->castShadow) {
             frame.casters.push_back(model);
         }
+        const float depth = glm::dot(glm::vec3(model[3]) - frame.eye, frame.forward);
         if (mesh->color.a < 0.999f) {
-            frame.blended.emplace_back(glm::dot(glm::vec3(model[3]) - frame.eye, frame.forward), mesh);
+            frame.blended.emplace_back(depth, mesh);
         } else {
-            frame.opaque.push_back({mesh, model, DrawsCoarse(model, camera, frame.size)});
+            frame.opaque.push_back({mesh, model, DrawsCoarse(model, camera, frame.size),
+                                    glm::determinant(glm::mat3(model)) < 0.0f, depth});
         }
     }
     std::stable_sort(frame.opaque.begin(), frame.opaque.end(), [](const Item& a, const Item& b) {
@@ -443,30 +527,43 @@ void Renderer::Collect(World& world, const Camera& camera, Frame& frame) {
         if (a.coarse != b.coarse) {
             return a.coarse;
         }
-        return a.mesh->texture.Get() < b.mesh->texture.Get();
+        if (a.mesh->texture.Get() != b.mesh->texture.Get()) {
+            return a.mesh->texture.Get() < b.mesh->texture.Get();
+        }
+        if (a.mesh->lit != b.mesh->lit || a.mirrored != b.mirrored) {
+            return std::tie(a.mesh->lit, a.mirrored) < std::tie(b.mesh->lit, b.mirrored);
+        }
+        return a.depth < b.depth;
     });
     std::sort(frame.blended.begin(), frame.blended.end(),
               [](const auto& a, const auto& b) { return a.first > b.first; });
 }
 
 void Renderer::BeginScene(const Frame& frame) {
-    glUseProgram(_program);
-    glUniformMatrix4fv(_uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-    glUniform3fv(_uniforms.lightDirection, 1, glm::value_ptr(frame.light.direction));
-    glUniform3fv(_uniforms.lightColor, 1, glm::value_ptr(frame.light.color));
-    glUniform3fv(_uniforms.ambient, 1, glm::value_ptr(frame.light.ambient));
-    glUniform1i(_uniforms.texture, 0);
-    glUniform1f(_uniforms.round, 0.0f);
-    glUniform1f(_uniforms.shadow, 0.0f);
+    _usedProgram = 0;
+    for (const Program* program : {&_shadow, &_general, &_plain}) {
+        Use(*program);
+        glUniformMatrix4fv(_uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+        glUniform3fv(_uniforms.lightDirection, 1, glm::value_ptr(frame.light.direction));
+        glUniform3fv(_uniforms.lightColor, 1, glm::value_ptr(frame.light.color));
+        glUniform3fv(_uniforms.ambient, 1, glm::value_ptr(frame.light.ambient));
+        glUniform1i(_uniforms.texture, 0);
+        glUniform1f(_uniforms.round, 0.0f);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.instances.size() * sizeof(Instance)),
                  frame.instances.data(), GL_STREAM_DRAW);
 }
 
-void Renderer::SetMaterial(const Color& color, const Sprite* sprite, bool lit) {
+void Renderer::SetMaterial(const Color& color, const Sprite* sprite, bool lit, bool round) {
     // Software drivers pay for every state change, so only changes are sent.
     const unsigned texture = TextureOf(sprite);
+    Use(texture != 0 || round ? _general : _plain);
+    if (!_sent.valid || round != _sent.round) {
+        glUniform1f(_uniforms.round, round ? 1.0f : 0.0f);
+        _sent.round = round;
+    }
     if (!_sent.valid || texture != _sent.texture) {
         glBindTexture(GL_TEXTURE_2D, texture);
         glUniform1f(_uniforms.useTexture, texture != 0 ? 1.0f : 0.0f);
@@ -488,7 +585,7 @@ void Renderer::BatchOpaque(Frame& frame) {
     // drivers pay far more per draw than per triangle.
     for (const Item& item : frame.opaque) {
         const MeshRenderer* mesh = item.mesh;
-        const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
+        const bool mirrored = item.mirrored;
         const Sprite* picture = mesh->texture.Get();
         const Batch* last = frame.batches.empty() ? nullptr : &frame.batches.back();
         if (last == nullptr || last->shape != mesh->shape || last->coarse != item.coarse ||
@@ -510,7 +607,7 @@ void Renderer::DrawOpaque(const Frame& frame) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     for (const Batch& batch : frame.batches) {
-        SetMaterial(Color::White(), batch.picture, batch.lit);
+        SetMaterial(Color::White(), batch.picture, batch.lit, false);
         const auto& meshSet = batch.coarse ? _coarseShapes : _shapes;
         DrawInstances(meshSet[static_cast<size_t>(batch.shape)], batch.first, batch.count, batch.mirrored);
     }
@@ -570,11 +667,9 @@ void Renderer::DrawShadows(const Frame& frame) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -1.0f);
     // One draw for every shadow: how dark each is rides on its instance.
-    glUniform1f(_uniforms.shadow, 1.0f);
-    glUniform4f(_uniforms.color, 0, 0, 0, 0.45f);
-    _sent.valid = false;
+    Use(_shadow);
+    glUniform4f(_uniforms.color, 0, 0, 0, kShadowAlpha);
     DrawInstances(_quad, frame.shadowFirst, frame.shadowCount, false);
-    glUniform1f(_uniforms.shadow, 0.0f);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -584,7 +679,7 @@ void Renderer::DrawTransparent(const Frame& frame) {
     glDepthMask(GL_FALSE);
     glEnable(GL_CULL_FACE);
     for (const auto& [depth, mesh] : frame.blended) {
-        SetMaterial(mesh->color, mesh->texture.Get(), mesh->lit);
+        SetMaterial(mesh->color, mesh->texture.Get(), mesh->lit, false);
         DrawMesh(_shapes[static_cast<size_t>(mesh->shape)], mesh->transform().localToWorldMatrix());
         ++_stats.meshes;
     }
@@ -595,8 +690,7 @@ void Renderer::DrawParticles(const Frame& frame, const Camera& camera) {
     glDisable(GL_CULL_FACE);
     const glm::mat4 facing = glm::mat4_cast(camera.transform().rotation());
     for (const ParticleBurst* burst : frame.bursts) {
-        SetMaterial(burst->color, burst->texture.Get(), false);
-        glUniform1f(_uniforms.round, burst->texture ? 0.0f : 1.0f);
+        SetMaterial(burst->color, burst->texture.Get(), false, !burst->texture);
         for (const ParticleBurst::Particle& particle : burst->particles()) {
             const float particleSize = burst->SizeOf(particle);
             if (particleSize <= 0.0f) {
@@ -608,7 +702,6 @@ void Renderer::DrawParticles(const Frame& frame, const Camera& camera) {
             ++_stats.particles;
         }
     }
-    glUniform1f(_uniforms.round, 0.0f);
 }
 
 void Renderer::EndScene() {
@@ -617,6 +710,7 @@ void Renderer::EndScene() {
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
     glUseProgram(0);
+    _usedProgram = 0;
     // Hands the scene to the driver now: a software rasteriser draws it on its own threads while
     // this one goes on to build the UI.
     glFlush();

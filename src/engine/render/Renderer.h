@@ -2,9 +2,11 @@
 
 #include <array>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -27,14 +29,14 @@ public:
         int particles = 0;
     };
 
-    Renderer() = default;
+    Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     // Compiles the shaders and uploads the shapes; false with the driver's message in `error`.
     bool Initialise(std::string& error);
-    bool isInitialised() const { return _program != 0; }
+    bool isInitialised() const { return _general.id != 0; }
 
     // Clears to the camera's background colour and draws every active, enabled MeshRenderer and
     // ParticleBurst. The projection uses `drawableSize`'s aspect, so keep World::screenSize equal to
@@ -42,6 +44,15 @@ public:
     void Render(World& world, const Camera& camera, glm::ivec2 drawableSize);
 
     const FrameStats& lastFrame() const { return _stats; }
+
+    // A blob shadow the last Render drew: the unit quad's model matrix and how strongly it darkens
+    // (kShadowAlpha times the fade with height).
+    struct Shadow {
+        glm::mat4 model{1.0f};
+        float alpha = 0.0f;
+    };
+    std::vector<Shadow> LastShadows() const;
+    static constexpr float kShadowAlpha = 0.45f;
 
     // The scene's light as the shader takes it; a soft light from above without one.
     struct SceneLight {
@@ -70,7 +81,6 @@ private:
         int useTexture = -1;
         int lit = -1;
         int round = -1;
-        int shadow = -1;
         int lightDirection = -1;
         int lightColor = -1;
         int ambient = -1;
@@ -88,6 +98,9 @@ private:
         MeshRenderer* mesh;
         glm::mat4 model;
         bool coarse;
+        bool mirrored;
+        // Along the view: nearer shapes go first in a batch, so the depth test skips what they hide.
+        float depth;
     };
     // Opaque shapes drawn by one instanced draw: a run of the frame's instances.
     struct Batch {
@@ -113,7 +126,14 @@ private:
     void DrawParticles(const Frame& frame, const Camera& camera);
     void EndScene();
 
-    void SetMaterial(const Color& color, const Sprite* sprite, bool lit);
+    // A shader program built from the one vertex shader and a fragment shader of its own.
+    struct Program {
+        unsigned id = 0;
+        Uniforms uniforms;
+    };
+    bool Link(const char* fragmentSource, Program& program, std::string& error);
+    void Use(const Program& program);
+    void SetMaterial(const Color& color, const Sprite* sprite, bool lit, bool round);
     GpuMesh Upload(const MeshData& mesh);
     void SetFrontFace(bool mirrored);
     void BindMesh(const GpuMesh& mesh);
@@ -123,15 +143,22 @@ private:
     unsigned TextureOf(const Sprite* sprite);
     void DrawMesh(const GpuMesh& mesh, const glm::mat4& model);
 
-    unsigned _program = 0;
-    unsigned _instanceBuffer = 0;
+    // Pictures and round particles; shapes of one colour; blob shadows.
+    Program _general;
+    Program _plain;
+    Program _shadow;
+    unsigned _usedProgram = 0;
+    // The locations of the program in use.
     Uniforms _uniforms;
+    unsigned _instanceBuffer = 0;
     static constexpr size_t kShapeCount = 5;
     std::array<GpuMesh, kShapeCount> _shapes{};
     std::array<GpuMesh, kShapeCount> _coarseShapes{};
     // Below this radius on screen, in pixels, a round shape is drawn with its coarse mesh.
     static constexpr float kCoarseBelowPixels = 40.0f;
     GpuMesh _quad;
+    // Kept from frame to frame so its lists keep their room.
+    std::unique_ptr<Frame> _frame;
     std::unordered_map<std::string, unsigned> _textures;
     std::unordered_set<std::string> _failedTextures;
     FrameStats _stats;
@@ -143,6 +170,7 @@ private:
         unsigned texture = 0;
         Color color;
         bool lit = false;
+        bool round = false;
     } _sent;
 };
 
