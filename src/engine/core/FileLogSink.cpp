@@ -1,5 +1,6 @@
 #include "engine/core/FileLogSink.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -30,15 +31,28 @@ std::string Timestamp() {
 
 }  // namespace
 
-FileLogSink::FileLogSink(std::filesystem::path path) : _path(std::move(path)) {
+FileLogSink::FileLogSink(std::filesystem::path path, Clock now)
+    : _path(std::move(path)), _now(std::move(now)) {
+    if (!Open()) {
+        Log::Error(_error);
+        _retryAt = _now() + kRetrySeconds;
+    }
+}
+
+double FileLogSink::SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool FileLogSink::Open() {
     std::error_code folderError;
     if (_path.has_parent_path()) {
         std::filesystem::create_directories(_path.parent_path(), folderError);
     }
     errno = 0;
+    _stream.clear();
     _stream.open(_path, std::ios::out | std::ios::app);
     if (_stream.is_open()) {
-        return;
+        return true;
     }
     const int openErrno = errno;
     _error = "Could not open log file '" + _path.string() + "': ";
@@ -46,22 +60,55 @@ FileLogSink::FileLogSink(std::filesystem::path path) : _path(std::move(path)) {
     if (folderError) {
         _error += " (creating its folder failed: " + folderError.message() + ")";
     }
-    Log::Error(_error);
+    return false;
 }
 
 void FileLogSink::Write(LogLevel level, std::string_view message) {
-    if (!_stream.is_open()) {
+    if (_writing) {
         return;
     }
+    _writing = true;
+    if (_stream.is_open()) {
+        WriteLine(level, message);
+    } else if (_now() < _retryAt) {
+        ++_dropped;
+    } else if (!Open()) {
+        // Still out: no second report for the same outage.
+        _retryAt = _now() + kRetrySeconds;
+        ++_dropped;
+    } else {
+        const std::string back = "Log file '" + _path.string() + "' is written again (" + _error + "; " +
+                                 std::to_string(_dropped) + (_dropped == 1 ? " line is" : " lines are") +
+                                 " missing from it)";
+        _error.clear();
+        WriteLine(LogLevel::Warning, back);
+        if (_stream.is_open()) {
+            _dropped = 0;
+            Log::Warning(back);
+            WriteLine(level, message);
+        }
+    }
+    _writing = false;
+}
+
+void FileLogSink::WriteLine(LogLevel level, std::string_view message) {
     _stream << Timestamp() << " [" << Log::LevelName(level) << "] " << RichText::Strip(message) << '\n';
     _stream.flush();
     if (!_stream) {
-        // Not logged from here: this sink is being called by the log, and would be called again.
         const int writeErrno = errno;
-        _error = "Could not write log file '" + _path.string() + "': ";
-        _error += writeErrno != 0 ? std::strerror(writeErrno) : "unknown error";
-        _stream.close();
+        std::string why = "Could not write log file '" + _path.string() + "': ";
+        why += writeErrno != 0 ? std::strerror(writeErrno) : "unknown error";
+        Lost(why);
+        ++_dropped;
     }
+}
+
+void FileLogSink::Lost(std::string why) {
+    _stream.close();
+    _error = std::move(why);
+    _retryAt = _now() + kRetrySeconds;
+    Log::Error(_error + "; the log goes on without the file, which is tried again every " +
+               std::to_string(static_cast<int>(kRetrySeconds)) + " s");
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 // Kept private to this file: Dear ImGui carries its own copy of the rasteriser.
 #define STBTT_STATIC
@@ -13,6 +12,9 @@
 #include <stb/stb_truetype.h>
 #include "engine/render/StbWarningsOn.h"
 // clang-format on
+
+#include "engine/data/InputFile.h"
+#include "engine/ui/UiFonts.h"
 
 namespace engine {
 
@@ -32,21 +34,14 @@ std::filesystem::path SymbolFont::DefaultFile() {
 
 bool SymbolFont::Load(const std::filesystem::path& file, std::string& error) {
     _loaded = false;
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (!stream) {
-        error = "cannot open the symbol font '" + file.string() +
-                "' (install fonts-symbola or point CREATOR_LIFE_SYMBOL_FONT at a font with emoji)";
-        return false;
-    }
-    const std::streamoff size = stream.tellg();
-    _bytes.resize(size > 0 ? static_cast<size_t>(size) : 0);
-    stream.seekg(0);
-    stream.read(reinterpret_cast<char*>(_bytes.data()), static_cast<std::streamsize>(_bytes.size()));
-    if (!stream) {
-        error = "cannot read the symbol font '" + file.string() + "'";
+    std::string text;
+    if (!InputFile::Read(file, UiFonts::kMaxFontBytes, text, error)) {
+        error = "cannot use the symbol font " + error +
+                " (install fonts-symbola or point CREATOR_LIFE_SYMBOL_FONT at a font with emoji)";
         _bytes.clear();
         return false;
     }
+    _bytes.assign(text.begin(), text.end());
     const int offset = stbtt_GetFontOffsetForIndex(_bytes.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&_face->info, _bytes.data(), offset)) {
         error = "'" + file.string() + "' is not a TrueType or OpenType font";

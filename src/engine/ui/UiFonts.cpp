@@ -5,10 +5,9 @@
 #include <cfloat>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/data/InputFile.h"
 
 namespace engine {
 
@@ -37,14 +36,14 @@ std::filesystem::path UiFonts::DefaultFolder() {
 }
 
 bool UiFonts::ReadFont(const std::filesystem::path& file, std::vector<char>& bytes, std::string& error) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        error = "cannot open font file '" + file.string() +
-                "' (install fonts-dejavu-core or point CREATOR_LIFE_FONT_DIR at a folder holding " +
+    std::string text;
+    if (!InputFile::Read(file, kMaxFontBytes, text, error)) {
+        error = "cannot use the font file " + error +
+                " (install fonts-dejavu-core or point CREATOR_LIFE_FONT_DIR at a folder holding " +
                 kRegularFile + " and " + kBoldFile + ")";
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(stream), {});
+    bytes.assign(text.begin(), text.end());
     if (!LooksLikeFont(bytes)) {
         // Appended rather than added: g++ 12 warns falsely about the '+' form here when optimising.
         error = std::string("'").append(file.string()).append("' is not a TrueType or OpenType font");
