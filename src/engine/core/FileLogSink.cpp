@@ -35,6 +35,7 @@ FileLogSink::FileLogSink(std::filesystem::path path, Clock now)
     : _path(std::move(path)), _now(std::move(now)) {
     if (!Open()) {
         Log::Error(_error);
+        _reported = true;
         _retryAt = _now() + kRetrySeconds;
     }
 }
@@ -69,46 +70,56 @@ void FileLogSink::Write(LogLevel level, std::string_view message) {
     }
     _writing = true;
     if (_stream.is_open()) {
-        WriteLine(level, message);
+        if (!WriteLine(level, message)) {
+            ++_dropped;
+        }
     } else if (_now() < _retryAt) {
         ++_dropped;
     } else if (!Open()) {
-        // Still out: no second report for the same outage.
         _retryAt = _now() + kRetrySeconds;
         ++_dropped;
     } else {
+        // Back only once a line lands: a file that opens but still cannot be written stays out.
         const std::string back = "Log file '" + _path.string() + "' is written again (" + _error + "; " +
                                  std::to_string(_dropped) + (_dropped == 1 ? " line is" : " lines are") +
                                  " missing from it)";
-        _error.clear();
-        WriteLine(LogLevel::Warning, back);
-        if (_stream.is_open()) {
+        if (WriteLine(LogLevel::Warning, back)) {
+            _reported = false;
             _dropped = 0;
+            _error.clear();
             Log::Warning(back);
-            WriteLine(level, message);
+            if (!WriteLine(level, message)) {
+                ++_dropped;
+            }
+        } else {
+            ++_dropped;
         }
     }
     _writing = false;
 }
 
-void FileLogSink::WriteLine(LogLevel level, std::string_view message) {
+bool FileLogSink::WriteLine(LogLevel level, std::string_view message) {
     _stream << Timestamp() << " [" << Log::LevelName(level) << "] " << RichText::Strip(message) << '\n';
     _stream.flush();
-    if (!_stream) {
-        const int writeErrno = errno;
-        std::string why = "Could not write log file '" + _path.string() + "': ";
-        why += writeErrno != 0 ? std::strerror(writeErrno) : "unknown error";
-        Lost(why);
-        ++_dropped;
+    if (_stream) {
+        return true;
     }
+    const int writeErrno = errno;
+    std::string why = "Could not write log file '" + _path.string() + "': ";
+    why += writeErrno != 0 ? std::strerror(writeErrno) : "unknown error";
+    Lost(why);
+    return false;
 }
 
 void FileLogSink::Lost(std::string why) {
     _stream.close();
     _error = std::move(why);
     _retryAt = _now() + kRetrySeconds;
-    Log::Error(_error + "; the log goes on without the file, which is tried again every " +
-               std::to_string(static_cast<int>(kRetrySeconds)) + " s");
+    if (!_reported) {
+        _reported = true;
+        Log::Error(_error + "; the log goes on without the file, which is tried again every " +
+                   std::to_string(static_cast<int>(kRetrySeconds)) + " s");
+    }
 }
 
 }  // namespace engine

@@ -38,7 +38,8 @@ public:
 
 private:
     bool Open();
-    void WriteLine(LogLevel level, std::string_view message);
+    // False when the line did not land; the file is then closed.
+    bool WriteLine(LogLevel level, std::string_view message);
     // Closes the file after a failure and reports it, once for each time the file goes away.
     void Lost(std::string why);
 
@@ -48,6 +49,8 @@ private:
     std::string _error;
     double _retryAt = 0.0;
     uint64_t _dropped = 0;
+    // The file is out and the other sinks have been told.
+    bool _reported = false;
     // Reports go through the log, which calls this sink again: those lines are not for this file.
     bool _writing = false;
 };
