@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -62,6 +63,12 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::filesystem::path& fold
     }
     if (fd < 0) {
         error = SystemError(file, errno);
+        return Result::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = "cannot lock the data folder with \"" + file.string() + "\": not a regular file";
         return Result::Failed;
     }
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,14 +66,25 @@ TEST(DataFolderLock, AKilledOwnersLockIsFreeAgain) {
 }
 
 TEST(DataFolderLock, AFolderThatCannotHoldTheLockFileIsAFailureWithTheReason) {
-    TempFolder folder;
-    const std::filesystem::path missing = folder.path() / "missing";
-    DataFolderLock lock;
-    std::string error;
-    EXPECT_EQ(lock.Acquire(missing, error), Result::Failed);
-    EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
-    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
-    EXPECT_FALSE(lock.Held());
+    TempFolder withPipe;
+    ASSERT_EQ(::mkfifo((withPipe.path() / DataFolderLock::kFileName).c_str(), 0600), 0);
+    TempFolder parent;
+    const struct {
+        std::filesystem::path folder;
+        const char* reason;
+    } cases[] = {
+        {parent.path() / "missing", "No such file or directory"},
+        {withPipe.path(), "not a regular file"},  // opened without waiting for a writer
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        DataFolderLock lock;
+        std::string error;
+        EXPECT_EQ(lock.Acquire(c.folder, error), Result::Failed);
+        EXPECT_NE(error.find(c.folder.string()), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_FALSE(lock.Held());
+    }
 }
 
 }  // namespace
