@@ -22,7 +22,7 @@ int RunSaveTool(const engine::CommandLineOptions& options) {
         return SaveTool::Failed;
     }
     // Export loads the save as the game does (its start-up tidies the folder) and import writes
-    // it, so both wait for a running game to end; the path alone touches nothing.
+    // it, so neither runs beside a game on the same folder; the path alone touches nothing.
     engine::DataFolderLock lock;
     if (!options.savePath && !engine::App::LockDataFolder(settings.dataFolder, lock)) {
         return engine::App::kExitFolderInUse;

@@ -1,6 +1,5 @@
 #include "engine/core/FileLogSink.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
