@@ -10,6 +10,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/core/ConsoleLogSink.h"
 #include "engine/core/Log.h"
+#include "engine/data/DataFolderLock.h"
 
 namespace {
 
@@ -19,6 +20,12 @@ int RunSaveTool(const engine::CommandLineOptions& options) {
     if (!engine::App::MakeSettings(options, settings, error)) {
         std::cerr << "creator-life: " << error << "\n";
         return SaveTool::Failed;
+    }
+    // Export loads the save as the game does (its start-up tidies the folder) and import writes
+    // it, so neither runs beside a game on the same folder; the path alone touches nothing.
+    engine::DataFolderLock lock;
+    if (!options.savePath && !engine::App::LockDataFolder(settings.dataFolder, lock)) {
+        return engine::App::kExitFolderInUse;
     }
     int status = SaveTool::Failed;
     {

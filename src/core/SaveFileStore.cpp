@@ -150,6 +150,9 @@ SaveFileStore::ReadResult ReadRegularFile(const std::filesystem::path& path) {
     return {SaveFileStore::ReadStatus::Text, std::move(content), {}};
 }
 
+// A temporary name another process took is passed over this many times.
+constexpr int kTempAttempts = 100;
+
 }  // namespace
 
 void SaveFileStore::SetOpenFunction(OpenFunction open) {
@@ -157,11 +160,9 @@ void SaveFileStore::SetOpenFunction(OpenFunction open) {
 }
 
 SaveFileStore::SaveFileStore(std::filesystem::path file) : _file(std::move(file)) {
-    const std::filesystem::path previousTemp = engine::AtomicFile::TempPath(PreviousPath());
-    if (!RemoveIfPresent(engine::AtomicFile::TempPath(_file), _openError)) {
-        return;
+    if (engine::AtomicFile::RemoveTempFiles(_file, _openError)) {
+        engine::AtomicFile::RemoveTempFiles(PreviousPath(), _openError);
     }
-    RemoveIfPresent(previousTemp, _openError);
 }
 
 std::filesystem::path SaveFileStore::PreviousPath() const {
@@ -191,11 +192,13 @@ bool SaveFileStore::Write(std::string_view text, std::string& error) {
 
 bool SaveFileStore::KeepPrevious(std::string& error) {
     const std::filesystem::path previous = PreviousPath();
-    const std::filesystem::path previousTemp = engine::AtomicFile::TempPath(previous);
-    if (!RemoveIfPresent(previousTemp, error)) {
-        return false;
+    std::filesystem::path previousTemp = engine::AtomicFile::NewTempPath(previous);
+    int linked = ::link(_file.c_str(), previousTemp.c_str());
+    for (int attempt = 1; linked != 0 && errno == EEXIST && attempt < kTempAttempts; ++attempt) {
+        previousTemp = engine::AtomicFile::NewTempPath(previous);
+        linked = ::link(_file.c_str(), previousTemp.c_str());
     }
-    if (::link(_file.c_str(), previousTemp.c_str()) == 0) {
+    if (linked == 0) {
         if (::rename(previousTemp.c_str(), previous.c_str()) != 0) {
             error = SystemError("cannot keep the previous saved game as", previous, errno);
             ::unlink(previousTemp.c_str());

@@ -77,7 +77,9 @@ TEST(SaveCrash, KillingTheWriterAtAnyMomentLeavesAWholeSave) {
         // Every run saves at least once more before it can be killed, so progress never goes back.
         ASSERT_GT(loaded.record->levelCount, lastCounter);
         lastCounter = loaded.record->levelCount;
-        EXPECT_FALSE(fs::exists(fs::path(file) += ".tmp"));
+        for (const std::string& name : NamesIn(file.parent_path())) {
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << "a crash leftover was kept: " << name;
+        }
     }
 }
 

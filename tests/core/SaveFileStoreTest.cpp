@@ -4,6 +4,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +22,25 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Leaves no file descriptor free while it lives, so opening any file fails, root or not.
+class NoFreeDescriptors {
+public:
+    NoFreeDescriptors() {
+        ::getrlimit(RLIMIT_NOFILE, &_saved);
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        rlimit lowered = _saved;
+        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~NoFreeDescriptors() { ::setrlimit(RLIMIT_NOFILE, &_saved); }
+    NoFreeDescriptors(const NoFreeDescriptors&) = delete;
+    NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
+
+private:
+    rlimit _saved{};
+};
 
 class SaveFileStoreTest : public testing::Test {
 protected:
@@ -55,8 +79,7 @@ TEST_F(SaveFileStoreTest, EachWriteKeepsTheGenerationBefore) {
     EXPECT_EQ(ReadOk(store), "third");
     EXPECT_EQ(Get(store.PreviousPath()), "second");
     EXPECT_EQ(fs::hard_link_count(store.PreviousPath()), 1u);  // a real file of its own, not the current one
-    EXPECT_FALSE(fs::exists(fs::path(_file) += ".tmp"));
-    EXPECT_FALSE(fs::exists(fs::path(store.PreviousPath()) += ".tmp"));
+    EXPECT_EQ(NamesIn(_folder), (std::vector<std::string>{"GameInfo.json", "GameInfo.json.prev"}));
 }
 
 TEST_F(SaveFileStoreTest, AnEmptyCurrentFileDoesNotPushOutTheGoodPrevious) {
@@ -98,12 +121,15 @@ TEST_F(SaveFileStoreTest, WriteFailuresAreReportedAndKeepTheFile) {
 
     SaveFileStore store(_file);
     WriteOk(store, "old");
-    fs::create_directory(fs::path(_file) += ".tmp");  // the temporary file cannot be created
     std::string error;
-    EXPECT_FALSE(store.Write("new", error));
-    EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
+    bool written = true;
+    {
+        const NoFreeDescriptors full;  // the temporary file cannot be created
+        written = store.Write("new", error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("Too many open files"), std::string::npos) << error;
     EXPECT_EQ(ReadOk(store), "old");
-    fs::remove(fs::path(_file) += ".tmp");
     WriteOk(store, "new");  // the next save goes through
     EXPECT_EQ(ReadOk(store), "new");
 }
@@ -149,12 +175,13 @@ TEST_F(SaveFileStoreTest, OpeningRemovesCrashLeftoversWithoutReadingThem) {
         SaveFileStore store(_file);
         WriteOk(store, "saved");
     }
-    Put(fs::path(_file) += ".tmp", "half writ");
-    Put(fs::path(_file) += ".prev.tmp", "half");
+    for (const char* leftover : {".tmp", ".prev.tmp", ".tmp-4242-0", ".prev.tmp-4242-1"}) {
+        Put(fs::path(_file) += leftover, "half writ");
+    }
+    Put(fs::path(_file) += ".tmp-notes", "someone else's");
     SaveFileStore store(_file);
     EXPECT_TRUE(store.OpenError().empty()) << store.OpenError();
-    EXPECT_FALSE(fs::exists(fs::path(_file) += ".tmp"));
-    EXPECT_FALSE(fs::exists(fs::path(_file) += ".prev.tmp"));
+    EXPECT_EQ(NamesIn(_folder), (std::vector<std::string>{"GameInfo.json", "GameInfo.json.tmp-notes"}));
     EXPECT_EQ(ReadOk(store), "saved");
 }
 

@@ -18,6 +18,13 @@ run() {  # run EXPECTED-STATUS ARGS... ; output in $out, errors in $err
   out=$(cat "$work/out"); err=$(cat "$work/err")
   [ "$status" -eq "$expected" ]
 }
+run_within() {  # run_within SECONDS EXPECTED-STATUS ARGS... ; as run, but a run still going then fails
+  local seconds="$1" expected="$2"; shift 2
+  timeout -s KILL "$seconds" "$game" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+  out=$(cat "$work/out"); err=$(cat "$work/err")
+  [ "$status" -eq "$expected" ]
+}
 
 check "help" run 0 --help
 check "help lists --data-dir" grep -q -- "--data-dir" "$work/out"
@@ -25,7 +32,7 @@ check "help lists --virtual-time" grep -q -- "--virtual-time" "$work/out"
 for variable in CREATOR_LIFE_ASSETS CREATOR_LIFE_FONT_DIR CREATOR_LIFE_SYMBOL_FONT XDG_DATA_HOME; do
   check "help names $variable" grep -q "^  $variable " "$work/out"
 done
-for code in 0 1 2 3 4; do
+for code in 0 1 2 3 4 5; do
   check "help explains exit status $code" bash -c "sed -n '/^Exit status:/,\$p' '$work/out' | grep -q '^  $code  '"
 done
 check "version" run 0 --version
@@ -74,6 +81,30 @@ for display in none bogus; do
   check "no display ($display) runs no frame" bash -c "! grep -q 'frames in a window' '$work/err' '$work/out'"
 done
 set --
+# Scripts are read only from regular files of at most 1 MiB: a device or a huge file would fill
+# memory, and a folder would run nothing and look like success.
+check "a script that is a device is refused" run_within 60 2 --headless --script /dev/zero --data-dir "$data"
+check "the refusal names the device" grep -q "script /dev/zero: it is a device, not a regular file" "$work/err"
+check "a script that is a folder is refused" run 2 --headless --script "$work" --data-dir "$data"
+check "the refusal names the folder" grep -q "it is a folder, not a regular file" "$work/err"
+{ for _ in $(seq 30000); do echo "# a comment line long enough to add up to more than a mebibyte"; done
+  echo "quit"; } >"$work/huge.script"
+check "a script over 1 MiB is refused" run 2 --headless --script "$work/huge.script" --data-dir "$data"
+check "the refusal gives the limit" grep -q "larger than 1 MiB" "$work/err"
+
+# The time scale is bounded: past it a frame would never end and no signal could stop the run.
+check "a time scale over 100 is refused" run_within 60 2 --headless --frames 1 --time-scale 1e8 --data-dir "$data"
+check "the refusal gives the range" grep -q -- "--time-scale: '1e8' is out of range (0 to 100)" "$work/err"
+check "a run at the largest time scale finishes" run_within 60 0 --headless --frames 600 --time-scale 100 \
+  --data-dir "$data"
+"$game" --headless --data-dir "$data" --seconds 100000 --time-scale 100 >"$work/signal-out" 2>&1 &
+pid=$!
+sleep 1
+kill -TERM "$pid"
+check "a signal ends a run at the largest time scale" timeout 30 tail --pid="$pid" -f /dev/null
+wait "$pid"
+check "that run was stopped by the signal" grep -q "stopped by a signal" "$work/signal-out"
+
 check "a screenshot without a window is refused" run 2 --headless --screenshot "$work/shot.png" --data-dir "$data"
 "$game" --headless --data-dir "$data" --seconds 100000 >"$work/signal-out" 2>&1 &
 pid=$!
@@ -118,6 +149,34 @@ check "the missing reference is named" grep -q "Apartment/Managers.json: GameMan
 check "the escaping save name is named" grep -q "GameDataManager.gameInfoFileName: '../../escaped' is not a plain file name" "$work/err"
 check "nothing escaped the data folder" test ! -e "$work/escaped.json"
 check "help documents the exit status" bash -c "'$game' --help | grep -q 'Exit status'"
+
+# One process owns a data folder at a time. While a game runs there, a second game, an import and an
+# export are refused (the save path is only printed); once the owner is killed the folder is free.
+owned="$work/owned"
+lock="$owned/creator-life.lock"
+"$game" --headless --data-dir "$owned" --seconds 100000 >"$work/owner-out" 2>&1 &
+owner=$!
+held() {  # the lock file is locked by someone else
+  mkdir -p "$owned"
+  flock -n -E 75 "$lock" true
+  [ $? -eq 75 ]
+}
+wait_held() { for _ in $(seq 200); do held && return 0; sleep 0.1; done; return 1; }
+check "the running game holds the folder's lock" wait_held
+check "a second game on the folder is refused" run 5 --headless --frames 1 --data-dir "$owned"
+check "it names the folder and the running game" \
+  grep -q "another Creator Life (pid $owner) is already running on $owned" "$work/err"
+check "the refused game wrote nothing in the log" bash -c "! grep -q 'ran 1 frames' '$owned/creator-life.log'"
+printf '{"playerName":"Intruder"}' >"$work/intruder.json"
+check "an import beside the running game is refused" run 5 --import-save "$work/intruder.json" --data-dir "$owned"
+check "an export beside the running game is refused" run 5 --export-save --data-dir "$owned"
+check "the save path is printed beside the running game" run 0 --save-path --data-dir "$owned"
+kill -KILL "$owner"
+wait "$owner" 2>/dev/null
+check "a killed game leaves the folder free" flock -n "$lock" true
+check "the next game runs on it" run 0 --headless --frames 1 --data-dir "$owned"
+check "the refused import changed nothing" run 0 --export-save --data-dir "$owned"
+check "the save holds no imported name" bash -c "! grep -q Intruder '$work/out'"
 
 if [ "$failures" -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
 echo "all program checks passed"

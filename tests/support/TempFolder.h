@@ -1,10 +1,12 @@
 #pragma once
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 // Whole-file helpers for tests that check what landed on disk.
 inline void WriteWholeFile(const std::filesystem::path& file, const std::string& text) {
@@ -13,6 +15,15 @@ inline void WriteWholeFile(const std::filesystem::path& file, const std::string&
 inline std::string ReadWholeFile(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+// The names in a folder, sorted: what a test expects to be left there.
+inline std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/DataFolder.h"
+#include "engine/data/DataFolderLock.h"
 #include "engine/ui/UiInput.h"
 
 namespace engine {
@@ -106,12 +107,34 @@ bool App::StepScript(ScriptRunner& script, int& status, std::string& error) {
     return false;
 }
 
+bool App::LockDataFolder(const std::filesystem::path& folder, DataFolderLock& lock) {
+    std::string error;
+    switch (lock.Acquire(folder, error)) {
+        case DataFolderLock::Result::Acquired:
+            return true;
+        case DataFolderLock::Result::HeldElsewhere:
+            std::cerr << "creator-life: " << error << "\n";
+            return false;
+        case DataFolderLock::Result::Failed:
+            // Nothing can be written there either; the run goes on and reports what fails.
+            Log::Warning("creator-life: " + error + "; going on without the lock");
+            return true;
+    }
+    return true;
+}
+
 int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
     WorldSettings settings;
     std::string error;
     if (!MakeSettings(options, settings, error)) {
         std::cerr << "creator-life: " << error << "\n";
         return 1;
+    }
+    // Held until the saves are flushed at the end; two games on one folder would write over each
+    // other's saves.
+    DataFolderLock lock;
+    if (!LockDataFolder(settings.dataFolder, lock)) {
+        return kExitFolderInUse;
     }
     const std::filesystem::path logFile = settings.dataFolder / "creator-life.log";
     std::error_code code;

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class DataFolderLock;
 class ScriptRunner;
 struct Script;
 
@@ -37,9 +38,14 @@ public:
     // ends). Returns the exit status; `error` says why when it is not 0.
     static int RunHeadless(World& world, const CommandLineOptions& options, const Script* script,
                            std::string& error);
+    // Takes the data folder for this process. False, after saying so on stderr, when another
+    // process holds it; a folder that cannot be locked at all is warned about and used anyway.
+    static bool LockDataFolder(const std::filesystem::path& folder, DataFolderLock& lock);
     // One frame of a script before the world steps; false when the run should end.
     static bool StepScript(ScriptRunner& script, int& status, std::string& error);
 
+    // The exit status when another process holds the data folder.
+    static constexpr int kExitFolderInUse = 5;
     // Headless, the game runs this long unless told otherwise.
     static constexpr double kDefaultHeadlessSeconds = 5.0;
     // A log file larger than this at start is moved aside.

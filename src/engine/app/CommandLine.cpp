@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -72,6 +75,22 @@ ValueParser NonNegative(std::optional<double> CommandLineOptions::*field) {
     };
 }
 
+ValueParser InRange(std::optional<double> CommandLineOptions::*field, double lowest, double highest) {
+    return [=](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
+        double number = 0.0;
+        if (auto problem = ParseNonNegative(value, number)) {
+            return problem;
+        }
+        if (number < lowest || number > highest) {
+            char range[64];
+            std::snprintf(range, sizeof range, "is out of range (%g to %g)", lowest, highest);
+            return std::string(range);
+        }
+        out.*field = number;
+        return std::nullopt;
+    };
+}
+
 ValueParser Path(std::optional<std::filesystem::path> CommandLineOptions::*field) {
     return [field](std::string_view value, CommandLineOptions& out) -> std::optional<std::string> {
         out.*field = std::filesystem::path(value);
@@ -111,9 +130,9 @@ const std::vector<OptionSpec>& Options() {
         {"--frames", "N", "run for N frames, then quit", {}, Unsigned(&CommandLineOptions::frames)},
         {"--time-scale",
          "X",
-         "scale game time by X (0 pauses)",
+         "scale game time by X, 0 to 100 (0 pauses)",
          {},
-         NonNegative(&CommandLineOptions::timeScale)},
+         InRange(&CommandLineOptions::timeScale, 0.0, static_cast<double>(Time::maximumTimeScale))},
         {"--screenshot",
          "FILE",
          "save a PNG of the last frame to FILE after the run",
@@ -253,7 +272,9 @@ std::string CommandLine::HelpText() {
         "     save tool that failed\n"
         "  2  a mistake on the command line or in the --script file\n"
         "  3  --import-save: the file cannot be read\n"
-        "  4  --import-save: the file holds no valid saved record\n";
+        "  4  --import-save: the file holds no valid saved record\n"
+        "  5  another Creator Life is running on the data folder (the game, --export-save and\n"
+        "     --import-save each need it to themselves)\n";
     return text;
 }
 

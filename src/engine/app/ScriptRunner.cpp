@@ -4,12 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/data/InputFile.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -316,15 +315,13 @@ bool ScriptRunner::Parse(std::string_view text, Script& out, std::string& error)
 }
 
 bool ScriptRunner::Load(const std::filesystem::path& file, Script& out, std::string& error) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        error = "cannot read the script " + file.string();
+    std::string text;
+    if (!InputFile::Read(file, kMaxScriptBytes, text, error)) {
+        error = "cannot read the script " + error;
         return false;
     }
-    std::stringstream text;
-    text << stream.rdbuf();
     out.name = file.string();
-    return Parse(text.str(), out, error);
+    return Parse(text, out, error);
 }
 
 ScriptRunner::ScriptRunner(World& world, Script script, ScriptHooks hooks)

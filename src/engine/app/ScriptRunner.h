@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <glm/glm.hpp>
@@ -79,8 +80,12 @@ public:
 
     // False with `error` ("NAME:LINE: ...") on the first bad line; `out.name` is kept.
     static bool Parse(std::string_view text, Script& out, std::string& error);
-    // Reads and parses a file; the script is named after the path as given.
+    // Reads and parses a file; the script is named after the path as given. Only a regular file
+    // of at most kMaxScriptBytes is read.
     static bool Load(const std::filesystem::path& file, Script& out, std::string& error);
+
+    // Far beyond any hand-written or generated session, short of what would fill memory.
+    static constexpr uintmax_t kMaxScriptBytes = uintmax_t{1} << 20;
 
     ScriptRunner(World& world, Script script, ScriptHooks hooks);
 

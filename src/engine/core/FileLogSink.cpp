@@ -30,15 +30,29 @@ std::string Timestamp() {
 
 }  // namespace
 
-FileLogSink::FileLogSink(std::filesystem::path path) : _path(std::move(path)) {
+FileLogSink::FileLogSink(std::filesystem::path path, Clock now)
+    : _path(std::move(path)), _now(std::move(now)) {
+    if (!Open()) {
+        Log::Error(_error);
+        _reported = true;
+        _retryAt = _now() + kRetrySeconds;
+    }
+}
+
+double FileLogSink::SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool FileLogSink::Open() {
     std::error_code folderError;
     if (_path.has_parent_path()) {
         std::filesystem::create_directories(_path.parent_path(), folderError);
     }
     errno = 0;
+    _stream.clear();
     _stream.open(_path, std::ios::out | std::ios::app);
     if (_stream.is_open()) {
-        return;
+        return true;
     }
     const int openErrno = errno;
     _error = "Could not open log file '" + _path.string() + "': ";
@@ -46,21 +60,64 @@ FileLogSink::FileLogSink(std::filesystem::path path) : _path(std::move(path)) {
     if (folderError) {
         _error += " (creating its folder failed: " + folderError.message() + ")";
     }
-    Log::Error(_error);
+    return false;
 }
 
 void FileLogSink::Write(LogLevel level, std::string_view message) {
-    if (!_stream.is_open()) {
+    if (_writing) {
         return;
     }
+    _writing = true;
+    if (_stream.is_open()) {
+        if (!WriteLine(level, message)) {
+            ++_dropped;
+        }
+    } else if (_now() < _retryAt) {
+        ++_dropped;
+    } else if (!Open()) {
+        _retryAt = _now() + kRetrySeconds;
+        ++_dropped;
+    } else {
+        // Back only once a line lands: a file that opens but still cannot be written stays out.
+        const std::string back = "Log file '" + _path.string() + "' is written again (" + _error + "; " +
+                                 std::to_string(_dropped) + (_dropped == 1 ? " line is" : " lines are") +
+                                 " missing from it)";
+        if (WriteLine(LogLevel::Warning, back)) {
+            _reported = false;
+            _dropped = 0;
+            _error.clear();
+            Log::Warning(back);
+            if (!WriteLine(level, message)) {
+                ++_dropped;
+            }
+        } else {
+            ++_dropped;
+        }
+    }
+    _writing = false;
+}
+
+bool FileLogSink::WriteLine(LogLevel level, std::string_view message) {
     _stream << Timestamp() << " [" << Log::LevelName(level) << "] " << RichText::Strip(message) << '\n';
     _stream.flush();
-    if (!_stream) {
-        // Not logged from here: this sink is being called by the log, and would be called again.
-        const int writeErrno = errno;
-        _error = "Could not write log file '" + _path.string() + "': ";
-        _error += writeErrno != 0 ? std::strerror(writeErrno) : "unknown error";
-        _stream.close();
+    if (_stream) {
+        return true;
+    }
+    const int writeErrno = errno;
+    std::string why = "Could not write log file '" + _path.string() + "': ";
+    why += writeErrno != 0 ? std::strerror(writeErrno) : "unknown error";
+    Lost(why);
+    return false;
+}
+
+void FileLogSink::Lost(std::string why) {
+    _stream.close();
+    _error = std::move(why);
+    _retryAt = _now() + kRetrySeconds;
+    if (!_reported) {
+        _reported = true;
+        Log::Error(_error + "; the log goes on without the file, which is tried again every " +
+                   std::to_string(static_cast<int>(kRetrySeconds)) + " s");
     }
 }
 

@@ -9,7 +9,9 @@ namespace engine {
 void TimeState::BeginFrame(float realSeconds) {
     realSeconds = std::max(0.0f, realSeconds);
     unscaledDeltaTime = realSeconds;
-    deltaTime = std::min(realSeconds, Time::maximumDeltaTime) * timeScale;
+    // Also for a scale written straight into the field; NaN counts as paused.
+    const float scale = timeScale > 0.0f ? std::min(timeScale, Time::maximumTimeScale) : 0.0f;
+    deltaTime = std::min(realSeconds, Time::maximumDeltaTime) * scale;
     unscaledTime += realSeconds;
     time += deltaTime;
     ++frameCount;
@@ -31,7 +33,7 @@ float Time::timeScale() {
     return World::Get().time().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    World::Get().time().timeScale = std::max(0.0f, scale);
+    World::Get().time().timeScale = scale > 0.0f ? std::min(scale, maximumTimeScale) : 0.0f;
 }
 long long Time::frameCount() {
     return World::Get().time().frameCount;

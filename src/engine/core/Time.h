@@ -9,6 +9,13 @@ public:
     static constexpr float fixedDeltaTime = 0.02f;
     // A long stall (debugger, window drag) never lets one frame advance game time by more than this.
     static constexpr float maximumDeltaTime = 1.0f / 3.0f;
+    // Game time runs at most this many times the real clock; a larger scale counts as this one.
+    static constexpr float maximumTimeScale = 100.0f;
+    // Fixed steps in one frame, however much game time the frame covers: enough for the longest
+    // frame at normal speed (1/3 s, 16.7 steps), so only a raised time scale ever meets it. Game
+    // time beyond it is not simulated: physics then runs slower than the game clock rather than
+    // letting a frame take longer and longer.
+    static constexpr int maximumFixedSteps = 17;
 
     static float deltaTime();
     static float unscaledDeltaTime();

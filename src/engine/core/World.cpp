@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/data/ObjectCloner.h"
@@ -333,12 +334,18 @@ void World::RunFixedSteps() {
     _time.fixedAccumulator += _time.deltaTime;
     // Float drift must not drop a step that is due.
     constexpr float epsilon = 1e-6f;
-    while (_time.fixedAccumulator + epsilon >= Time::fixedDeltaTime) {
+    int steps = 0;
+    while (_time.fixedAccumulator + epsilon >= Time::fixedDeltaTime && steps < Time::maximumFixedSteps) {
         _time.fixedAccumulator -= Time::fixedDeltaTime;
+        ++steps;
         ForEachRunning([](Component& c) { c.FixedUpdate(); });
         for (WorldService* service : _serviceOrder) {
             service->FixedStep();
         }
+    }
+    if (steps == Time::maximumFixedSteps) {
+        // The time past the cap is dropped, keeping the part of a step already begun.
+        _time.fixedAccumulator = std::fmod(_time.fixedAccumulator, Time::fixedDeltaTime);
     }
     _time.fixedAccumulator = std::max(0.0f, _time.fixedAccumulator);
 }

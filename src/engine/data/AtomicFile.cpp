@@ -1,6 +1,9 @@
 #include "engine/data/AtomicFile.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <system_error>
 
@@ -11,6 +14,9 @@
 namespace engine {
 
 namespace {
+
+constexpr const char* kTempSuffix = ".tmp";
+constexpr int kTempAttempts = 100;
 
 bool Fail(std::string& error, const char* step, const std::filesystem::path& path, int err) {
     error = std::string(step) + " \"" + path.string() + "\": " + std::generic_category().message(err);
@@ -38,15 +44,80 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::filesystem::path AtomicFile::TempPath(const std::filesystem::path& path) {
+std::filesystem::path AtomicFile::NewTempPath(const std::filesystem::path& path) {
+    static std::atomic<uint64_t> counter{0};
     std::filesystem::path temp = path;
-    temp += ".tmp";
+    temp += kTempSuffix;
+    temp += "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     return temp;
 }
 
+bool AtomicFile::IsTempPath(const std::filesystem::path& path, const std::filesystem::path& candidate) {
+    if (FolderOf(candidate) != FolderOf(path)) {
+        return false;
+    }
+    const std::string stem = path.filename().string() + kTempSuffix;
+    const std::string name = candidate.filename().string();
+    if (!name.starts_with(stem)) {
+        return false;
+    }
+    const std::string_view rest = std::string_view(name).substr(stem.size());
+    if (rest.empty()) {
+        return true;
+    }
+    // "-<pid>-<n>"
+    const size_t dash = rest.find('-', 1);
+    auto digits = [](std::string_view text) {
+        return !text.empty() &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return rest[0] == '-' && dash != std::string_view::npos && digits(rest.substr(1, dash - 1)) &&
+           digits(rest.substr(dash + 1));
+}
+
+bool AtomicFile::RemoveTempFiles(const std::filesystem::path& path, std::string& error) {
+    const std::filesystem::path folder = FolderOf(path);
+    std::error_code code;
+    std::filesystem::directory_iterator entries(folder, code);
+    if (code) {
+        // A missing folder holds no leftovers; the first write reports it.
+        if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory) {
+            return true;
+        }
+        error = "cannot list \"" + folder.string() + "\": " + code.message();
+        return false;
+    }
+    bool removedAll = true;
+    for (; entries != std::filesystem::directory_iterator(); entries.increment(code)) {
+        const std::filesystem::path candidate = folder / entries->path().filename();
+        if (!IsTempPath(path, candidate) || entries->is_directory(code)) {
+            continue;
+        }
+        if (::unlink(candidate.c_str()) != 0 && errno != ENOENT) {
+            if (removedAll) {
+                Fail(error, "cannot remove", candidate, errno);
+            }
+            removedAll = false;
+        }
+    }
+    if (code && removedAll) {
+        error = "cannot list \"" + folder.string() + "\": " + code.message();
+        return false;
+    }
+    return removedAll;
+}
+
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
-    const std::filesystem::path temp = TempPath(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    std::filesystem::path temp;
+    int fd = -1;
+    // A name taken by another process (same pid in another container, say) is passed over.
+    for (int attempt = 0; attempt < kTempAttempts && fd < 0; ++attempt) {
+        temp = NewTempPath(path);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0 && errno != EEXIST) {
+            break;
+        }
+    }
     if (fd < 0) {
         return Fail(error, "cannot create", temp, errno);
     }

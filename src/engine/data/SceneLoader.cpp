@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/data/InputFile.h"
 #include "engine/data/LoadContext.h"
 #include "engine/data/LoadValidator.h"
 #include "engine/data/ObjectCloner.h"
@@ -85,14 +86,11 @@ Component* FirstComponentOfClass(const GameObject& object, const std::string& cl
 }  // namespace
 
 bool SceneLoader::ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        error = file.string() + ": cannot open the file";
+    std::string text;
+    if (!InputFile::Read(file, kMaxJsonBytes, text, error)) {
         return false;
     }
-    std::stringstream text;
-    text << stream.rdbuf();
-    out = nlohmann::json::parse(text.str(), nullptr, false);
+    out = nlohmann::json::parse(text, nullptr, false);
     if (out.is_discarded()) {
         error = file.string() + ": not valid JSON";
         return false;

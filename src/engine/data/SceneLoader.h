@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -42,7 +43,10 @@ public:
     // Builds a template object that never wakes and survives scene loads.
     static GameObject* LoadTemplate(World& world, const std::filesystem::path& file, std::string& error);
 
+    // Only a regular file of at most kMaxJsonBytes is read.
     static bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error);
+    // Hundreds of times the largest authored file.
+    static constexpr uintmax_t kMaxJsonBytes = uintmax_t{16} << 20;
 
 private:
     // `scenesFolder` empty: includes are refused (model templates).

@@ -18,6 +18,9 @@
 #include "engine/render/StbWarningsOn.h"
 // clang-format on
 
+#include "engine/data/InputFile.h"
+#include "engine/ui/UiFonts.h"
+
 namespace engine {
 
 struct SymbolFont::Face {
@@ -47,25 +50,23 @@ void SymbolFont::Unmap() {
 bool SymbolFont::Load(const std::filesystem::path& file, std::string& error) {
     _loaded = false;
     Unmap();
-    // Mapped, not read: the font is megabytes, and only the pages of the glyphs drawn are touched.
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    uintmax_t size = 0;
+    const int descriptor = InputFile::Open(file, UiFonts::kMaxFontBytes, size, error);
     if (descriptor < 0) {
-        error = "cannot open the symbol font '" + file.string() +
-                "' (install fonts-symbola or point CREATOR_LIFE_SYMBOL_FONT at a font with emoji)";
+        error = "cannot use the symbol font " + error +
+                " (install fonts-symbola or point CREATOR_LIFE_SYMBOL_FONT at a font with emoji)";
         return false;
     }
-    struct stat info {};
-    void* mapped = MAP_FAILED;
-    if (fstat(descriptor, &info) == 0 && info.st_size > 0) {
-        mapped = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
-    }
+    // Mapped, not read: the font is megabytes, and only the pages of the glyphs drawn are touched.
+    void* mapped = size > 0 ? mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_PRIVATE, descriptor, 0)
+                            : MAP_FAILED;
     close(descriptor);
     if (mapped == MAP_FAILED) {
         error = "cannot read the symbol font '" + file.string() + "'";
         return false;
     }
     _bytes = static_cast<unsigned char*>(mapped);
-    _size = static_cast<size_t>(info.st_size);
+    _size = static_cast<size_t>(size);
     const int offset = _size >= 12 ? stbtt_GetFontOffsetForIndex(_bytes, 0) : -1;
     if (offset < 0 || !stbtt_InitFont(&_face->info, _bytes, offset)) {
         error = "'" + file.string() + "' is not a TrueType or OpenType font";

@@ -6,9 +6,9 @@
 #include <cfloat>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/data/InputFile.h"
 
 namespace engine {
 
@@ -37,22 +37,14 @@ std::filesystem::path UiFonts::DefaultFolder() {
 }
 
 bool UiFonts::ReadFont(const std::filesystem::path& file, std::vector<char>& bytes, std::string& error) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        error = "cannot open font file '" + file.string() +
-                "' (install fonts-dejavu-core or point CREATOR_LIFE_FONT_DIR at a folder holding " +
+    std::string text;
+    if (!InputFile::Read(file, kMaxFontBytes, text, error)) {
+        error = "cannot use the font file " + error +
+                " (install fonts-dejavu-core or point CREATOR_LIFE_FONT_DIR at a folder holding " +
                 kRegularFile + " and " + kBoldFile + ")";
         return false;
     }
-    // Read at its size in one go: growing the buffer as it reads would hold the file twice.
-    stream.seekg(0, std::ios::end);
-    const std::streamoff size = stream.tellg();
-    stream.seekg(0, std::ios::beg);
-    bytes.assign(static_cast<size_t>(std::max<std::streamoff>(size, 0)), 0);
-    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!stream) {
-        bytes.clear();
-    }
+    bytes.assign(text.begin(), text.end());
     if (!LooksLikeFont(bytes)) {
         // Appended rather than added: g++ 12 warns falsely about the '+' form here when optimising.
         error = std::string("'").append(file.string()).append("' is not a TrueType or OpenType font");

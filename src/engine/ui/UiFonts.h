@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +24,8 @@ public:
     static constexpr float kBakedSizes[] = {18.0f, 26.0f, 38.0f, 56.0f};
     static constexpr const char* kRegularFile = "DejaVuSans.ttf";
     static constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
+    // The largest font file read; fonts with whole scripts in them stay well below it.
+    static constexpr uintmax_t kMaxFontBytes = uintmax_t{64} << 20;
 
     // $CREATOR_LIFE_FONT_DIR when set, else the Debian fonts-dejavu-core folder.
     static std::filesystem::path DefaultFolder();

@@ -54,6 +54,7 @@ TEST(CommandLineTest, AcceptsGoodArgumentLists) {
              o.seconds = 100.0;
              o.frames = 0;
          }},
+        {{"--time-scale", "100"}, [](CommandLineOptions& o) { o.timeScale = 100.0; }},
         {{"--seed", "4294967295"}, [](CommandLineOptions& o) { o.seed = 4294967295u; }},
         {{"--seed", "1", "--seed", "2"}, [](CommandLineOptions& o) { o.seed = 2; }},
         {{"--data-dir", "/tmp/cl data", "--screenshot=out.png", "--script", "run.txt", "--scene", "Street"},
@@ -123,6 +124,9 @@ TEST(CommandLineTest, RejectsBadArgumentListsNamingTheOption) {
         {{"--seconds", "-1"}, {"--seconds", "negative"}},
         {{"--seconds", "2s"}, {"--seconds", "'2s'"}},
         {{"--time-scale=-0.5"}, {"--time-scale", "negative"}},
+        // A frame at a huge scale would never end.
+        {{"--time-scale", "100.5"}, {"--time-scale", "'100.5'", "out of range (0 to 100)"}},
+        {{"--time-scale", "1e8"}, {"--time-scale", "out of range (0 to 100)"}},
         {{"--headless", "--frames"}, {"--frames", "needs a value"}},
         {{"--export-save", "--import-save", "a.json"}, {"cannot be combined"}},
     };

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -224,6 +225,67 @@ TEST_F(FileLogSinkTest, WriteFailureClosesTheSinkWithAReason) {
 
     EXPECT_FALSE(sink.IsOpen());
     EXPECT_NE(sink.Error().find("/dev/full"), std::string::npos) << sink.Error();
+}
+
+// A log file that fails is reported once, tried again after the back-off, and says when it is back,
+// with how many lines it missed.
+TEST_F(FileLogSinkTest, AFailedFileIsReportedOnceAndTakenUpAgainWhenTheFaultClears) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full to fail writes";
+    }
+    const std::filesystem::path path = _folder / "game.log";
+    const struct {
+        const char* name;
+        const char* reason;
+        std::function<void()> fail;
+    } cases[] = {
+        {"cannot open", "Could not open", [&] { std::filesystem::create_directories(path); }},
+        {"cannot write", "No space left", [&] { std::filesystem::create_symlink("/dev/full", path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+        Log::ClearSinks();
+        auto capture = std::make_shared<CaptureLogSink>();
+        Log::AddSink(capture);
+        c.fail();
+        double now = 100.0;
+        auto sink = std::make_shared<FileLogSink>(path, [&now] { return now; });
+        Log::AddSink(sink);
+
+        Log::Info("one");
+        Log::Info("two");
+        now += 1.0;
+        Log::Info("three");
+        now += FileLogSink::kRetrySeconds;
+        Log::Info("four");  // tried again, still failing: not reported a second time
+        ASSERT_EQ(capture->Texts(LogLevel::Error).size(), 1u);
+        EXPECT_NE(capture->Texts(LogLevel::Error)[0].find(c.reason), std::string::npos)
+            << capture->Texts(LogLevel::Error)[0];
+        EXPECT_FALSE(sink->IsOpen());
+        EXPECT_EQ(sink->DroppedLines(), 4u);
+
+        std::filesystem::remove_all(path);  // the fault clears
+        Log::Info("five");                  // within the back-off
+        EXPECT_FALSE(sink->IsOpen());
+        now += FileLogSink::kRetrySeconds;
+        Log::Info("six");
+        Log::Info("seven");
+
+        EXPECT_TRUE(sink->IsOpen());
+        EXPECT_EQ(sink->Error(), "");
+        EXPECT_EQ(capture->Texts(LogLevel::Error).size(), 1u);
+        const std::vector<std::string> back = capture->Texts(LogLevel::Warning);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_NE(back[0].find("is written again"), std::string::npos) << back[0];
+        EXPECT_NE(back[0].find("5 lines are missing"), std::string::npos) << back[0];
+        const std::vector<std::string> lines = ReadLines(path);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_TRUE(IsStampedLine(lines[0], "Warning", "Log file .* is written again .*")) << lines[0];
+        EXPECT_TRUE(IsStampedLine(lines[1], "Info", "six")) << lines[1];
+        EXPECT_TRUE(IsStampedLine(lines[2], "Info", "seven")) << lines[2];
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +41,7 @@ TEST_F(AtomicFileTest, WritesAndReplacesTheWholeFileLeavingNoTemporary) {
     EXPECT_EQ(Get(file), bytes);
     ASSERT_TRUE(engine::AtomicFile::Write(file, "", error)) << error;
     EXPECT_EQ(Get(file), "");
-    EXPECT_FALSE(fs::exists(engine::AtomicFile::TempPath(file)));
+    EXPECT_EQ(NamesIn(_folder), std::vector<std::string>{"data.bin"});
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -62,8 +65,8 @@ TEST_F(AtomicFileTest, FailedWritesReportTheStepAndKeepTheOldFile) {
         EXPECT_FALSE(engine::AtomicFile::Write(c.path, "new", error));
         EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
         EXPECT_NE(error.find(c.path.string()), std::string::npos) << error;
-        EXPECT_FALSE(fs::exists(engine::AtomicFile::TempPath(c.path)));
     }
+    EXPECT_EQ(NamesIn(_folder), (std::vector<std::string>{"plain-file", "target"}));
     EXPECT_EQ(Get(target / "inside"), "kept");
 }
 
@@ -94,6 +97,78 @@ TEST_F(AtomicFileTest, MoveAsideNeverReplacesAnExistingFile) {
     EXPECT_EQ(Get(fs::path(file) += ".bad-3"), "three");
     EXPECT_FALSE(engine::AtomicFile::MoveAside(file, "bad", movedTo, error));
     EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+}
+
+// Writers of one file at the same time each write a temporary of their own: none truncates, renames
+// or removes another's.
+TEST_F(AtomicFileTest, WritersAtTheSameTimeNeverShareATemporaryFile) {
+    const fs::path file = _folder / "shared.json";
+    constexpr int kWriters = 4;
+    constexpr int kWrites = 100;
+    std::vector<std::string> errors(kWriters);
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&, w] {
+            const std::string text(4096, static_cast<char>('a' + w));
+            for (int i = 0; i < kWrites && errors[w].empty(); ++i) {
+                std::string error;
+                if (!engine::AtomicFile::Write(file, text, error)) {
+                    errors[w] = error;
+                }
+            }
+        });
+    }
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    for (const std::string& error : errors) {
+        EXPECT_EQ(error, "");
+    }
+    const std::string last = Get(file);
+    ASSERT_EQ(last.size(), 4096u);
+    EXPECT_EQ(last.find_first_not_of(last[0]), std::string::npos) << "two writes mixed in one file";
+    EXPECT_EQ(NamesIn(_folder), std::vector<std::string>{"shared.json"});
+}
+
+TEST_F(AtomicFileTest, RemovingLeftoversTakesOnlyTheFilesTemporaries) {
+    const fs::path file = _folder / "save.json";
+    Put(file, "the file itself");
+    const std::vector<fs::path> leftovers = {
+        engine::AtomicFile::NewTempPath(file),
+        fs::path(file) += ".tmp-999999-12",  // another process's
+        fs::path(file) += ".tmp",            // older builds' name
+    };
+    for (const fs::path& leftover : leftovers) {
+        Put(leftover, "half writ");
+        EXPECT_TRUE(engine::AtomicFile::IsTempPath(file, leftover)) << leftover;
+    }
+    const std::vector<std::string> kept = {
+        "other.json.tmp-1-2",      // another file's
+        "save.json",               //
+        "save.json.prev.tmp-1-2",  // the previous generation's, which has its own call
+        "save.json.tmp-",          //
+        "save.json.tmp-1-",        //
+        "save.json.tmp-7",         //
+        "save.json.tmp-notes",     //
+        "save.json.tmp-x-1",       //
+        "save.json.tmpx",          //
+    };
+    for (const std::string& name : kept) {
+        if (name != "save.json") {
+            Put(_folder / name, "not a leftover");
+            EXPECT_FALSE(engine::AtomicFile::IsTempPath(file, _folder / name)) << name;
+        }
+    }
+    fs::create_directory(fs::path(file) += ".tmp-3-4");  // not a file the writer made
+
+    std::string error;
+    ASSERT_TRUE(engine::AtomicFile::RemoveTempFiles(file, error)) << error;
+    std::vector<std::string> expected = kept;
+    expected.push_back("save.json.tmp-3-4");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(NamesIn(_folder), expected);
+    EXPECT_EQ(Get(file), "the file itself");
+    EXPECT_TRUE(engine::AtomicFile::RemoveTempFiles(_folder / "missing" / "save.json", error)) << error;
 }
 
 }  // namespace
