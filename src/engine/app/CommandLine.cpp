@@ -251,7 +251,8 @@ std::string CommandLine::HelpText() {
         "     that failed, a screenshot that could not be written, or a save tool that failed\n"
         "  2  a mistake on the command line or in the --script file\n"
         "  3  --import-save: the file cannot be read\n"
-        "  4  --import-save: the file holds no valid saved record\n";
+        "  4  --import-save: the file holds no valid saved record (the key at fault is named);\n"
+        "     --export-save: the save cannot be read (it is left as it is)\n";
     return text;
 }
 
