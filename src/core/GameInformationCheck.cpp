@@ -15,6 +15,8 @@ namespace {
 
 // Keys and values quoted in messages are cut here: a message must stay readable whatever the file.
 constexpr size_t kMaxQuoted = 40;
+// A path of many long keys keeps its end, the part nearest the fault.
+constexpr size_t kMaxPath = 160;
 
 std::string Excerpt(std::string_view text) {
     if (text.size() <= kMaxQuoted) {
@@ -193,6 +195,13 @@ private:
             } else if (frame.values > 0) {
                 path += "[" + std::to_string(frame.values - 1) + "]";
             }
+        }
+        if (path.size() > kMaxPath) {
+            size_t cut = path.size() - kMaxPath;
+            while (cut < path.size() && (static_cast<unsigned char>(path[cut]) & 0xC0) == 0x80) {
+                ++cut;  // not inside a UTF-8 sequence
+            }
+            path = "..." + path.substr(cut);
         }
         return path;
     }
