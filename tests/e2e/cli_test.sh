@@ -178,5 +178,60 @@ check "the next game runs on it" run 0 --headless --frames 1 --data-dir "$owned"
 check "the refused import changed nothing" run 0 --export-save --data-dir "$owned"
 check "the save holds no imported name" bash -c "! grep -q Intruder '$work/out'"
 
+# Import refuses a record that loading would have to repair, names the key, and leaves the save.
+while IFS='|' read -r record key; do
+  printf '%s' "$record" >"$work/refused.json"
+  check "import refuses $key ($record)" run 4 --import-save "$work/refused.json" --data-dir "$data"
+  check "the refusal names $key" grep -qF "\"$key\"" "$work/err"
+done <<'CASES'
+{"playerInfo":{"foodFillAmount":-5}}|playerInfo.foodFillAmount
+{"playerInfo":{"energyFillAmount":3.4e38}}|playerInfo.energyFillAmount
+{"currentLevelState":99}|currentLevelState
+{"totalCoin":-1}|totalCoin
+{"playerName":"a name far longer than the field"}|playerName
+{"totalCoin":1,"totalCoin":2}|totalCoin
+{"miniGameInfo":{"currentPcFixNumber":1,"currentPcFixNumber":1}}|miniGameInfo.currentPcFixNumber
+CASES
+check "refused imports left the save" run 0 --export-save --data-dir "$data"
+check "save still Bea after the refusals" grep -q '"playerName":"Bea"' "$work/out"
+
+# Export only reads: an unreadable save is reported with status 4, and the folder stays as it was.
+snapshot() {  # snapshot FOLDER: names, kinds, modes, sizes and the bytes of every readable file
+  # The folder's lock file names whoever holds it last, so it is not part of the saved data.
+  (cd "$1" && find . ! -name creator-life.lock -printf '%p %y %m %s %l\n' | sort &&
+    find . -type f ! -name creator-life.lock -readable -exec sha256sum {} + | sort)
+}
+export_only_reads() {  # export_only_reads KIND: makes such a save beside a good .prev, then exports
+  local folder="$work/unreadable-$1" file
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  "$game" --import-save "$work/second.json" --data-dir "$folder" >/dev/null 2>&1 || return 1
+  file="$folder/$(basename "$save_path")"
+  cp "$file" "$file.prev"
+  rm -f "$file"
+  case "$1" in
+    garbage) printf 'not a save at all' >"$file" ;;
+    plain-json) printf '{"playerName":"Ada"}' >"$file" ;;
+    empty) : >"$file" ;;
+    folder) mkdir "$file" ;;
+    fifo) mkfifo "$file" ;;
+    symlink) ln -s "$file.prev" "$file" ;;
+    huge) head -c 3000000 /dev/zero | tr '\0' 'A' >"$file" ;;
+    mode-000) cp "$file.prev" "$file" && chmod 000 "$file" ;;
+  esac
+  local before
+  before=$(snapshot "$folder")
+  timeout 20 "$game" --export-save --data-dir "$folder" >"$work/out" 2>"$work/err"
+  status=$?
+  [ "$status" -eq 4 ] && [ ! -s "$work/out" ] && grep -q "cannot be read" "$work/err" &&
+    [ "$(snapshot "$folder")" = "$before" ]
+}
+kinds="garbage plain-json empty folder fifo symlink huge"
+if [ "$(id -u)" -ne 0 ]; then kinds="$kinds mode-000"; fi
+for kind in $kinds; do
+  check "export of a $kind save exits 4 and changes nothing" export_only_reads "$kind"
+done
+chmod -R u+rwx "$work" 2>/dev/null
+
 if [ "$failures" -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
 echo "all program checks passed"

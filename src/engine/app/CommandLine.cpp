@@ -272,7 +272,8 @@ std::string CommandLine::HelpText() {
         "     save tool that failed\n"
         "  2  a mistake on the command line or in the --script file\n"
         "  3  --import-save: the file cannot be read\n"
-        "  4  --import-save: the file holds no valid saved record\n"
+        "  4  --import-save: the file holds no valid saved record (the key at fault is named);\n"
+        "     --export-save: the save cannot be read (it is left as it is)\n"
         "  5  another Creator Life is running on the data folder (the game, --export-save and\n"
         "     --import-save each need it to themselves)\n";
     return text;
