@@ -7,17 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "FuzzCheck.h"
 #include "engine/app/CommandLine.h"
-
-namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> arguments{"creator-life"};

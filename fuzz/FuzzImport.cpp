@@ -7,18 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzCheck.h"
 #include "core/GameInformationCheck.h"
 #include "core/GameInformationJson.h"
-
-namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);

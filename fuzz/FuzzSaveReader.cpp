@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzCheck.h"
 #include "core/DataDecryptor.h"
 #include "core/DataEncryptor.h"
 #include "core/GameInformationJson.h"
@@ -14,12 +15,6 @@
 namespace {
 
 const std::string kKey = "fuzz pass phrase";
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 void ReadAndRewrite(const std::string& text) {
     GameInformation info;

@@ -12,16 +12,11 @@
 #include <memory>
 #include <string>
 
+#include "FuzzCheck.h"
 #include "core/GameRegistration.h"
 #include "engine/app/HeadlessRunner.h"
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 // A private copy of the shipped assets and an empty data folder, made once per fuzzing process. It
 // is never destroyed: the world must not outlive the engine's own statics, which go first at exit.

@@ -7,17 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzCheck.h"
 #include "engine/app/ScriptRunner.h"
-
-namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
