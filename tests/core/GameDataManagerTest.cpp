@@ -89,6 +89,14 @@ protected:
         return runner->world().Find("Probe")->GetComponent<RecordProbe>()->nameSeenAtStart;
     }
 
+    // An empty data folder again, then two saves, so a current file and a previous one exist.
+    void StartOverWithTwoGenerations() {
+        std::filesystem::remove_all(data.path());
+        std::filesystem::create_directories(data.path());
+        capture->Clear();
+        SaveTwoGenerations();
+    }
+
     // Two landed saves: "Newer" in the file and "Older" in the generation before it.
     void SaveTwoGenerations() {
         GameDataManager& manager = Launch();
@@ -386,10 +394,7 @@ fs::file_type TypeAt(const fs::path& path) {
 TEST_F(GameDataManagerTest, OddSaveBesideAGoodPreviousLoadsThePreviousAndKeepsTheOddOne) {
     for (const OddSave& odd : kOddSaves) {
         SCOPED_TRACE(odd.what);
-        fs::remove_all(data.path());
-        fs::create_directories(data.path());
-        capture->Clear();
-        SaveTwoGenerations();
+        StartOverWithTwoGenerations();
         odd.make(File());
         const fs::file_type madeType = TypeAt(File());
 
@@ -429,10 +434,7 @@ TEST_F(GameDataManagerTest, OddSaveBesideAGoodPreviousLoadsThePreviousAndKeepsTh
 TEST_F(GameDataManagerTest, OddSaveWithoutAPreviousIsWrittenOverOnlyWhenItCouldBeRead) {
     for (const OddSave& odd : kOddSaves) {
         SCOPED_TRACE(odd.what);
-        fs::remove_all(data.path());
-        fs::create_directories(data.path());
-        capture->Clear();
-        SaveTwoGenerations();
+        StartOverWithTwoGenerations();
         fs::remove(Previous());
         const std::string elsewhere =
             fs::exists(data.path() / "Elsewhere.json") ? data.Read("Elsewhere.json") : "";
