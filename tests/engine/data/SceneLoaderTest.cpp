@@ -192,6 +192,17 @@ protected:
         return (assets.root() / "scenes" / (name + ".json")).string();
     }
 
+    // Asks for a scene the way a running game does (the load happens at the end of the frame) and
+    // returns what was logged meanwhile.
+    std::shared_ptr<CaptureLogSink> LoadDuringPlay(const std::string& name) {
+        auto capture = std::make_shared<CaptureLogSink>();
+        Log::AddSink(capture);
+        SceneManager::LoadScene(name);
+        world->Step(0.016f);
+        Log::RemoveSink(capture);
+        return capture;
+    }
+
     LoaderFields& Holder() const { return *world->Find("Root/Holder")->GetComponent<LoaderFields>(); }
 
     TempAssetsFolder assets;
@@ -368,11 +379,7 @@ TEST_F(SceneLoaderTest, FailedLoadLeavesTheCurrentSceneUntouched) {
     const size_t objects = world->ObjectCount();
 
     EXPECT_FALSE(world->LoadSceneNow("bad", error));
-    auto capture = std::make_shared<CaptureLogSink>();
-    Log::AddSink(capture);
-    SceneManager::LoadScene("bad");
-    world->Step(0.016f);
-    Log::RemoveSink(capture);
+    const auto capture = LoadDuringPlay("bad");
 
     EXPECT_TRUE(kept);
     EXPECT_EQ(world->activeSceneName(), "good");
@@ -464,11 +471,7 @@ TEST_F(SceneLoaderTest, DeferredLoadWithBrokenRulesKeepsTheSceneAndLogsEveryErro
     std::string error;
     ASSERT_TRUE(world->LoadSceneNow("good", error)) << error;
     const Ref<GameObject> kept = world->Find("Keep");
-    auto capture = std::make_shared<CaptureLogSink>();
-    Log::AddSink(capture);
-    SceneManager::LoadScene("bad");
-    world->Step(0.016f);
-    Log::RemoveSink(capture);
+    const auto capture = LoadDuringPlay("bad");
 
     EXPECT_TRUE(kept);
     EXPECT_EQ(world->activeSceneName(), "good");
