@@ -10,6 +10,7 @@
 #include "core/GameInformationJson.h"
 #include "core/LevelStateSo.h"
 #include "core/Utf8.h"
+#include "engine/platform/NumberText.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ std::string Excerpt(std::string_view text) {
 }
 
 std::string NumberText(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    return std::string(buffer, result.ptr);
+    return engine::platform::ShortestText(value);
 }
 
 // Checks each field by its type: every float of the record is a need, every integer a count or an

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Utf8.h"
+#include "engine/platform/NumberText.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ public:
         } else if (value == 0.0f) {
             value = 0.0f;  // drops the sign of -0
         }
-        AppendNumber(Key(key), value);
+        Key(key) += engine::platform::ShortestText(value);
     }
     void Field(const char* key, const std::string& value) { AppendEscaped(Key(key), value); }
 

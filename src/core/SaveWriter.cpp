@@ -3,6 +3,8 @@
 #include <openssl/crypto.h>
 
 #include "core/DataEncryptor.h"
+#include "engine/platform/PersistentStorage.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 
@@ -25,9 +27,17 @@ bool Encode(SaveJob& job, std::string& stored, std::string& error) {
 
 }  // namespace
 
-SaveWriter::SaveWriter(SaveFileStore& store) : _store(store), _thread(&SaveWriter::Run, this) {}
+SaveWriter::SaveWriter(SaveFileStore& store) : _store(store) {
+    // Without threads (the browser) each save is written when it is submitted.
+    if constexpr (engine::platform::kThreads) {
+        _thread = std::thread(&SaveWriter::Run, this);
+    }
+}
 
 SaveWriter::~SaveWriter() {
+    if (!_thread.joinable()) {
+        return;
+    }
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
@@ -41,6 +51,11 @@ void SaveWriter::Submit(SaveJob job) {
         std::lock_guard lock(_mutex);
         _pending = std::move(job);
         ++_submitted;
+    }
+    if (!_thread.joinable()) {
+        std::unique_lock lock(_mutex);
+        WritePending(lock);
+        return;
     }
     _workArrived.notify_one();
 }
@@ -62,6 +77,7 @@ bool SaveWriter::Delete(std::string& error) {
     _finished = _submitted;
     // Holding the lock keeps the thread from starting another write meanwhile.
     _lastWriteOk = _store.Delete(error);
+    engine::platform::FlushPersistentStorage();
     _workEnded.notify_all();
     return _lastWriteOk;
 }
@@ -84,25 +100,32 @@ void SaveWriter::Run() {
         if (!_pending) {
             return;
         }
-        SaveJob job = std::move(*_pending);
-        _pending.reset();
-        const uint64_t generation = _submitted;
-        _writing = true;
-        lock.unlock();
-
-        std::string stored;
-        std::string error;
-        const bool ok = Encode(job, stored, error) && _store.Write(stored, error);
-
-        lock.lock();
-        _writing = false;
-        _finished = generation;
-        _lastWriteOk = ok;
-        if (!ok) {
-            QueueError(std::move(error));
-        }
-        _workEnded.notify_all();
+        WritePending(lock);
     }
+}
+
+void SaveWriter::WritePending(std::unique_lock<std::mutex>& lock) {
+    SaveJob job = std::move(*_pending);
+    _pending.reset();
+    const uint64_t generation = _submitted;
+    _writing = true;
+    lock.unlock();
+
+    std::string stored;
+    std::string error;
+    const bool ok = Encode(job, stored, error) && _store.Write(stored, error);
+    if (ok) {
+        engine::platform::FlushPersistentStorage();
+    }
+
+    lock.lock();
+    _writing = false;
+    _finished = generation;
+    _lastWriteOk = ok;
+    if (!ok) {
+        QueueError(std::move(error));
+    }
+    _workEnded.notify_all();
 }
 
 void SaveWriter::QueueError(std::string error) {

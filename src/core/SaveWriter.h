@@ -12,7 +12,8 @@
 #include "core/SaveJob.h"
 
 // Enciphers and writes saves on one background thread, so the main thread pays for neither the
-// cipher nor the disk sync. Only the latest save matters: one still waiting is replaced by a newer
+// cipher nor the disk sync (where there are no threads, as in the browser, a save is written when
+// it is submitted). Only the latest save matters: one still waiting is replaced by a newer
 // one, and writes happen in submit order. Errors are queued for the main thread, which does the
 // logging; the next Submit retries.
 //
@@ -43,6 +44,8 @@ private:
     static constexpr size_t kMaxQueuedErrors = 32;
 
     void Run();
+    // Writes the waiting job; `lock` holds _mutex and is let go while the job is written.
+    void WritePending(std::unique_lock<std::mutex>& lock);
     void QueueError(std::string error);
 
     SaveFileStore& _store;
@@ -57,5 +60,5 @@ private:
     bool _stopping = false;
     std::vector<std::string> _errors;
     size_t _droppedErrors = 0;
-    std::thread _thread;  // last: starts once everything above exists
+    std::thread _thread;  // started once everything above exists
 };

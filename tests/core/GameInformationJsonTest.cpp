@@ -1,6 +1,6 @@
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -12,6 +12,19 @@
 #include "core/GameInformationJson.h"
 
 namespace {
+
+// The bits of a float (the browser toolchain's library has no std::bit_cast).
+uint32_t BitsOf(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float FloatFromBits(uint32_t bits) {
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 const char* const kZeroText =
     R"({"isNotNameInput":false,"isNotFirstTime":false,"currentLevelState":0,"levelCount":0,"levelNumber":0,)"
@@ -143,22 +156,22 @@ TEST(GameInformationJsonWrite, FloatsAreTheShortestTextThatReadsBackExactly) {
         EXPECT_EQ(WrittenFloat(c.value), c.text);
         GameInformation g;
         g.playerInfo.energyFillAmount = c.value;
-        EXPECT_EQ(std::bit_cast<uint32_t>(ReadOk(GameInformationJson::Write(g)).playerInfo.energyFillAmount),
-                  std::bit_cast<uint32_t>(c.value));
+        EXPECT_EQ(BitsOf(ReadOk(GameInformationJson::Write(g)).playerInfo.energyFillAmount),
+                  BitsOf(c.value));
     }
 }
 
 TEST(GameInformationJsonWrite, AnyFiniteFloatReadsBackBitForBit) {
     std::mt19937 random(1234);
     for (int i = 0; i < 5000; ++i) {
-        const float value = std::bit_cast<float>(static_cast<uint32_t>(random()));
+        const float value = FloatFromBits(static_cast<uint32_t>(random()));
         if (!std::isfinite(value) || value == 0.0f) {
             continue;
         }
         // Only the written number matters here; a small document keeps the sweep quick.
         const std::string text = R"({"playerInfo":{"energyFillAmount":)" + WrittenFloat(value) + "}}";
-        ASSERT_EQ(std::bit_cast<uint32_t>(ReadOk(text).playerInfo.energyFillAmount),
-                  std::bit_cast<uint32_t>(value))
+        ASSERT_EQ(BitsOf(ReadOk(text).playerInfo.energyFillAmount),
+                  BitsOf(value))
             << text;
     }
 }

@@ -14,6 +14,8 @@
 #include "engine/core/Random.h"
 #include "engine/data/DataFolder.h"
 #include "engine/data/DataFolderLock.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/UiInput.h"
 
 namespace engine {
@@ -123,71 +125,151 @@ bool App::LockDataFolder(const std::filesystem::path& folder, DataFolderLock& lo
     return true;
 }
 
-int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
-    WorldSettings settings;
-    std::string error;
-    if (!MakeSettings(options, settings, error)) {
-        std::cerr << "creator-life: " << error << "\n";
-        return 1;
-    }
-    // Held until the saves are flushed at the end; two games on one folder would write over each
-    // other's saves.
-    DataFolderLock lock;
-    if (!LockDataFolder(settings.dataFolder, lock)) {
-        return kExitFolderInUse;
-    }
-    const std::filesystem::path logFile = settings.dataFolder / "creator-life.log";
-    std::error_code code;
-    // One older log is kept; the game logs every save, so the file would otherwise grow for ever.
-    if (std::filesystem::file_size(logFile, code) > kMaxLogBytes && !code) {
-        std::filesystem::rename(logFile, std::filesystem::path(logFile) += ".old", code);
-    }
-    auto fileSink = std::make_shared<FileLogSink>(logFile);
-    Log::AddSink(fileSink);
-    if (options.seed) {
-        Random::Shared().InitState(*options.seed);
+namespace {
+
+// One run of the game, from the folders to the last save. It is driven in steps (Start, a pass of
+// the window's loop per frame, Finish) and owns everything, as the browser drives the passes from
+// its frame callback long after App::Run's stack is gone.
+class GameRun {
+public:
+    GameRun(CommandLineOptions options, AppHooks hooks) : _options(std::move(options)), _hooks(std::move(hooks)) {}
+
+    // False when the run is already over (see Finish for the status).
+    bool Start() {
+        if (!App::MakeSettings(_options, _settings, _error)) {
+            std::cerr << "creator-life: " << _error << "\n";
+            _status = 1;
+            return false;
+        }
+        // Held until the saves are flushed at the end; two games on one folder would write over
+        // each other's saves.
+        if (!App::LockDataFolder(_settings.dataFolder, _lock)) {
+            _status = App::kExitFolderInUse;
+            return false;
+        }
+        const std::filesystem::path logFile = _settings.dataFolder / "creator-life.log";
+        std::error_code code;
+        // One older log is kept; the game logs every save, so the file would otherwise grow for ever.
+        if (std::filesystem::file_size(logFile, code) > App::kMaxLogBytes && !code) {
+            std::filesystem::rename(logFile, std::filesystem::path(logFile) += ".old", code);
+        }
+        _fileSink = std::make_shared<FileLogSink>(logFile);
+        Log::AddSink(_fileSink);
+        if (_options.seed) {
+            Random::Shared().InitState(*_options.seed);
+        }
+
+        _world = std::make_unique<World>(_settings);
+        if (_options.timeScale) {
+            _world->time().timeScale = static_cast<float>(*_options.timeScale);
+        }
+        if (_hooks.registerGame) {
+            _hooks.registerGame(*_world);
+        }
+        if (!_world->LoadSceneNow(_options.scene, _error)) {
+            std::cerr << "creator-life: the scene '" << _options.scene << "' could not be loaded:\n"
+                      << _error << "\n";
+            _status = 1;
+            return false;
+        }
+        g_stopRequested = false;
+        std::signal(SIGINT, RequestStop);
+        std::signal(SIGTERM, RequestStop);
+        _signalsSet = true;
+        if (_options.script && !ScriptRunner::Load(*_options.script, _script, _error)) {
+            std::cerr << "creator-life: " << _error << "\n";
+            _status = 2;
+            return false;
+        }
+        const Script* parsed = _options.script ? &_script : nullptr;
+        if (_options.headless) {
+            _status = App::RunHeadless(*_world, _options, parsed, _error);
+            ReportFailure();
+            return false;
+        }
+        _loop = std::make_unique<WindowedLoop>(*_world, _options, g_stopRequested, parsed, _hooks.onPause);
+        if (!_loop->Open(_error)) {
+            _loop.reset();
+            _status = 1;
+            ReportFailure();
+            return false;
+        }
+        return true;
     }
 
-    int status = 0;
-    {
-        World world(settings);
-        if (options.timeScale) {
-            world.time().timeScale = static_cast<float>(*options.timeScale);
-        }
-        if (hooks.registerGame) {
-            hooks.registerGame(world);
-        }
-        if (!world.LoadSceneNow(options.scene, error)) {
-            std::cerr << "creator-life: the scene '" << options.scene << "' could not be loaded:\n"
-                      << error << "\n";
-            status = 1;
-        } else {
-            g_stopRequested = false;
-            std::signal(SIGINT, RequestStop);
-            std::signal(SIGTERM, RequestStop);
-            Script script;
-            if (options.script && !ScriptRunner::Load(*options.script, script, error)) {
-                std::cerr << "creator-life: " << error << "\n";
-                status = 2;
+    // One pass of the window's loop; false when the run is over. In the browser a call steps
+    // frames until one is drawn, so a virtual-time run is not held to the display's rate.
+    bool Frame() {
+        for (;;) {
+            switch (_loop->Frame()) {
+                case WindowedLoop::Pass::Drawn:
+                case WindowedLoop::Pass::Paused:
+                    return true;
+                case WindowedLoop::Pass::Stepped:
+                    if constexpr (platform::kBrowser) {
+                        continue;
+                    }
+                    return true;
+                case WindowedLoop::Pass::Over:
+                    _status = _loop->Close(_error);
+                    _loop.reset();
+                    ReportFailure();
+                    return false;
             }
-            if (status == 0) {
-                const Script* parsed = options.script ? &script : nullptr;
-                status = options.headless ? RunHeadless(world, options, parsed, error)
-                                          : WindowedLoop::Run(world, options, g_stopRequested, parsed,
-                                                              hooks.onPause, error);
-                if (status != 0) {
-                    std::cerr << "creator-life: " << error << "\n";
-                }
-            }
+        }
+    }
+
+    // Saves, lets the folders go and returns the exit status.
+    int Finish() {
+        if (_loop) {
+            _status = _loop->Close(_error);
+            _loop.reset();
+            ReportFailure();
+        }
+        if (_signalsSet) {
             std::signal(SIGINT, SIG_DFL);
             std::signal(SIGTERM, SIG_DFL);
         }
-        if (hooks.beforeExit) {
-            hooks.beforeExit();
+        if (_world && _hooks.beforeExit) {
+            _hooks.beforeExit();
+        }
+        _world.reset();
+        if (_fileSink) {
+            Log::RemoveSink(_fileSink);
+            _fileSink.reset();
+        }
+        return _status;
+    }
+
+private:
+    void ReportFailure() {
+        if (_status != 0 && !_error.empty()) {
+            std::cerr << "creator-life: " << _error << "\n";
+            _error.clear();
         }
     }
-    Log::RemoveSink(fileSink);
-    return status;
+
+    CommandLineOptions _options;
+    AppHooks _hooks;
+    WorldSettings _settings;
+    std::string _error;
+    DataFolderLock _lock;
+    std::shared_ptr<FileLogSink> _fileSink;
+    std::unique_ptr<World> _world;
+    Script _script;
+    std::unique_ptr<WindowedLoop> _loop;
+    bool _signalsSet = false;
+    int _status = 0;
+};
+
+}  // namespace
+
+int App::Run(const CommandLineOptions& options, const AppHooks& hooks) {
+    auto run = std::make_shared<GameRun>(options, hooks);
+    if (!run->Start()) {
+        return run->Finish();
+    }
+    return platform::RunMainLoop([run] { return run->Frame(); }, [run] { return run->Finish(); });
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/platform/NumberText.h"
 
 namespace engine {
 
@@ -41,9 +42,7 @@ std::optional<std::string> ParseUnsigned(std::string_view text, Unsigned& out) {
 }
 
 std::optional<std::string> ParseNonNegative(std::string_view text, double& out) {
-    const char* end = text.data() + text.size();
-    const auto [stop, failure] = std::from_chars(text.data(), end, out);
-    if (failure != std::errc() || stop != end || !std::isfinite(out)) {
+    if (!platform::ParseNumber(text, out) || !std::isfinite(out)) {
         return "is not a finite number";
     }
     if (out < 0.0) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/View.h"
+#include "engine/platform/NumberText.h"
 
 namespace engine {
 
@@ -56,9 +57,7 @@ bool NextWord(std::string_view line, size_t& pos, std::string& word, std::string
 }
 
 bool ParseNumber(const std::string& word, float& out) {
-    const char* end = word.data() + word.size();
-    const auto [last, code] = std::from_chars(word.data(), end, out);
-    return code == std::errc() && last == end && std::isfinite(out);
+    return platform::ParseNumber(word, out) && std::isfinite(out);
 }
 
 std::string Quoted(std::string_view text) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/platform/Platform.h"
+
 namespace engine {
 
 namespace {
@@ -25,7 +27,7 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
     // Asked for by name (SDL_VIDEODRIVER), a driver is taken as it is; otherwise SDL would fall back
     // to one that draws nowhere and the game would run unseen.
     const bool driverChosen = Set(std::getenv("SDL_VIDEODRIVER"));
-#if defined(__unix__) && !defined(__ANDROID__)
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
     if (!driverChosen && !Set(std::getenv("DISPLAY")) && !Set(std::getenv("WAYLAND_DISPLAY"))) {
         error = std::string(
                     "no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is "
@@ -47,9 +49,12 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
         Close();
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    // OpenGL 3.3 core on the desktop, OpenGL ES 3.0 (WebGL 2) in the browser: the engine keeps to
+    // what both have.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        platform::kBrowser ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, platform::kBrowser ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -68,7 +73,9 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
     }
     _context = SDL_GL_CreateContext(_window);
     if (_context == nullptr) {
-        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string(platform::kBrowser ? "cannot create a WebGL 2 context: "
+                                               : "cannot create an OpenGL 3.3 core context: ") +
+                SDL_GetError();
         Close();
         return false;
     }
@@ -147,7 +154,8 @@ void Window::Swap(int targetFrameRate) {
         return;
     }
     SDL_GL_SwapWindow(_window);
-    if (targetFrameRate <= 0) {
+    // The browser paces frames itself, and a page that waits holds everything up.
+    if (targetFrameRate <= 0 || platform::kBrowser) {
         _lastFrame = SDL_GetPerformanceCounter();
         return;
     }

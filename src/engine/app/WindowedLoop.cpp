@@ -16,6 +16,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/PageWindow.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRenderer.h"
@@ -31,153 +34,200 @@ void ClearWithoutCamera(glm::ivec2 size) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-// SDL's game controller system for one run: pads plugged in now or later arrive as events.
-class ControllerSystem {
-public:
-    ControllerSystem() : _started(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
-        if (!_started) {
-            Log::Warning(std::string("creator-life: no gamepads this run: ") + SDL_GetError());
-        }
-    }
-    ~ControllerSystem() {
-        if (_started) {
-            SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-        }
-    }
-    ControllerSystem(const ControllerSystem&) = delete;
-    ControllerSystem& operator=(const ControllerSystem&) = delete;
-
-private:
-    bool _started;
-};
-
 }  // namespace
 
+WindowedLoop::WindowedLoop(World& world, const CommandLineOptions& options, const std::atomic<bool>& stop,
+                           const Script* script, std::function<void()> onPause)
+    : _world(world),
+      _options(options),
+      _stop(stop),
+      _parsedScript(script),
+      _onPause(std::move(onPause)),
+      _clock(options.virtualTime, world.targetFrameRate > 0 ? world.targetFrameRate : 60),
+      _pauses(script == nullptr),
+      _frameRate(world.targetFrameRate > 0 ? world.targetFrameRate : 60) {}
+
+WindowedLoop::~WindowedLoop() {
+    if (_open) {
+        std::string ignored;
+        Close(ignored);
+    }
+}
+
 int WindowedLoop::Run(World& world, const CommandLineOptions& options, const std::atomic<bool>& stop,
-                      const Script* parsedScript, const std::function<void()>& onPause, std::string& error) {
-    Window window;
+                      const Script* script, const std::function<void()>& onPause, std::string& error) {
+    WindowedLoop loop(world, options, stop, script, onPause);
+    if (!loop.Open(error)) {
+        return 1;
+    }
+    while (loop.Frame() != Pass::Over) {
+    }
+    return loop.Close(error);
+}
+
+bool WindowedLoop::Open(std::string& error) {
     WindowOptions windowOptions;
     // Virtual time draws as fast as it can: no waiting for the display's refresh.
-    windowOptions.vsync = !options.virtualTime;
-    if (!window.Open(windowOptions, error)) {
-        return 1;
+    windowOptions.vsync = !_options.virtualTime;
+    windowOptions.size = platform::StartWindowSize(windowOptions.size);
+    if (!_window.Open(windowOptions, error)) {
+        return false;
     }
-    Renderer renderer;
-    UiRenderer ui;
-    ui.spriteFolder = world.settings().assetsFolder / "sprites";
-    if (!renderer.Initialise(error) || !ui.Init(error)) {
+    _ui.spriteFolder = _world.settings().assetsFolder / "sprites";
+    if (!_renderer.Initialise(error) || !_ui.Init(error)) {
         error = "cannot draw: " + error;
-        return 1;
+        _ui.Shutdown();
+        _renderer.Shutdown();
+        _window.Close();
+        return false;
     }
-    Input& input = Input::Get();
-    const ControllerSystem controllers;
-    EventRouter router(input);
-    const bool pauses = parsedScript == nullptr;
-    const int frameRate = world.targetFrameRate > 0 ? world.targetFrameRate : 60;
-    FrameClock clock(options.virtualTime, frameRate);
-    uint64_t frames = 0;
-    uint64_t drawn = 0;
-    double lastDrawn = 0.0;
-    int status = 0;
-    bool scriptOver = false;
-    // A script's screenshots are taken after the next frame is drawn, before it is shown.
-    std::vector<std::filesystem::path> pendingShots;
-    std::unique_ptr<ScriptRunner> runner;
-    if (parsedScript != nullptr) {
+    StartControllers();
+    _router = std::make_unique<EventRouter>(Input::Get());
+    if (_parsedScript != nullptr) {
         ScriptHooks hooks;
-        hooks.screenshot = [&pendingShots](const std::filesystem::path& file, std::string&) {
-            pendingShots.push_back(file);
+        hooks.screenshot = [this](const std::filesystem::path& file, std::string&) {
+            _pendingShots.push_back(file);
             return true;
         };
-        runner = std::make_unique<ScriptRunner>(world, *parsedScript, hooks);
+        _script = std::make_unique<ScriptRunner>(_world, *_parsedScript, hooks);
     }
-    ScriptRunner* script = runner.get();
-    auto finished = [&] {
-        if (stop || window.ShouldClose() || scriptOver) {
-            return true;
+    _open = true;
+    return true;
+}
+
+// SDL's game controller system for the run: pads plugged in now or later arrive as events.
+void WindowedLoop::StartControllers() {
+    _controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!_controllers) {
+        Log::Warning(std::string("creator-life: no gamepads this run: ") + SDL_GetError());
+    }
+}
+
+void WindowedLoop::StopControllers() {
+    if (_controllers) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        _controllers = false;
+    }
+}
+
+bool WindowedLoop::Finished() const {
+    if (_stop || _window.ShouldClose() || _scriptOver || _failed) {
+        return true;
+    }
+    if (_script != nullptr && !_options.frames && !_options.seconds) {
+        return false;
+    }
+    if (_options.frames) {
+        return _frames >= *_options.frames;
+    }
+    return _options.seconds && _world.time().unscaledTime + 1e-9 >= *_options.seconds;
+}
+
+WindowedLoop::Pass WindowedLoop::Frame() {
+    if (!_open || Finished()) {
+        return Pass::Over;
+    }
+    Input& input = Input::Get();
+    input.BeginFrame();
+    _router->SetSizes(_window.WindowSize(), _window.DrawableSize());
+    _window.PollEvents([&](const SDL_Event& event) {
+        if (_router->Route(event)) {
+            _window.RequestClose();
         }
-        if (script != nullptr && !options.frames && !options.seconds) {
-            return false;
-        }
-        if (options.frames) {
-            return frames >= *options.frames;
-        }
-        return options.seconds && world.time().unscaledTime + 1e-9 >= *options.seconds;
-    };
-    while (!finished()) {
-        input.BeginFrame();
-        router.SetSizes(window.WindowSize(), window.DrawableSize());
-        window.PollEvents([&](const SDL_Event& event) {
-            if (router.Route(event)) {
-                window.RequestClose();
-            }
-        });
-        // Only a started game pauses: its saved record is loaded on the first frame, and saving
-        // before that would write the first-run record over it.
-        if (pauses && frames > 0 && router.paused()) {
-            // Nothing moves while the player is away; the queue is looked at now and then.
+    });
+    // Only a started game pauses: its saved record is loaded on the first frame, and saving
+    // before that would write the first-run record over it.
+    if (_pauses && _frames > 0 && _router->paused()) {
+        // Nothing moves while the player is away; the desktop looks at the queue now and then,
+        // the browser calls back when it pleases.
+        if constexpr (!platform::kBrowser) {
             SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
-            clock.Restart();
-            continue;
         }
-        const glm::ivec2 drawable = window.DrawableSize();
-        world.screenSize = drawable;
-
-        if (script != nullptr && !App::StepScript(*script, status, error)) {
-            scriptOver = true;
-        }
-        world.Step(clock.Next());
-        ++frames;
-        if (pauses && frames == 1) {
-            router.onPause = onPause;
-            if (router.paused() && onPause) {
-                onPause();  // left before the game had started
-            }
-        }
-
-        // On virtual time the clocks do not wait for the picture: frames are drawn a few dozen times a
-        // second of the wall clock, and always the first, the last and those a screenshot takes.
-        const double wall = FrameClock::SteadyNow();
-        const bool last = finished();
-        if (clock.isVirtual() && frames > 1 && !last && pendingShots.empty() &&
-            wall - lastDrawn < 1.0 / kVirtualTimeDrawsPerSecond) {
-            continue;
-        }
-        lastDrawn = wall;
-        ++drawn;
-        if (const Camera* camera = Camera::main()) {
-            renderer.Render(world, *camera, drawable);
-        } else {
-            ClearWithoutCamera(drawable);
-        }
-        ui.Draw(world, drawable);
-        for (const std::filesystem::path& shot : pendingShots) {
-            std::string shotError;
-            if (!Screenshot::Capture(drawable, shot, shotError)) {
-                error = "the script's screenshot could not be written: " + shotError;
-                status = 1;
-                scriptOver = true;
-            }
-        }
-        pendingShots.clear();
-        if (options.screenshot && last) {
-            if (!Screenshot::Capture(drawable, *options.screenshot, error)) {
-                error = "the screenshot could not be written: " + error;
-                ui.Shutdown();
-                renderer.Shutdown();
-                return 1;
-            }
-            Log::Info("creator-life: screenshot written to " + options.screenshot->string());
-        }
-        // On virtual time the next frame starts at once; otherwise frames are paced to the rate.
-        window.Swap(clock.isVirtual() ? 0 : frameRate);
+        _clock.Restart();
+        return Pass::Paused;
     }
-    Log::Info("creator-life: ran " + std::to_string(frames) + " frames in a window" +
-              (clock.isVirtual() ? " on virtual time (" + std::to_string(drawn) + " drawn)" : "") +
-              (stop ? " (stopped by a signal)" : ""));
-    ui.Shutdown();
-    renderer.Shutdown();
-    return status;
+    _world.screenSize = _window.DrawableSize();
+
+    if (_script != nullptr && !App::StepScript(*_script, _status, _error)) {
+        _scriptOver = true;
+    }
+    _world.Step(_clock.Next());
+    ++_frames;
+    if (_pauses && _frames == 1) {
+        _router->onPause = _onPause;
+        if (_router->paused() && _onPause) {
+            _onPause();  // left before the game had started
+        }
+    }
+
+    // On virtual time the clocks do not wait for the picture: frames are drawn a few dozen times a
+    // second of the wall clock, and always the first, the last and those a screenshot takes.
+    const double wall = FrameClock::SteadyNow();
+    const bool last = Finished();
+    if (_clock.isVirtual() && _frames > 1 && !last && _pendingShots.empty() &&
+        wall - _lastDrawn < 1.0 / kVirtualTimeDrawsPerSecond) {
+        return Pass::Stepped;
+    }
+    _lastDrawn = wall;
+    Draw(last);
+    return Finished() ? Pass::Over : Pass::Drawn;
+}
+
+void WindowedLoop::Draw(bool last) {
+    const glm::ivec2 drawable = _window.DrawableSize();
+    ++_drawn;
+    if (const Camera* camera = Camera::main()) {
+        _renderer.Render(_world, *camera, drawable);
+    } else {
+        ClearWithoutCamera(drawable);
+    }
+    _ui.Draw(_world, drawable);
+    if (_drawn == 1) {
+        Log::Info("creator-life: first frame drawn");
+        platform::FirstFrameDrawn();
+    }
+    for (const std::filesystem::path& shot : _pendingShots) {
+        std::string shotError;
+        if (!Screenshot::Capture(drawable, shot, shotError)) {
+            _error = "the script's screenshot could not be written: " + shotError;
+            _status = 1;
+            _scriptOver = true;
+        }
+    }
+    _pendingShots.clear();
+    if (_options.screenshot && last) {
+        if (!Screenshot::Capture(drawable, *_options.screenshot, _error)) {
+            _error = "the screenshot could not be written: " + _error;
+            _status = 1;
+            _failed = true;
+            return;
+        }
+        Log::Info("creator-life: screenshot written to " + _options.screenshot->string());
+    }
+    // On virtual time the next frame starts at once; otherwise frames are paced to the rate.
+    _window.Swap(_clock.isVirtual() ? 0 : _frameRate);
+}
+
+int WindowedLoop::Close(std::string& error) {
+    if (!_open) {
+        return 1;
+    }
+    _open = false;
+    if (!_failed) {
+        Log::Info("creator-life: ran " + std::to_string(_frames) + " frames in a window" +
+                  (_clock.isVirtual() ? " on virtual time (" + std::to_string(_drawn) + " drawn)" : "") +
+                  (_stop ? " (stopped by a signal)" : ""));
+    }
+    _script.reset();
+    _router.reset();
+    StopControllers();
+    _ui.Shutdown();
+    _renderer.Shutdown();
+    _window.Close();
+    if (_status != 0) {
+        error = _error;
+    }
+    return _status;
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "engine/platform/Platform.h"
+
 #include "engine/core/RichText.h"
 
 namespace engine {
@@ -13,7 +15,8 @@ namespace engine {
 namespace {
 
 bool TerminalWantsColour(int fd) {
-    if (std::getenv("NO_COLOR") != nullptr) {
+    // A browser's console shows colour codes as they are.
+    if (platform::kBrowser || std::getenv("NO_COLOR") != nullptr) {
         return false;
     }
     const char* term = std::getenv("TERM");

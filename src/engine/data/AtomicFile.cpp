@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/platform/FileReplace.h"
+
 namespace engine {
 
 namespace {
@@ -194,7 +196,7 @@ bool AtomicFile::MoveAside(const std::filesystem::path& path, std::string_view t
         suffix.append(tag).append("-").append(std::to_string(n));
         std::filesystem::path target = path;
         target += suffix;
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        if (platform::RenameNoReplace(path.c_str(), target.c_str()) != 0) {
             int err = errno;
             if (err == EEXIST) {
                 continue;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/platform/Platform.h"
+
 namespace engine {
 
 namespace {
@@ -14,7 +16,9 @@ bool IsAbsolute(const char* value) {
 }  // namespace
 
 DataFolder::DataFolder()
-    : _fromEnvironment(Resolve(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))), _path(_fromEnvironment) {}
+    : _fromEnvironment(platform::kBrowser ? Resolve(platform::kBrowserDataHome, nullptr)
+                                          : Resolve(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))),
+      _path(_fromEnvironment) {}
 
 std::filesystem::path DataFolder::Resolve(const char* xdgDataHome, const char* home) {
     if (IsAbsolute(xdgDataHome)) {

@@ -22,10 +22,9 @@
 namespace engine {
 namespace {
 
-// GLSL 3.30 written within the OpenGL ES 3.0 subset: explicit attribute locations, in/out,
-// texture(), one output, precision qualifiers (ignored on desktop).
-constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+// GLSL written within the OpenGL ES 3.0 subset: explicit attribute locations, in/out, texture(),
+// one output, precision qualifiers (ignored on desktop). Compile puts the version line first.
+constexpr const char* kVertexShader = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 // The model matrix and a tint come per instance when shapes are drawn in batches, and as constant
@@ -49,8 +48,7 @@ void main() {
 )";
 
 // Pictures and round particles.
-constexpr const char* kFragmentShader = R"(#version 330 core
-precision mediump float;
+constexpr const char* kFragmentShader = R"(precision mediump float;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vTint;
@@ -79,8 +77,7 @@ void main() {
 )";
 
 // Shapes of one colour, nearly all the pixels of a frame: the picture path's sums without its tests.
-constexpr const char* kPlainFragmentShader = R"(#version 330 core
-precision mediump float;
+constexpr const char* kPlainFragmentShader = R"(precision mediump float;
 in vec3 vNormal;
 in vec4 vTint;
 uniform vec4 uColor;
@@ -99,8 +96,7 @@ void main() {
 )";
 
 // Blob shadows: a soft black disc, as dark as the colour's alpha times the instance's.
-constexpr const char* kShadowFragmentShader = R"(#version 330 core
-precision mediump float;
+constexpr const char* kShadowFragmentShader = R"(precision mediump float;
 in vec2 vUv;
 in vec4 vTint;
 uniform vec4 uColor;
@@ -113,7 +109,8 @@ void main() {
 
 unsigned Compile(GLenum kind, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {kGlslVersion, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

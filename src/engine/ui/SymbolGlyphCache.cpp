@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Gl.h"
+#include "engine/ui/CoverageTexels.h"
 #include "engine/ui/SymbolFont.h"
 
 namespace engine {
@@ -23,15 +24,14 @@ void SymbolGlyphCache::Init(const SymbolFont& font) {
 }
 
 bool SymbolGlyphCache::MakeTexture() {
-    // Made on the first symbol drawn: most screens never show one. Coverage only, one byte a texel,
-    // sampled as white with the coverage for alpha.
+    // Made on the first symbol drawn: most screens never show one. White, with the coverage for
+    // alpha.
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
-    const std::vector<unsigned char> clear(static_cast<size_t>(kSide) * kSide, 0);
+    const std::vector<unsigned char> none(static_cast<size_t>(kSide) * kSide, 0);
+    const std::vector<unsigned char> clear = CoverageTexels(none.data(), none.size());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
-    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -87,8 +87,9 @@ SymbolGlyphCache::Glyph SymbolGlyphCache::Get(char32_t codepoint, float pixels) 
         }
         glBindTexture(GL_TEXTURE_2D, _texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, _cursor.x, _cursor.y, bitmap.size.x, bitmap.size.y, GL_RED,
-                        GL_UNSIGNED_BYTE, bitmap.alpha.data());
+        const std::vector<unsigned char> texels = CoverageTexels(bitmap.alpha.data(), bitmap.alpha.size());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, _cursor.x, _cursor.y, bitmap.size.x, bitmap.size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, texels.data());
         glyph.texture = _texture;
         glyph.uvMin = glm::vec2(_cursor) / static_cast<float>(kSide);
         glyph.uvMax = glm::vec2(_cursor + bitmap.size) / static_cast<float>(kSide);

@@ -1,9 +1,10 @@
 #include "engine/ui/TextureCache.h"
 
+#include "engine/render/Gl.h"
+
 #ifndef GL_GLEXT_PROTOTYPES
 #define GL_GLEXT_PROTOTYPES 1
 #endif
-#include <GL/glcorearb.h>
 
 #include "engine/core/Log.h"
 #include "engine/data/DataAsset.h"

@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/data/DataAsset.h"
 #include "engine/render/Gl.h"
+#include "engine/ui/CoverageTexels.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -161,10 +162,10 @@ bool UiRenderer::Init(std::string& error) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    // The backend's shaders come with a font texture of its own, always four bytes a texel: it is
-    // made here from ImGui's small default font and dropped, and our glyphs are uploaded at one byte.
-    if (!ImGui_ImplOpenGL3_Init("#version 330") || !ImGui_ImplOpenGL3_CreateDeviceObjects()) {
-        error = "the UI's OpenGL 3.3 backend could not start (no GL 3.3 context current?)";
+    // The backend's shaders come with a font texture of its own: it is made here from ImGui's small
+    // default font and dropped for ours.
+    if (!ImGui_ImplOpenGL3_Init(kGlslVersionLine) || !ImGui_ImplOpenGL3_CreateDeviceObjects()) {
+        error = "the UI's OpenGL backend could not start (no OpenGL 3.3 or ES 3.0 context current?)";
         Shutdown();
         return false;
     }
@@ -179,16 +180,9 @@ bool UiRenderer::Init(std::string& error) {
     int width = 0;
     int height = 0;
     io.Fonts->GetTexDataAsAlpha8(&coverage, &width, &height);
-    _glyphTexture = UploadTexture(GL_R8, GL_RED, width, height, coverage);
-    {
-        // Sampled as white with the coverage for alpha, so the backend's shader draws it unchanged.
-        GLint lastTexture = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &lastTexture);
-        glBindTexture(GL_TEXTURE_2D, _glyphTexture);
-        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
-    }
+    const std::vector<unsigned char> texels =
+        CoverageTexels(coverage, static_cast<size_t>(width) * static_cast<size_t>(height));
+    _glyphTexture = UploadTexture(GL_RGBA8, GL_RGBA, width, height, texels.data());
     io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(_glyphTexture)));
     // The glyphs are on the GPU now; their CPU copy is never read again.
     io.Fonts->ClearTexData();

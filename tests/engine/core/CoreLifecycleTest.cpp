@@ -416,6 +416,8 @@ TEST_F(LifecycleTest, RefsToObjectsAndComponentsReadNullOnceDestroyed) {
 }
 
 // Defined in every build, not only where assertions are on: the program stops naming the type.
+// Death tests need a second process: the desktop build has them, Node has none.
+#if GTEST_HAS_DEATH_TEST
 TEST_F(LifecycleTest, ReadingThroughANullOrDestroyedRefStopsTheProgramNamingTheType) {
     GameObject& object = world->CreateObject("Target");
     const Ref<CoreProbe> probe = &AddProbe(object, "target");
@@ -428,6 +430,7 @@ TEST_F(LifecycleTest, ReadingThroughANullOrDestroyedRefStopsTheProgramNamingTheT
     EXPECT_DEATH(readThrough(probe), "null or destroyed Ref<engine::.*CoreProbe>");
     EXPECT_DEATH(readThrough(never), "null or destroyed Ref<engine::GameObject>");
 }
+#endif
 
 TEST_F(LifecycleTest, ReusedSlotNeverResurrectsAStaleRef) {
     GameObject& first = world->CreateObject("First");

@@ -484,6 +484,8 @@ TEST_F(SceneLoaderTest, DeferredLoadWithBrokenRulesKeepsTheSceneAndLogsEveryErro
     EXPECT_THAT(logged, HasSubstr("LoaderRules.file: '' is not a plain file name: the name is empty"));
 }
 
+// Death tests need a second process: the desktop build has them, Node has none.
+#if GTEST_HAS_DEATH_TEST
 TEST_F(SceneLoaderTest, ARuleTheFieldsTypeCannotTakeStopsTheProgram) {
     struct Misruled {
         bool flag = false;
@@ -491,6 +493,7 @@ TEST_F(SceneLoaderTest, ARuleTheFieldsTypeCannotTakeStopsTheProgram) {
     };
     EXPECT_DEATH(ReflectedFields<Misruled>(), "field 'flag' the rule Required, which its type cannot take");
 }
+#endif
 
 TEST_F(SceneLoaderTest, ModelTemplateFirstLoadedByAFailedSceneStaysUsable) {
     // The failed load reads the template first; a later load must not find it freed.

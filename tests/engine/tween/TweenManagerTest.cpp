@@ -276,6 +276,8 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
 }
 
 #ifndef NDEBUG
+// Death tests need a second process: the desktop build has them, Node has none.
+#if GTEST_HAS_DEATH_TEST
 TEST(TweenGuard, EndlessZeroLengthTweenIsAProgrammingError) {
     EXPECT_DEATH(
         {
@@ -290,7 +292,10 @@ TEST(TweenGuard, EndlessZeroLengthTweenIsAProgrammingError) {
         },
         "endless tween needs a duration");
 }
+#endif
 
+// Death tests need a second process: the desktop build has them, Node has none.
+#if GTEST_HAS_DEATH_TEST
 TEST(TweenGuard, TweenWithoutAnOwnerIsAProgrammingError) {
     EXPECT_DEATH(
         {
@@ -302,6 +307,7 @@ TEST(TweenGuard, TweenWithoutAnOwnerIsAProgrammingError) {
         },
         "a tween needs an owner");
 }
+#endif
 #endif
 
 // --- kill -----------------------------------------------------------------------------------------
