@@ -36,23 +36,24 @@ PAGE_PORT = 8080
 BROWSER_ENV = "CREATOR_LIFE_CHROMIUM"
 FIRST_FRAME_LINE = re.compile(r"^(?:out|err): first frame")
 
-_PLAIN_NAME = re.compile(r"^[A-Za-z0-9._-]+$")
+_PLAIN_NAME = re.compile(r"[A-Za-z0-9._-]+")
 
 
 def is_plain_file_name(name):
     """True for a name that stays in the folder it is joined to."""
-    return bool(_PLAIN_NAME.match(name)) and name not in (".", "..")
+    return bool(_PLAIN_NAME.fullmatch(name)) and name not in (".", "..")
 
 
 def page_url(args, host=PAGE_HOST, port=PAGE_PORT):
     query = [("report", "1")] + [("arg", arg) for arg in args]
-    return "http://%s:%d/index.html?%s" % (host, port, urllib.parse.urlencode(query, quote_via=urllib.parse.quote))
+    # quote, not quote_plus: a bare "+" would come back as a space.
+    return f"http://{host}:{port}/index.html?{urllib.parse.urlencode(query, quote_via=urllib.parse.quote)}"
 
 
 def parse_size(text):
     match = re.fullmatch(r"(\d+)x(\d+)", text)
     if not match or int(match.group(1)) == 0 or int(match.group(2)) == 0:
-        raise argparse.ArgumentTypeError("expected WIDTHxHEIGHT, e.g. 1280x720, got %r" % text)
+        raise argparse.ArgumentTypeError(f"expected WIDTHxHEIGHT, e.g. 1280x720, got {text!r}")
     return int(match.group(1)), int(match.group(2))
 
 
@@ -78,13 +79,16 @@ class Run:
 
     def log(self, text, first_frame_ms):
         with self.lock:
-            for line in text.splitlines():
+            lines = text.split("\n")
+            if lines and lines[-1] == "":
+                lines.pop()
+            for line in lines:
                 print(line, flush=True)
                 if not self.first_frame_seen and FIRST_FRAME_LINE.match(line):
                     self.first_frame_seen = True
                     since_start = (time.monotonic() - self.started) * 1000
-                    after_navigation = " (%s ms after navigation)" % first_frame_ms if first_frame_ms else ""
-                    print("page: first frame after %.0f ms%s" % (since_start, after_navigation), flush=True)
+                    after_navigation = f" ({first_frame_ms} ms after navigation)" if first_frame_ms else ""
+                    print(f"page: first frame after {since_start:.0f} ms{after_navigation}", flush=True)
 
     def end(self, status):
         with self.lock:
@@ -130,8 +134,13 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
             if len(names) != 1 or not is_plain_file_name(names[0]):
                 self.send_error(400, "name must be one plain file name")
                 return
-            with open(os.path.join(self.run.out_dir, names[0]), "wb") as file:
-                file.write(body)
+            try:
+                with open(os.path.join(self.run.out_dir, names[0]), "wb") as file:
+                    file.write(body)
+            except OSError as error:
+                print(f"could not store the page's file {names[0]}: {error}", file=sys.stderr, flush=True)
+                self.send_error(500, "could not store the file")
+                return
         elif url.path == "/exit":
             self.run.end(parse_exit_status(body.decode("ascii", "replace")))
         else:
@@ -176,14 +185,14 @@ def browser_command(browser, needs_headless_flag, server_port, profile, size, ur
         "--disable-sync",
         "--disable-quic",
         "--no-proxy-server",
-        "--host-resolver-rules=MAP %s:%d 127.0.0.1:%d" % (PAGE_HOST, PAGE_PORT, server_port),
+        f"--host-resolver-rules=MAP {PAGE_HOST}:{PAGE_PORT} 127.0.0.1:{server_port}",
         # Keeps frames and timers at full rate whatever the browser thinks of the window's visibility.
         "--disable-background-timer-throttling",
         "--disable-renderer-backgrounding",
         "--disable-backgrounding-occluded-windows",
         "--enable-logging=stderr",
-        "--window-size=%d,%d" % size,
-        "--user-data-dir=%s" % profile,
+        f"--window-size={size[0]},{size[1]}",
+        f"--user-data-dir={profile}",
     ]
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         command.append("--no-sandbox")
@@ -205,35 +214,42 @@ def stop_browser(process):
         pass
 
 
+# Lines a container without a desktop session always gets; they only hide the ones that matter.
+_BROWSER_NOISE = re.compile(r"dbus|Floss manager|vaapi|InitializeSandbox")
+
+
 def print_browser_log(log_file, lines=30):
     log_file.seek(0)
-    tail = log_file.read().decode("utf-8", "replace").splitlines()[-lines:]
+    text = log_file.read().decode("utf-8", "replace")
+    tail = [line for line in text.splitlines() if not _BROWSER_NOISE.search(line)][-lines:]
     if tail:
-        print("browser log (last %d lines):" % len(tail), file=sys.stderr)
+        print(f"browser log (last {len(tail)} lines):", file=sys.stderr)
         for line in tail:
             print("  " + line, file=sys.stderr)
 
 
 def parse_arguments(argv):
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--page", required=True, help="folder of the built page (index.html, .js, .wasm, .data)")
-    parser.add_argument("--out", required=True, help="folder that receives the files the program writes to /output")
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--page", required=True, help="built page folder (index.html, .js, .wasm, .data)")
+    parser.add_argument("--out", required=True, help="folder for the files the program writes to /output")
     parser.add_argument("--profile", help="browser profile folder, kept so a later run sees the saved game")
-    parser.add_argument("--file", action="append", default=[], help="file served next to the page by base name")
+    parser.add_argument("--file", action="append", default=[],
+                        help="file served next to the page by its base name")
     parser.add_argument("--timeout", type=float, default=120.0, help="seconds to wait for the program to end")
     parser.add_argument("--size", type=parse_size, default=(1280, 720), help="window size WIDTHxHEIGHT")
     parser.add_argument("args", nargs="*", help="program arguments (after --)")
     options = parser.parse_args(argv)
 
     if not os.path.isfile(os.path.join(options.page, "index.html")):
-        parser.error("no index.html in --page %s" % options.page)
+        parser.error(f"no index.html in --page {options.page}")
     extra_files = {}
     for path in options.file:
         name = os.path.basename(path)
         if not os.path.isfile(path):
-            parser.error("--file %s does not exist" % path)
+            parser.error(f"--file {path} does not exist")
         if not is_plain_file_name(name):
-            parser.error("--file %s: its name may hold only letters, digits, '.', '_' and '-'" % path)
+            parser.error(f"--file {path}: its name may hold only letters, digits, '.', '_' and '-'")
         extra_files[name] = os.path.abspath(path)
     options.extra_files = extra_files
     return options
@@ -243,7 +259,7 @@ def main(argv):
     options = parse_arguments(argv)
     browser, needs_headless_flag = find_browser()
     if not browser:
-        print("no browser: install chromium-headless-shell or set %s" % BROWSER_ENV, file=sys.stderr)
+        print(f"no browser: install chromium-headless-shell or set {BROWSER_ENV}", file=sys.stderr)
         return USAGE_STATUS
     os.makedirs(options.out, exist_ok=True)
 
@@ -258,7 +274,8 @@ def main(argv):
     run = Run(os.path.abspath(options.out), time.monotonic())
     server = start_server(run, os.path.abspath(options.page), options.extra_files)
     url = page_url(options.args)
-    command = browser_command(browser, needs_headless_flag, server.server_address[1], profile, options.size, url)
+    port = server.server_address[1]
+    command = browser_command(browser, needs_headless_flag, port, profile, options.size, url)
 
     log_file = tempfile.TemporaryFile()
     process = None
@@ -269,11 +286,12 @@ def main(argv):
         deadline = run.started + options.timeout
         while not run.ended.wait(0.1):
             if process.poll() is not None:
-                print("the browser ended (status %d) before the program did" % process.returncode, file=sys.stderr)
+                print(f"the browser ended (status {process.returncode}) before the program did",
+                      file=sys.stderr)
                 print_browser_log(log_file)
                 return BROWSER_FAILED_STATUS
             if time.monotonic() > deadline:
-                print("timeout: the program did not end within %g s" % options.timeout, file=sys.stderr)
+                print(f"timeout: the program did not end within {options.timeout:g} s", file=sys.stderr)
                 print_browser_log(log_file)
                 return TIMEOUT_STATUS
         return run.exit_status
