@@ -250,6 +250,8 @@ def parse_arguments(argv):
             parser.error(f"--file {path} does not exist")
         if not is_plain_file_name(name):
             parser.error(f"--file {path}: its name may hold only letters, digits, '.', '_' and '-'")
+        if name in extra_files:
+            parser.error(f"--file {path}: another --file is already served as {name}")
         extra_files[name] = os.path.abspath(path)
     options.extra_files = extra_files
     return options
