@@ -34,7 +34,7 @@ PAGE_HOST = "creator-life.test"
 PAGE_PORT = 8080
 
 BROWSER_ENV = "CREATOR_LIFE_CHROMIUM"
-FIRST_FRAME_LINE = re.compile(r"^(?:out|err): first frame")
+FIRST_FRAME_LINE = re.compile(r"^(?:out|err): (?:creator-life: )?first frame")
 
 _PLAIN_NAME = re.compile(r"[A-Za-z0-9._-]+")
 

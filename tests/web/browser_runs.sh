@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The game in headless Chromium: a new player's first launch, then the page opened again on the
+# same browser profile, which must find the saved game and go to the Play view. With the desktop
+# program given, the first launch's script runs there too and must print the same lines.
+# Usage: browser_runs.sh PAGE_DIR OUTPUT_DIR [DESKTOP_PROGRAM]
+set -uo pipefail
+page="$1" out="$2" desktop="${3:-}"
+here="$(cd "$(dirname "$0")" && pwd)"
+fail() { echo "FAILED: $*"; exit 1; }
+rm -rf "$out" && mkdir -p "$out"
+
+browse() {  # browse NAME SCRIPT: one page load, driven by the script
+  python3 "$here/run_in_browser.py" --page "$page" --out "$out/$1" --profile "$out/profile" \
+    --file "$here/$2" --size 540x960 --timeout 240 \
+    -- --virtual-time --seed 7 --script "@$2" >"$out/$1.log" 2>&1
+  local status=$?
+  cat "$out/$1.log"
+  [ "$status" -eq 0 ] || fail "the page run with $2 ended with status $status"
+}
+picture() {  # picture FILE: a real picture, not an empty canvas
+  local size
+  size=$(stat -c %s "$1" 2>/dev/null || echo 0)
+  [ "$size" -gt 10000 ] || fail "no proper picture at $1 ($size bytes)"
+}
+printed() {  # the lines the script's print steps made
+  sed -n 's/^out: //p' "$1" | grep -E '^(Player|Canvas/)[^:]*: '
+}
+
+browse first first_launch.script
+picture "$out/first/first_launch.png"
+grep -q 'page: first frame after' "$out/first.log" || fail "the page never drew a frame"
+browse reload reload.script
+picture "$out/reload/reload.png"
+grep -q 'out: Canvas/HUD/CoinView/CoinText: ' "$out/reload.log" || fail "the reload printed no coins"
+
+if [ -n "$desktop" ]; then
+  [ -x "$desktop" ] || fail "no desktop program at $desktop (build the asan preset first)"
+  mkdir -p "$out/desktop"
+  (cd "$out/desktop" && ASAN_OPTIONS=detect_leaks=0 "$here/../support/with_display.sh" "$desktop" \
+     --virtual-time --seed 7 --script "$here/first_launch.script" --data-dir "$out/desktop/data" \
+     >"$out/desktop.log" 2>&1) || { cat "$out/desktop.log"; fail "the desktop run failed"; }
+  grep -E '^(Player|Canvas/)[^:]*: ' "$out/desktop.log" >"$out/desktop.printed"
+  printed "$out/first.log" >"$out/browser.printed"
+  [ -s "$out/desktop.printed" ] || fail "the desktop run printed nothing"
+  diff -u "$out/desktop.printed" "$out/browser.printed" || fail "the desktop and the browser disagree"
+  echo "desktop and browser printed the same $(wc -l <"$out/desktop.printed") lines"
+fi
+echo "first launch, walk to the desk, and the reload found the save"
