@@ -35,6 +35,12 @@ grep -q 'out: Canvas/HUD/CoinView/CoinText: ' "$out/reload.log" || fail "the rel
 
 if [ -n "$desktop" ]; then
   [ -x "$desktop" ] || fail "no desktop program at $desktop (build the asan preset first)"
+  # The page's save, handed over as a download would, is the desktop's own kind of file.
+  mkdir -p "$out/exported"
+  cp "$out/first/saved-GameInfo.json" "$out/exported/GameInfo.json" || fail "the page handed over no save"
+  ASAN_OPTIONS=detect_leaks=0 "$desktop" --export-save --data-dir "$out/exported" >"$out/exported.json" ||
+    fail "the desktop could not read the page's save"
+  grep -q '"Zoé"' "$out/exported.json" || fail "the page's save lacks the player's name: $(cat "$out/exported.json")"
   mkdir -p "$out/desktop"
   (cd "$out/desktop" && ASAN_OPTIONS=detect_leaks=0 "$here/../support/with_display.sh" "$desktop" \
      --virtual-time --seed 7 --script "$here/first_launch.script" --data-dir "$out/desktop/data" \
