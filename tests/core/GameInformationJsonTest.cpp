@@ -156,8 +156,7 @@ TEST(GameInformationJsonWrite, FloatsAreTheShortestTextThatReadsBackExactly) {
         EXPECT_EQ(WrittenFloat(c.value), c.text);
         GameInformation g;
         g.playerInfo.energyFillAmount = c.value;
-        EXPECT_EQ(BitsOf(ReadOk(GameInformationJson::Write(g)).playerInfo.energyFillAmount),
-                  BitsOf(c.value));
+        EXPECT_EQ(BitsOf(ReadOk(GameInformationJson::Write(g)).playerInfo.energyFillAmount), BitsOf(c.value));
     }
 }
 
@@ -170,9 +169,7 @@ TEST(GameInformationJsonWrite, AnyFiniteFloatReadsBackBitForBit) {
         }
         // Only the written number matters here; a small document keeps the sweep quick.
         const std::string text = R"({"playerInfo":{"energyFillAmount":)" + WrittenFloat(value) + "}}";
-        ASSERT_EQ(BitsOf(ReadOk(text).playerInfo.energyFillAmount),
-                  BitsOf(value))
-            << text;
+        ASSERT_EQ(BitsOf(ReadOk(text).playerInfo.energyFillAmount), BitsOf(value)) << text;
     }
 }
 

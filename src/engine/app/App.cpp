@@ -132,7 +132,8 @@ namespace {
 // its frame callback long after App::Run's stack is gone.
 class GameRun {
 public:
-    GameRun(CommandLineOptions options, AppHooks hooks) : _options(std::move(options)), _hooks(std::move(hooks)) {}
+    GameRun(CommandLineOptions options, AppHooks hooks)
+        : _options(std::move(options)), _hooks(std::move(hooks)) {}
 
     // False when the run is already over (see Finish for the status).
     bool Start() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/platform/Coroutine.h"
 #include <exception>
 #include <utility>
+#include "engine/platform/Coroutine.h"
 
 namespace engine {
 

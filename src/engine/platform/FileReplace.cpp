@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 
-
 namespace engine::platform {
 
 int RenameNoReplace(const char* from, const char* to) {

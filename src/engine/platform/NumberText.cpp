@@ -53,9 +53,14 @@ std::string ShortestByPrintf(Number value) {
     if (pointAt <= 0) {
         plain = "0." + std::string(static_cast<size_t>(-pointAt), '0') + digits;
     } else if (static_cast<size_t>(pointAt) >= digits.size()) {
-        plain = digits + std::string(static_cast<size_t>(pointAt) - digits.size(), '0');
+        // A whole number written plain comes out with all its digits, as std::to_chars writes it
+        // (the closest text of that length, not the shortest digits padded with zeros).
+        char whole[400];
+        std::snprintf(whole, sizeof whole, "%.0f", std::fabs(static_cast<double>(value)));
+        plain = whole;
     } else {
-        plain = digits.substr(0, static_cast<size_t>(pointAt)) + "." + digits.substr(static_cast<size_t>(pointAt));
+        plain = digits.substr(0, static_cast<size_t>(pointAt)) + "." +
+                digits.substr(static_cast<size_t>(pointAt));
     }
     if (negative) {
         plain.insert(plain.begin(), '-');
