@@ -1,5 +1,6 @@
 #include "core/GameRegistration.h"
 
+#include "apartment/ApartmentTypes.h"
 #include "core/CoreTypes.h"
 #include "core/DataSaveManager.h"
 #include "currency/CurrencyTypes.h"
@@ -7,6 +8,8 @@
 #include "engine/core/World.h"
 #include "player/PlayerTypes.h"
 #include "production/ProductionTypes.h"
+#include "services/ServicesTypes.h"
+#include "upgrades/UpgradesTypes.h"
 #include "util/CustomDebug.h"
 #include "util/UtilTypes.h"
 #include "world/WorldTypes.h"
@@ -19,6 +22,9 @@ void RegisterGame(engine::World& world) {
     RegisterPlayerTypes();
     RegisterWorldTypes();
     RegisterCurrencyTypes();
+    RegisterServicesTypes();
+    RegisterUpgradesTypes();
+    RegisterApartmentTypes();
 
     // Both settings load after the first scene woke and before its first frames.
     world.AddStartupHook(&CustomDebug::LoadSettings);

@@ -1,5 +1,8 @@
 #include "core/ReferenceManager.h"
 
+#include "apartment/ArcadeGameManager.h"
+#include "apartment/FoodManager.h"
+#include "apartment/SleepManager.h"
 #include "core/GameUiManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +13,14 @@
 #include "engine/ui/View.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
+#include "production/TableManager.h"
+#include "upgrades/ApartmentUpgradeManager.h"
+#include "upgrades/ArcadeMachineUpgradeUiManager.h"
+#include "upgrades/BedUpgradeUiManager.h"
+#include "upgrades/FridgeUpgradeUiManager.h"
+#include "upgrades/TableUpgradeUiManager.h"
+#include "upgrades/UpgradeAbleManager.h"
+#include "upgrades/UpgradeUiManager.h"
 #include "util/UniversalPoolAble.h"
 #include "world/CameraManager.h"
 #include "world/CameraTypeReference.h"
@@ -28,9 +39,16 @@ void ReferenceManager::Reflect(engine::Reflector<ReferenceManager>& r) {
     r.Field("variableJoyStick", &ReferenceManager::variableJoyStick)
         .Field("playerManager", &ReferenceManager::playerManager)
         .Field("playerReferences", &ReferenceManager::playerReferences)
+        .Field("apartmentUpgradeManager", &ReferenceManager::apartmentUpgradeManager)
+        .Field("upgradeAbles", &ReferenceManager::upgradeAbles)
+        .Field("upgradeUiManager", &ReferenceManager::upgradeUiManager)
         .Field("cameraManager", &ReferenceManager::cameraManager)
         .Field("gameUiManager", &ReferenceManager::gameUiManager)
+        .Field("foodManager", &ReferenceManager::foodManager)
+        .Field("sleepManager", &ReferenceManager::sleepManager)
+        .Field("arcadeGameManager", &ReferenceManager::arcadeGameManager)
         .Field("interiorRoofManager", &ReferenceManager::interiorRoofManager)
+        .Field("tableManager", &ReferenceManager::tableManager)
         .Field("sleepParticle", &ReferenceManager::sleepParticle)
         .Field("playParticle", &ReferenceManager::playParticle)
         .Field("taskCompleteParticle", &ReferenceManager::taskCompleteParticle)
@@ -40,6 +58,10 @@ void ReferenceManager::Reflect(engine::Reflector<ReferenceManager>& r) {
         .Field("bubbleExplosionPoolAble", &ReferenceManager::bubbleExplosionPoolAble)
         .Field("commentPoolAble", &ReferenceManager::commentPoolAble)
         .Field("foodPoolAble", &ReferenceManager::foodPoolAble)
+        .Field("bedUiUpgradeManager", &ReferenceManager::bedUiUpgradeManager)
+        .Field("arcadeMachineUpgradeUiManager", &ReferenceManager::arcadeMachineUpgradeUiManager)
+        .Field("tableUpgradeUiManager", &ReferenceManager::tableUpgradeUiManager)
+        .Field("fridgeUpgradeUiManager", &ReferenceManager::fridgeUpgradeUiManager)
         .Field("textInputField", &ReferenceManager::textInputField)
         .Required()
         .Field("nameOkButton", &ReferenceManager::nameOkButton)

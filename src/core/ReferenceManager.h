@@ -16,13 +16,24 @@ class InputField;
 class Joystick;
 class View;
 }  // namespace engine
+class ApartmentUpgradeManager;
+class ArcadeGameManager;
+class ArcadeMachineUpgradeUiManager;
+class BedUpgradeUiManager;
 class CameraManager;
+class FoodManager;
+class FridgeUpgradeUiManager;
 class CameraTypeReference;
 class GameUiManager;
 class InteriorRoofManager;
 class PlayerManager;
 class PlayerReferences;
+class SleepManager;
+class TableManager;
+class TableUpgradeUiManager;
 class UniversalPoolAble;
+class UpgradeAbleManager;
+class UpgradeUiManager;
 
 // The apartment scene's registry: every component of the scene reaches its collaborators through
 // it. Slots are authored with the scene and never change at run time.
@@ -33,9 +44,16 @@ public:
     engine::Ref<engine::Joystick> variableJoyStick;
     engine::Ref<PlayerManager> playerManager;
     engine::Ref<PlayerReferences> playerReferences;
+    engine::Ref<ApartmentUpgradeManager> apartmentUpgradeManager;
+    std::vector<engine::Ref<UpgradeAbleManager>> upgradeAbles;
+    engine::Ref<UpgradeUiManager> upgradeUiManager;
     engine::Ref<CameraManager> cameraManager;
     engine::Ref<GameUiManager> gameUiManager;
+    engine::Ref<FoodManager> foodManager;
+    engine::Ref<SleepManager> sleepManager;
+    engine::Ref<ArcadeGameManager> arcadeGameManager;
     engine::Ref<InteriorRoofManager> interiorRoofManager;
+    engine::Ref<TableManager> tableManager;
     engine::Ref<engine::GameObject> sleepParticle;
     engine::Ref<engine::GameObject> playParticle;
     engine::Ref<UniversalPoolAble> taskCompleteParticle;
@@ -45,6 +63,10 @@ public:
     engine::Ref<UniversalPoolAble> bubbleExplosionPoolAble;
     engine::Ref<UniversalPoolAble> commentPoolAble;
     engine::Ref<UniversalPoolAble> foodPoolAble;
+    engine::Ref<BedUpgradeUiManager> bedUiUpgradeManager;
+    engine::Ref<ArcadeMachineUpgradeUiManager> arcadeMachineUpgradeUiManager;
+    engine::Ref<TableUpgradeUiManager> tableUpgradeUiManager;
+    engine::Ref<FridgeUpgradeUiManager> fridgeUpgradeUiManager;
     engine::Ref<engine::InputField> textInputField;
     engine::Ref<engine::Button> nameOkButton;
     engine::Ref<engine::View> playView;

@@ -11,3 +11,18 @@ void PlayerManager::Awake() {
                            "' needs a PlayerMovementManager beside it");
     }
 }
+
+void PlayerManager::StartPlayerSleepState() {
+}
+
+void PlayerManager::StartPlayerSittingState() {
+}
+
+void PlayerManager::StartArcadePlayState() {
+}
+
+void PlayerManager::StartEatingState() {
+}
+
+void PlayerManager::ActiveFollowState() {
+}

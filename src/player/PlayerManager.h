@@ -5,8 +5,10 @@
 #include "engine/data/ReflectionFwd.h"
 #include "player/PlayerMovementManager.h"
 
+class PlayerAnimationManager;
+
 // The character's activity state: free walking, or one of the four furniture activities. Sits on
-// the character's root beside its movement.
+// the character's root beside its movement and its pose changes.
 class PlayerManager : public engine::Component {
 public:
     bool isSleepingState = false;
@@ -14,8 +16,17 @@ public:
     bool isSittings = false;
     bool isEating = false;
     engine::Ref<PlayerMovementManager> playerMovementManager;
+    engine::Ref<PlayerAnimationManager> playerAnimationManager;
 
     static void Reflect(engine::Reflector<PlayerManager>&) {}
+
+    void StartPlayerSleepState();
+    void StartPlayerSittingState();
+    void StartArcadePlayState();
+    void StartEatingState();
+    // Back to walking: the follow camera, movement on, every flag cleared, the pose returned and
+    // every furniture icon shown again.
+    void ActiveFollowState();
 
 protected:
     void Awake() override;

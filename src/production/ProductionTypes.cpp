@@ -3,11 +3,13 @@
 #include "engine/data/Reflection.h"
 #include "production/CommentFloatingSo.h"
 #include "production/CommentFloatingUi.h"
+#include "production/TableManager.h"
 #include "production/VideoPercentageSo.h"
 
 void RegisterProductionTypes() {
     auto& types = engine::TypeRegistry::Instance();
     types.RegisterComponent<CommentFloatingUi>("CommentFloatingUi");
+    types.RegisterComponent<TableManager>("TableManager");
     types.RegisterAsset<VideoPercentageSo>("VideoPercentageSo");
     types.RegisterAsset<CommentFloatingSo>("CommentFloatingSo");
 }

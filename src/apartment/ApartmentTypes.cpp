@@ -1,0 +1,21 @@
+#include "apartment/ApartmentTypes.h"
+
+#include "apartment/ArcadeGameManager.h"
+#include "apartment/ArcadeMachine.h"
+#include "apartment/FoodItemManager.h"
+#include "apartment/FoodManager.h"
+#include "apartment/FoodSo.h"
+#include "apartment/FridgeFoodUiManager.h"
+#include "apartment/SleepManager.h"
+#include "engine/data/Reflection.h"
+
+void RegisterApartmentTypes() {
+    auto& types = engine::TypeRegistry::Instance();
+    types.RegisterComponent<SleepManager>("SleepManager");
+    types.RegisterComponent<ArcadeGameManager>("ArcadeGameManager");
+    types.RegisterComponent<ArcadeMachine>("ArcadeMachine");
+    types.RegisterComponent<FoodManager>("FoodManager");
+    types.RegisterComponent<FridgeFoodUiManager>("FridgeFoodUiManager");
+    types.RegisterComponent<FoodItemManager>("FoodItemManager");
+    types.RegisterAsset<FoodSo>("FoodSo");
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the apartment activities' components and data assets with the loader.
+void RegisterApartmentTypes();

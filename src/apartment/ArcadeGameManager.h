@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/data/ReflectionFwd.h"
+#include "engine/tween/Tween.h"
+#include "player/PlayerStatsSo.h"
+
+class ReferenceManager;
+
+// Playing at the arcade machine: refills happiness over a time proportional to what is missing,
+// with the play effect and the machine's screen lit, and makes the arcade panel's bar follow the
+// happiness decay between games.
+class ArcadeGameManager : public engine::Component {
+public:
+    float totalInteractionTime = 10.0f;  // seconds to refill an empty bar
+    engine::Ref<PlayerStatsSo> playerStats;
+    // The machine model standing now; the arcade piece sets it each time it spawns a model.
+    engine::Ref<engine::GameObject> currentArcadeModel;
+
+    static void Reflect(engine::Reflector<ArcadeGameManager>& r);
+
+    void StartPlayingResponse();
+    void StopPlayingResponse();
+    void UpdateProgressBar();
+    void CalculateSleepTime();
+    void StartSleepProgressBar();
+    void ShowSpawnParticle();
+
+    float currentSleepTime() const { return _currentSleepTime; }
+    bool IsRefilling() const { return _panelRefill.IsActive(); }
+
+protected:
+    void Start() override;
+
+private:
+    void CompleteRefill();
+    void SetMonitor(bool lit);
+
+    float _currentSleepTime = 0.0f;
+    engine::Ref<ReferenceManager> _referenceManager;
+    engine::Tween _panelRefill;
+    engine::Tween _hudRefill;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/data/ReflectionFwd.h"
+#include "upgrades/ApartmentUpgradeType.h"
+
+class ReferenceManager;
+class UpgradeAbleManager;
+
+// Finds a furniture piece by its type and forwards requests to it.
+class ApartmentUpgradeManager : public engine::Component {
+public:
+    static void Reflect(engine::Reflector<ApartmentUpgradeManager>& r);
+
+    // False when no piece of `type` exists; `saveNow` as UpgradeAbleManager::UpgradeModel.
+    bool Upgrade(ApartmentUpgradeType type, bool saveNow = true);
+    void InstantiateUpgradeModel(UpgradeAbleManager& upgradeAble);
+    // The last piece of `type` in the registry; null (and a log line) when there is none.
+    UpgradeAbleManager* GetUpgradeAbleManager(ApartmentUpgradeType type);
+    void SpawnTaskCompleteParticle(ApartmentUpgradeType type);
+    void ShowUpgradeAbleInteraction(UpgradeAbleManager& upgradeAble);
+    void HideUpgradeAbleInteraction(UpgradeAbleManager& upgradeAble);
+
+protected:
+    void Start() override;
+
+private:
+    engine::Ref<ReferenceManager> _referenceManager;
+};

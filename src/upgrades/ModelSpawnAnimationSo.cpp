@@ -1,0 +1,7 @@
+#include "upgrades/ModelSpawnAnimationSo.h"
+
+#include "engine/data/FieldCodec.h"
+
+void ModelSpawnAnimationSo::Reflect(engine::Reflector<ModelSpawnAnimationSo>& r) {
+    (void)r;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "upgrades/FurnitureUpgradePanel.h"
+
+// The desk's panel: its use button seats the character, which starts a desk visit.
+class TableUpgradeUiManager : public FurnitureUpgradePanel {
+public:
+    static void Reflect(engine::Reflector<TableUpgradeUiManager>& r);
+
+    void ShowInteractionUpgrade();
+    void OnInteractionButtonClicked() override;
+    // A recording started: the view goes, the panel resets once the character has left the desk.
+    void HideTableInteraction();
+};

@@ -1,0 +1,27 @@
+#include "upgrades/UpgradesTypes.h"
+
+#include "engine/data/Reflection.h"
+#include "upgrades/ApartmentUpgradeManager.h"
+#include "upgrades/ApartmentUpgradeSo.h"
+#include "upgrades/ArcadeMachineUpgradeUiManager.h"
+#include "upgrades/BedUpgradeUiManager.h"
+#include "upgrades/FridgeUpgradeUiManager.h"
+#include "upgrades/ModelSpawnAnimationSo.h"
+#include "upgrades/TableUpgradeUiManager.h"
+#include "upgrades/UpgradeAbleInteractionIconSo.h"
+#include "upgrades/UpgradeAbleManager.h"
+#include "upgrades/UpgradeUiManager.h"
+
+void RegisterUpgradesTypes() {
+    auto& types = engine::TypeRegistry::Instance();
+    types.RegisterComponent<UpgradeAbleManager>("UpgradeAbleManager");
+    types.RegisterComponent<ApartmentUpgradeManager>("ApartmentUpgradeManager");
+    types.RegisterComponent<UpgradeUiManager>("UpgradeUiManager");
+    types.RegisterComponent<BedUpgradeUiManager>("BedUpgradeUiManager");
+    types.RegisterComponent<ArcadeMachineUpgradeUiManager>("ArcadeMachineUpgradeUiManager");
+    types.RegisterComponent<TableUpgradeUiManager>("TableUpgradeUiManager");
+    types.RegisterComponent<FridgeUpgradeUiManager>("FridgeUpgradeUiManager");
+    types.RegisterAsset<ApartmentUpgradeSo>("ApartmentUpgradeSo");
+    types.RegisterAsset<ModelSpawnAnimationSo>("ModelSpawnAnimationSo");
+    types.RegisterAsset<UpgradeAbleInteractionIconSo>("UpgradeAbleInteractionIconSo");
+}
