@@ -1,6 +1,10 @@
 #include "player/GameTimeManager.h"
 
+#include "apartment/ArcadeGameManager.h"
+#include "apartment/FoodManager.h"
+#include "apartment/SleepManager.h"
 #include "core/GameManager.h"
+#include "core/ReferenceManager.h"
 #include "engine/data/FieldCodec.h"
 #include "player/PlayerStatsManager.h"
 
@@ -39,12 +43,25 @@ void GameTimeManager::CheckForStatsUpdate() {
     if (stats.energyTimeCount >= stats.energyIdleDifference) {
         stats.energyTimeCount = 0.0f;
         needs.UpdatePlayerStats(StatsType::Energy);
+        // The apartment's panel bars follow the HUD; elsewhere there is no registry.
+        if (ReferenceManager* registry = ReferenceManager::Instance.Get();
+            registry && registry->sleepManager) {
+            registry->sleepManager->UpdateProgressBar();
+        }
     } else if (stats.happinessTimeCount >= stats.happinessIdleDifference) {
         stats.happinessTimeCount = 0.0f;
         needs.UpdatePlayerStats(StatsType::Happiness);
+        if (ReferenceManager* registry = ReferenceManager::Instance.Get();
+            registry && registry->arcadeGameManager) {
+            registry->arcadeGameManager->UpdateProgressBar();
+        }
     } else if (stats.foodTimeCount >= stats.foodIdleDifference) {
         stats.foodTimeCount = 0.0f;
         needs.UpdatePlayerStats(StatsType::Food);
+        if (ReferenceManager* registry = ReferenceManager::Instance.Get();
+            registry && registry->foodManager) {
+            registry->foodManager->UpdateProgressBar();
+        }
     }
 }
 
