@@ -25,6 +25,12 @@ def registry():
         "nameOkButton": "Canvas/NameView/Card/OkButton",
         "playView": "Canvas/PlayView",
         "nameView": "Canvas/NameView",
+        "sleepManager": "Activities",
+        "arcadeGameManager": "Activities",
+        "foodManager": "Activities",
+        "tableManager": "Activities",
+        "sleepParticle": "Activities/Sleep Effect",
+        "playParticle": "Activities/Play Effect",
     }])
 
 

@@ -428,6 +428,70 @@ def sparkle(size=128):
     return pic
 
 
+# ---------------------------------------------------------------------------------------------
+# The fridge menu: its foods and the buy button's two looks.
+
+def food_apple(size=256):
+    pic = Picture(size, rgb("#D8323A"))
+    body = circle(-0.24, -0.06, 0.6) | circle(0.24, -0.06, 0.6) | ellipse(0.0, -0.36, 0.5, 0.5)
+    raised(pic, body, rgb("#FF6B5E"), rgb("#E0303A"), rgb("#B8202C"), rgb("#8E1622"), lip_drop=0.06, shine=0.3)
+    pic.fill(rounded_box(0.02, 0.62, 0.05, 0.2, 0.04), rgb("#6B3F1F"))
+    leaf = ellipse(0.28, 0.66, 0.24, 0.11, degrees=28.0)
+    pic.fill(leaf.moved(0.0, -0.03), rgb("#2E8A2A"))
+    pic.fill(leaf, vertical(rgb("#8FE05A"), rgb("#4DB53A"), 0.78, 0.54))
+    return pic
+
+
+def food_donut(size=256):
+    pic = Picture(size, rgb("#D9934A"))
+    ring = circle(0.0, 0.0, 0.84) - circle(0.0, 0.0, 0.3)
+    raised(pic, ring, rgb("#F2B46A"), rgb("#D98E45"), rgb("#B8702F"), rgb("#965826"), lip_drop=0.07, shine=0.0)
+    icing = circle(0.0, 0.06, 0.72) - circle(0.0, 0.02, 0.38)
+    pic.fill(icing.moved(0.0, -0.03), rgb("#D8517E"))
+    pic.fill(icing, vertical(rgb("#FF9CC0"), rgb("#F06A9A"), 0.78, -0.66))
+    for k, colour in enumerate(("#FFFFFF", "#FFE066", "#7FD8FF", "#9BE86E", "#FFFFFF", "#FFE066",
+                                "#7FD8FF", "#9BE86E", "#FFFFFF")):
+        t = 2.0 * math.pi * k / 9 + 0.3
+        r = 0.55 if k % 2 == 0 else 0.5
+        pic.fill(rounded_box(r * math.cos(t), 0.04 + r * math.sin(t), 0.06, 0.022, 0.02) if k % 3 else
+                 ellipse(r * math.cos(t), 0.04 + r * math.sin(t), 0.07, 0.025, degrees=k * 40.0), rgb(colour))
+    pic.fill(ellipse(-0.36, 0.46, 0.22, 0.1, degrees=35.0), rgb("#FFFFFF", 0.4), clip=icing, soft=0.06)
+    return pic
+
+
+def food_pizza(size=256):
+    pic = Picture(size, rgb("#E8A040"))
+    slice_ = polygon([(0.0, -0.86), (-0.7, 0.56), (0.7, 0.56)], r=0.08)
+    raised(pic, slice_, rgb("#FFD466"), rgb("#F5B83A"), rgb("#D9962A"), rgb("#B8741F"), lip_drop=0.06, shine=0.0)
+    crust = rounded_box(0.0, 0.62, 0.8, 0.14, 0.14)
+    raised(pic, crust, rgb("#E8A85A"), rgb("#C9843A"), rgb("#A8682A"), rgb("#87511F"), lip_drop=0.05, shine=0.2)
+    for x, y in ((-0.26, 0.24), (0.24, 0.3), (0.0, -0.12), (-0.06, 0.4), (0.12, -0.44)):
+        pep = circle(x, y, 0.13)
+        pic.fill(pep.moved(0.0, -0.025), rgb("#8E1E22"))
+        pic.fill(pep, vertical(rgb("#F0584C"), rgb("#C8302E"), y + 0.13, y - 0.13))
+    for x, y in ((0.3, -0.02), (-0.3, -0.02), (0.06, 0.12)):
+        pic.fill(ellipse(x, y, 0.07, 0.04, degrees=30.0), rgb("#4DB53A"))
+    return pic
+
+
+def buy_button(top, bottom, rim, lip):
+    def draw(size=256):
+        pic = Picture(size, bottom)
+        body = rounded_box(0.0, 0.05, 0.92, 0.55, 0.5)
+        raised(pic, body, top, bottom, rim, lip, lip_drop=0.1, shine=0.25)
+        return pic
+    return draw
+
+
+FRIDGE_MENU_SPRITES = {
+    "food_apple": food_apple,
+    "food_donut": food_donut,
+    "food_pizza": food_pizza,
+    "buy_active": buy_button(rgb("#7EE07A"), rgb("#3DBE6A"), rgb("#2EA457"), rgb("#1F7E40")),
+    "buy_inactive": buy_button(rgb("#CFCBDA"), rgb("#A9A4B8"), rgb("#948FA4"), rgb("#77728A")),
+}
+
+
 SPRITES = {
     "coin": coin,
     "subscriber": subscriber,
@@ -437,6 +501,7 @@ SPRITES = {
     "play": play,
     "avatar": avatar,
     "sparkle": sparkle,
+    **FRIDGE_MENU_SPRITES,
 }
 
 
