@@ -19,6 +19,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/View.h"
+#include "player/PlayerManager.h"
 #include "player/PlayerStatsManager.h"
 #include "production/TableManager.h"
 #include "support/GameLaunch.h"
@@ -44,7 +45,13 @@ TEST_F(AuthoredActivitiesTest, EffectsWaitHiddenAndTheMenuSellsEachAuthoredFood)
     ASSERT_TRUE(registry.sleepParticle && registry.playParticle);
     EXPECT_FALSE(registry.sleepParticle->activeInHierarchy());
     EXPECT_FALSE(registry.playParticle->activeInHierarchy());
-    registry.sleepManager->StartSleepingResponse();
+    // Going to bed tired shows the effect; getting up early leaves it until the bar is full.
+    Hud()->energyFillImage->SetFillAmount(0.5f);
+    registry.playerManager->StartPlayerSleepState();
+    EXPECT_TRUE(registry.sleepParticle->activeInHierarchy());
+    EXPECT_TRUE(registry.sleepManager->IsRefilling());
+    registry.playerManager->ActiveFollowState();
+    runner->Advance(0.5f);
     EXPECT_TRUE(registry.sleepParticle->activeInHierarchy());
 
     FridgeFoodUiManager& menu = *runner->world().Find("Canvas/FoodMenu")->GetComponent<FridgeFoodUiManager>();
