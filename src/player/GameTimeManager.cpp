@@ -40,26 +40,24 @@ engine::Routine GameTimeManager::StartTimerCo() {
 void GameTimeManager::CheckForStatsUpdate() {
     PlayerStatsSo& stats = *playerStatsSo;
     PlayerStatsManager& needs = *GameManager::Instance->playerStatsManager;
+    // The apartment's panel bars follow the HUD; elsewhere there is no registry.
+    ReferenceManager* registry = ReferenceManager::Instance.Get();
     if (stats.energyTimeCount >= stats.energyIdleDifference) {
         stats.energyTimeCount = 0.0f;
         needs.UpdatePlayerStats(StatsType::Energy);
-        // The apartment's panel bars follow the HUD; elsewhere there is no registry.
-        if (ReferenceManager* registry = ReferenceManager::Instance.Get();
-            registry && registry->sleepManager) {
+        if (registry && registry->sleepManager) {
             registry->sleepManager->UpdateProgressBar();
         }
     } else if (stats.happinessTimeCount >= stats.happinessIdleDifference) {
         stats.happinessTimeCount = 0.0f;
         needs.UpdatePlayerStats(StatsType::Happiness);
-        if (ReferenceManager* registry = ReferenceManager::Instance.Get();
-            registry && registry->arcadeGameManager) {
+        if (registry && registry->arcadeGameManager) {
             registry->arcadeGameManager->UpdateProgressBar();
         }
     } else if (stats.foodTimeCount >= stats.foodIdleDifference) {
         stats.foodTimeCount = 0.0f;
         needs.UpdatePlayerStats(StatsType::Food);
-        if (ReferenceManager* registry = ReferenceManager::Instance.Get();
-            registry && registry->foodManager) {
+        if (registry && registry->foodManager) {
             registry->foodManager->UpdateProgressBar();
         }
     }

@@ -97,7 +97,6 @@ void LoadValidator::CheckObject(const GameObject& object, LoadContext& context) 
         context.fieldPath = type->name;
         CheckFields(component.get(), type->fields, context);
         if (type->validate) {
-            context.fieldPath = type->name;
             type->validate(held, context);
         }
     }
