@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,7 @@
 #include "upgrades/ApartmentUpgradeSo.h"
 #include "upgrades/ApartmentUpgradeType.h"
 
+class CurrencyInformationSo;
 class ReferenceManager;
 
 // What the four furniture panels share: the level on offer with its price and how it is paid, the
@@ -47,6 +50,8 @@ public:
     int SavedLevel() const;
     int LevelCount() const;
     bool IsPaidByAdvert() const;
+    // The list position the refresh offers; -1 at the last level.
+    int OfferedLevel() const { return _offeredLevel; }
 
 protected:
     void Start() override;
@@ -56,6 +61,17 @@ protected:
     ReferenceManager* Registry() const;
 
 private:
+    // The coin balance the panel offers against: the ledger's running total.
+    int32_t Coins() const;
+    void UpgradeWithCoins();
+    void UpgradeWithAdvert();
+
     engine::Ref<ReferenceManager> _referenceManager;
+    // The asset the balance handler sits on; it outlives the scene, so the handler must go.
+    engine::Ref<CurrencyInformationSo> _coinInformation;
     engine::Action::HandlerId _coinChangeHandler = 0;
+    engine::Action::HandlerId _upgradeClickHandler = 0;
+    engine::Action::HandlerId _useClickHandler = 0;
+    // The list position on offer at the last refresh; -1 at the last level.
+    int _offeredLevel = -1;
 };
