@@ -178,11 +178,16 @@ void FurnitureUpgradePanel::UpgradeWithAdvert() {
     if (ads == nullptr || !ads->IsVideoAvailable()) {
         return;
     }
+    ads->ShowVideoAd(AdvertRewardHandler());
+}
+
+std::function<void(bool)> FurnitureUpgradePanel::AdvertRewardHandler() {
     // The reward may come after the scene is gone, or after the level changed another way.
     engine::Ref<FurnitureUpgradePanel> panel(this);
     const int levelAtClick = SavedLevel();
-    ads->ShowVideoAd([panel, levelAtClick](bool rewarded) {
-        if (!rewarded || !panel || panel->SavedLevel() != levelAtClick) {
+    return [panel, levelAtClick](bool rewarded) {
+        if (!rewarded || !panel || panel->SavedLevel() != levelAtClick ||
+            levelAtClick + 1 >= panel->LevelCount()) {
             return;
         }
         UpgradeUiManager* ui = panel->Registry() ? panel->Registry()->upgradeUiManager.Get() : nullptr;
@@ -190,7 +195,7 @@ void FurnitureUpgradePanel::UpgradeWithAdvert() {
             ui->UpgradeButtonResponse(panel->apartmentUpgradeType, true);
         }
         panel->SetUpgradeButtonStatus();
-    });
+    };
 }
 
 void FurnitureUpgradePanel::ShowPanel() {

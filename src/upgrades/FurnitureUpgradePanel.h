@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
@@ -50,6 +51,9 @@ public:
     int SavedLevel() const;
     int LevelCount() const;
     bool IsPaidByAdvert() const;
+    // What a rewarded advert started now runs when it ends: with the reward earned, and the panel
+    // still there with the level it offered at the click unchanged, the upgrade and a refresh.
+    std::function<void(bool)> AdvertRewardHandler();
     // The list position the refresh offers; -1 at the last level.
     int OfferedLevel() const { return _offeredLevel; }
 

@@ -19,11 +19,12 @@ void TableUpgradeUiManager::OnInteractionButtonClicked() {
     if (registry == nullptr || !registry->upgradeUiManager) {
         return;
     }
+    const bool wasSeated = registry->playerManager && registry->playerManager->isSittings;
     registry->upgradeUiManager->OnTableInteractionButtonResponse();
     const bool seated = registry->playerManager && registry->playerManager->isSittings;
     upgradeParent->SetActive(!seated);
-    // The desk hears only of sitting down; standing up is not a visit.
-    if (seated && registry->tableManager) {
+    // The desk hears only of this press seating the character; standing up is not a visit.
+    if (!wasSeated && seated && registry->tableManager) {
         registry->tableManager->TableInteractionResponse();
     }
 }
