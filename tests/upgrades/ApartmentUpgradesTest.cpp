@@ -8,7 +8,9 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
+#include "core/Hud.h"
 #include "core/ReferenceManager.h"
+#include "core/StatsUiReferences.h"
 #include "currency/CurrencyInformationSo.h"
 #include "currency/CurrencyManager.h"
 #include "engine/app/App.h"
@@ -397,6 +399,30 @@ TEST_F(ApartmentUpgradesTest, AnotherBobStopsTheOneBefore) {
     bed.StopInteractionAnimation();
     bed.DoInteractionIconAnimation();
     EXPECT_EQ(tweens.ActiveCount(), running) << "the way back stops too";
+}
+
+TEST_F(ApartmentUpgradesTest, TheBedPanelOffersSleepOnlyWhenTiredAndStaysOpenWhileAsleep) {
+    Launch();
+    UpgradeUiManager& ui = *Registry().upgradeUiManager;
+    BedUpgradeUiManager& panel = BedPanel();
+    engine::Image& energy = *Hud()->energyFillImage;
+    for (const auto& [fill, offered] : {std::pair{1.0f, false}, std::pair{0.6f, true}}) {
+        energy.SetFillAmount(fill);
+        ui.OnBedInteractionResponse();
+        EXPECT_EQ(panel.interactionButton->interactable, offered) << "energy " << fill;
+        EXPECT_TRUE(panel.interactionView->IsVisible());
+        ui.OnBedInteractionHide();
+        EXPECT_FALSE(panel.interactionView->IsVisible());
+    }
+
+    ui.OnBedInteractionResponse();
+    Registry().playerManager->isSleepingState = true;
+    ui.OnBedInteractionHide();
+    EXPECT_TRUE(panel.interactionView->IsVisible()) << "left open while asleep";
+    Registry().playerManager->isSleepingState = false;
+    ui.OnBedInteractionHide();
+    EXPECT_FALSE(panel.interactionView->IsVisible());
+    EXPECT_TRUE(panel.upgradeParent->activeSelf());
 }
 
 TEST_F(ApartmentUpgradesTest, TheDeskUseButtonStandsASeatedCharacterUp) {
