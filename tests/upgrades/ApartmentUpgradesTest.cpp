@@ -425,22 +425,27 @@ TEST_F(ApartmentUpgradesTest, TheBedPanelOffersSleepOnlyWhenTiredAndStaysOpenWhi
     EXPECT_TRUE(panel.upgradeParent->activeSelf());
 }
 
-TEST_F(ApartmentUpgradesTest, TheDeskUseButtonStandsASeatedCharacterUp) {
+TEST_F(ApartmentUpgradesTest, TheDeskUseButtonSeatsAndThenOnlyStandsUp) {
     Launch();
     CameraManager& cameras = *Registry().cameraManager;
+    PlayerManager& player = *Registry().playerManager;
     TableUpgradeUiManager& desk = *Registry().tableUpgradeUiManager;
     Registry().upgradeUiManager->OnTableInteractionResponse();
-    const CameraTypeReference* before = cameras.currentCamera();
 
-    Registry().playerManager->isSittings = true;
     EXPECT_TRUE(desk.interactionButton->Click());
-    EXPECT_EQ(cameras.currentCamera(), before) << "no second sit view, so no second desk visit";
-    EXPECT_FALSE(Piece(ApartmentUpgradeType::Table).interactionIcon->activeSelf());
-
-    Registry().playerManager->isSittings = false;
-    EXPECT_TRUE(desk.interactionButton->Click());
+    EXPECT_TRUE(player.isSittings);
     ASSERT_NE(cameras.currentCamera(), nullptr);
     EXPECT_EQ(cameras.currentCamera()->cameraType, CameraType::SitCamera);
+    EXPECT_FALSE(Piece(ApartmentUpgradeType::Table).interactionIcon->activeSelf());
+    EXPECT_FALSE(desk.upgradeParent->activeSelf());
+
+    // Seated, the same button stands the character up and never sits it down again on top.
+    EXPECT_TRUE(desk.interactionButton->Click());
+    EXPECT_FALSE(player.isSittings);
+    ASSERT_NE(cameras.currentCamera(), nullptr);
+    EXPECT_NE(cameras.currentCamera()->cameraType, CameraType::SitCamera);
+    EXPECT_TRUE(desk.upgradeParent->activeSelf());
+    EXPECT_TRUE(desk.interactionView->IsVisible()) << "back to the open panel";
 }
 
 }  // namespace
