@@ -139,8 +139,9 @@ void UpgradeAbleManager::ShowSpawnParticle() {
     if (!_referenceManager || !_referenceManager->taskCompleteParticle || !UniversalPoolManager::Instance) {
         return;
     }
+    // Placed before it wakes: the burst throws its particles where it stands when activated.
     engine::GameObject* burst =
-        UniversalPoolManager::Instance->GetObject(*_referenceManager->taskCompleteParticle, true);
+        UniversalPoolManager::Instance->GetObject(*_referenceManager->taskCompleteParticle, false);
     if (burst == nullptr) {
         return;
     }

@@ -21,6 +21,7 @@
 #include "engine/core/LogSink.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleBurst.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/TweenService.h"
@@ -223,6 +224,10 @@ TEST_F(ApartmentUpgradesTest, ACoinUpgradeSwapsTheModelAndSavesLevelAndCoinsInOn
     EXPECT_FLOAT_EQ(burst->transform().position().x, bed.transform().position().x);
     EXPECT_FLOAT_EQ(burst->transform().position().z, bed.transform().position().z);
     EXPECT_FLOAT_EQ(burst->transform().position().y, 1.6f);
+    const auto* particles = burst->GetComponent<engine::ParticleBurst>();
+    ASSERT_TRUE(particles != nullptr && !particles->particles().empty());
+    EXPECT_NEAR(particles->WorldPosition(particles->particles()[0]).x, bed.transform().position().x, 0.5f)
+        << "thrown where the burst was placed";
     // The next offer: level 2 at 250, more than is left.
     EXPECT_EQ(BedPanel().levelText->text, "LVL 2");
     EXPECT_TRUE(BedPanel().IsPaidByAdvert());
