@@ -32,6 +32,7 @@
 #include "support/TempFolder.h"
 #include "upgrades/ApartmentUpgradeManager.h"
 #include "upgrades/BedUpgradeUiManager.h"
+#include "upgrades/FridgeUpgradeUiManager.h"
 #include "upgrades/TableUpgradeUiManager.h"
 #include "upgrades/UpgradeAbleManager.h"
 #include "upgrades/UpgradeUiManager.h"
@@ -451,6 +452,32 @@ TEST_F(ApartmentUpgradesTest, TheDeskUseButtonSeatsAndThenOnlyStandsUp) {
     EXPECT_NE(cameras.currentCamera()->cameraType, CameraType::SitCamera);
     EXPECT_TRUE(desk.upgradeParent->activeSelf());
     EXPECT_TRUE(desk.interactionView->IsVisible()) << "back to the open panel";
+}
+
+TEST_F(ApartmentUpgradesTest, TheFridgePanelSwapsItsUpgradeAreaForTheDoneButtonWhileEating) {
+    Launch();
+    UpgradeUiManager& ui = *Registry().upgradeUiManager;
+    FridgeUpgradeUiManager& fridge = *Registry().fridgeUpgradeUiManager;
+    PlayerManager& player = *Registry().playerManager;
+    ui.OnFridgeInteractionResponse();
+    ASSERT_TRUE(fridge.interactionView->IsVisible());
+    EXPECT_FALSE(fridge.exitButton->gameObject().activeSelf());
+
+    EXPECT_TRUE(fridge.interactionButton->Click());
+    EXPECT_TRUE(player.isEating);
+    EXPECT_FALSE(fridge.upgradeParent->activeSelf());
+    EXPECT_TRUE(fridge.exitButton->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(fridge.interactionFillImage->fillAmount(), Hud()->foodFillImage->fillAmount());
+    ui.OnFridgeInteractionHide();
+    EXPECT_TRUE(fridge.interactionView->IsVisible()) << "left open during the meal";
+
+    EXPECT_TRUE(fridge.exitButton->Click());
+    EXPECT_FALSE(player.isEating);
+    EXPECT_TRUE(fridge.interactionView->IsVisible()) << "until the fridge is left";
+    ui.OnFridgeInteractionHide();
+    EXPECT_FALSE(fridge.interactionView->IsVisible());
+    EXPECT_FALSE(fridge.exitButton->gameObject().activeSelf());
+    EXPECT_TRUE(fridge.upgradeParent->activeSelf());
 }
 
 }  // namespace
