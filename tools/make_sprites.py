@@ -505,6 +505,106 @@ SPRITES = {
 }
 
 
+# ---------------------------------------------------------------------------------------------
+# The furniture panels: a picture of each piece at each level (a richer look and more stars the
+# higher the level) and the upgrade button's cost icons.
+
+LEVEL_COLOURS = [  # card light, card base, rim, lip
+    ("#9AD0F5", "#4EA8DE", "#3A86C8", "#2A5F97"),
+    ("#D7B4FF", "#9B5DE5", "#7F3FD1", "#5A2A9E"),
+    ("#FFE38A", "#F4B93A", "#D9961E", "#A86B10"),
+]
+
+
+def _bed_shape(level):
+    frame = rounded_box(0.0, -0.28, 0.7, 0.16, 0.05)
+    head = rounded_box(-0.62, -0.02, 0.08, 0.3 + 0.06 * level, 0.05)
+    mattress = rounded_box(0.04, -0.08, 0.62, 0.08, 0.05)
+    pillow = rounded_box(-0.4, 0.04, 0.16, 0.07, 0.05)
+    return [(frame | head, "#7A4E3A"), (mattress, "#FFFFFF"), (pillow, "#E9ECEF"),
+            (rounded_box(0.16, -0.02, 0.44, 0.06, 0.04), ["#5FA8D3", "#9B5DE5", "#F4A261"][level])]
+
+
+def _desk_shape(level):
+    top = rounded_box(0.0, -0.05, 0.72, 0.05, 0.03)
+    legs = rounded_box(-0.62, -0.38, 0.05, 0.3, 0.02) | rounded_box(0.62, -0.38, 0.05, 0.3, 0.02)
+    monitor = rounded_box(0.0, 0.3, 0.36, 0.22, 0.04)
+    screen = rounded_box(0.0, 0.31, 0.3, 0.16, 0.03)
+    parts = [(top | legs, ["#B08968", "#DDB892", "#2B2D42"][level]), (monitor, "#22223B"),
+             (screen, ["#4EA8DE", "#72EFDD", "#B388FF"][level])]
+    if level >= 1:
+        parts.append((rounded_box(0.42, -0.38, 0.18, 0.28, 0.03), ["#9C6644", "#9C6644", "#3A3D5C"][level]))
+    return parts
+
+
+def _fridge_shape(level):
+    w = 0.36 + 0.12 * level
+    body = rounded_box(0.0, 0.0, w, 0.78, 0.1)
+    line = rounded_box(0.0, 0.22, w - 0.04, 0.012, 0.01)
+    handle = rounded_box(w - 0.12, 0.42, 0.03, 0.14, 0.02) | rounded_box(w - 0.12, -0.12, 0.03, 0.2, 0.02)
+    return [(body, ["#F1FAEE", "#CDE7F0", "#B8C4CC"][level]), (line, "#6C8EA0"), (handle, "#264653")]
+
+
+def _arcade_shape(level):
+    cabinet = rounded_box(0.0, 0.0, 0.42, 0.8, 0.08)
+    screen = rounded_box(0.0, 0.28, 0.3, 0.22, 0.04)
+    panel = rounded_box(0.0, -0.12, 0.38, 0.07, 0.03)
+    parts = [(cabinet, ["#7B2CBF", "#F72585", "#240046"][level]), (screen, "#80FFDB"), (panel, "#3C096C"),
+             (circle(-0.14, -0.04, 0.07), "#FF006E")]
+    if level >= 1:
+        parts.append((rounded_box(0.0, 0.68, 0.4, 0.08, 0.03), "#FFD60A"))
+    return parts
+
+
+FURNITURE_SHAPES = {"bed": _bed_shape, "desk": _desk_shape, "fridge": _fridge_shape, "arcade": _arcade_shape}
+
+
+def furniture_level(piece, level, size=256):
+    light, base, rim, lip = (rgb(c) for c in LEVEL_COLOURS[level])
+    pic = Picture(size, base)
+    card = rounded_box(0.0, 0.03, 0.9, 0.9, 0.2)
+    raised(pic, card, light, base, rim, lip, shine=0.2)
+    for shape, colour in FURNITURE_SHAPES[piece](level):
+        pic.fill(shape.moved(0.0, -0.03).moved(0.0, 0.08), rgb("#000000", 0.18))
+        pic.fill(shape.moved(0.0, 0.08), rgb(colour))
+    for k in range(level + 1):
+        x = (k - level * 0.5) * 0.3
+        mark = star(x, -0.66, 5, 0.13, 0.06, r=0.02)
+        pic.fill(mark.moved(0.0, -0.02), rgb("#A86B10"))
+        pic.fill(mark, rgb("#FFE066"))
+    return pic
+
+
+def cost_advert(size=256):
+    pic = Picture(size, rgb("#3CB54A"))
+    body = rounded_box(0.0, 0.04, 0.9, 0.66, 0.22)
+    raised(pic, body, rgb("#8BE46E"), rgb("#37B446"), rgb("#2C9A3C"), rgb("#1E7A33"), shine=0.25)
+    mark = play_triangle(0.05, 0.04, 0.32, 0.07)
+    pic.fill(mark.moved(0.0, -0.04), rgb("#1E7A33", 0.5))
+    pic.fill(mark, WHITE)
+    return pic
+
+
+def cost_disabled(size=256):
+    pic = Picture(size, rgb("#8D99AE"))
+    body = circle(0.0, 0.04, 0.86)
+    raised(pic, body, rgb("#D5DBE3"), rgb("#9AA5B8"), rgb("#7D879A"), rgb("#5C6577"), shine=0.2)
+    tick = polygon([(-0.42, 0.06), (-0.14, -0.24), (0.44, 0.36), (0.32, 0.48), (-0.14, 0.0), (-0.3, 0.18)],
+                   r=0.04)
+    pic.fill(tick, WHITE)
+    return pic
+
+
+def _level_picture(piece, level):
+    return lambda: furniture_level(piece, level)
+
+
+FURNITURE_SPRITES = {f"{piece}_level_{level}": _level_picture(piece, level)
+                     for piece in FURNITURE_SHAPES for level in range(3)}
+FURNITURE_SPRITES.update({"cost_advert": cost_advert, "cost_disabled": cost_disabled})
+SPRITES.update(FURNITURE_SPRITES)
+
+
 def _write(job):
     name, folder = job
     data = SPRITES[name]().png()
