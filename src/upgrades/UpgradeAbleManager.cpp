@@ -190,6 +190,12 @@ void UpgradeAbleManager::SetInteractionValue(int level) {
 }
 
 void UpgradeAbleManager::OnTriggerEnter(engine::Collider& other) {
+    // Another trigger volume is a sensor, not a body standing at the piece: the follow camera's wall
+    // probe sweeps the room, and its going away when another view is taken must not show the icon of
+    // the piece in use.
+    if (other.isTrigger) {
+        return;
+    }
     if (other.tag() == "Player" && _referenceManager && _referenceManager->apartmentUpgradeManager) {
         _referenceManager->apartmentUpgradeManager->ShowUpgradeAbleInteraction(*this);
     }
@@ -197,6 +203,9 @@ void UpgradeAbleManager::OnTriggerEnter(engine::Collider& other) {
 }
 
 void UpgradeAbleManager::OnTriggerExit(engine::Collider& other) {
+    if (other.isTrigger) {
+        return;
+    }
     if (other.tag() == "Player" && _referenceManager && _referenceManager->apartmentUpgradeManager) {
         _referenceManager->apartmentUpgradeManager->HideUpgradeAbleInteraction(*this);
     }

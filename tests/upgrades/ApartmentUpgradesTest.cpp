@@ -394,6 +394,24 @@ TEST_F(ApartmentUpgradesTest, AnyBodyBobsTheIconButOnlyTheCharacterOpensThePanel
     EXPECT_TRUE(bed.IsIconBobbing());
 }
 
+TEST_F(ApartmentUpgradesTest, ThePieceInUseKeepsItsIconHiddenWhenTheViewChanges) {
+    Launch();
+    UpgradeAbleManager& bed = Piece(ApartmentUpgradeType::Bed);
+    runner->Advance(0.3f);
+    Hud()->energyFillImage->SetFillAmount(0.5f);
+    engine::GameObject& player = Registry().playerManager->gameObject();
+    const glm::vec3 useArea = bed.transform().position() + glm::vec3(1.6f, 1.0f, 0.0f);
+    player.transform().SetPosition({useArea.x, 0.0f, useArea.z});
+    runner->Advance(0.5f);
+    ASSERT_TRUE(BedPanel().interactionView->IsVisible());
+
+    // The sleep view replaces the follow camera, whose wall probe leaves the bed's use area.
+    BedPanel().interactionButton->Click();
+    runner->Advance(0.5f);
+    EXPECT_TRUE(Registry().playerManager->isSleepingState);
+    EXPECT_FALSE(bed.interactionIcon->activeSelf());
+}
+
 TEST_F(ApartmentUpgradesTest, AnotherBobStopsTheOneBefore) {
     Launch();
     UpgradeAbleManager& bed = Piece(ApartmentUpgradeType::Bed);
