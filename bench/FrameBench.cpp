@@ -17,9 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "apartment/ArcadeGameManager.h"
+#include "apartment/FoodManager.h"
+#include "apartment/SleepManager.h"
 #include "core/DataSaveManager.h"
 #include "core/GameManager.h"
 #include "core/GameRegistration.h"
+#include "core/ReferenceManager.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Window.h"
@@ -31,6 +35,10 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRenderer.h"
+#include "player/PlayerStatsManager.h"
+#include "player/PlayerStatsSo.h"
+#include "upgrades/UpgradeAbleManager.h"
+#include "upgrades/UpgradeUiManager.h"
 
 // A data folder of this process's own: benches run side by side (and by other builds) must not share
 // one save.
@@ -61,6 +69,44 @@ static bool StartRun(engine::HeadlessRunner& runner, benchmark::State& state) {
     return true;
 }
 
+// Everything the furniture can have going at once: the bed, the arcade machine and the fridge each
+// refilling their bar (long refills, so they last the whole measurement), every piece's icon bobbing,
+// and the bed's panel open.
+static bool StartEveryActivity(engine::HeadlessRunner& runner, std::string& error) {
+    ReferenceManager* registry = ReferenceManager::Instance.Get();
+    if (registry == nullptr || !registry->sleepManager || !registry->arcadeGameManager ||
+        !registry->foodManager || !registry->upgradeUiManager) {
+        error = "the apartment's registry lacks an activity";
+        return false;
+    }
+    PlayerStatsSo& needs = *GameManager::Instance->playerStatsManager->playerStats;
+    needs.energyFillAmount = needs.happinessFillAmount = needs.foodFillAmount = 0.0f;
+    GameManager::Instance->playerStatsManager->UpdatePlayerStatsOnStart();
+    registry->sleepManager->totalSleepDuration = 1e6f;
+    registry->arcadeGameManager->totalInteractionTime = 1e6f;
+    registry->foodManager->totalProgressTime = 1e6f;
+    registry->sleepManager->StartSleepingResponse();
+    registry->arcadeGameManager->StartPlayingResponse();
+    registry->foodManager->OnEatenFoodResponse(100.0f);
+    for (const engine::Ref<UpgradeAbleManager>& piece : registry->upgradeAbles) {
+        if (piece) {
+            piece->DoInteractionIconAnimation();
+        }
+    }
+    registry->upgradeUiManager->OnBedInteractionResponse();
+    runner.Frames(30);
+    return true;
+}
+
+static bool StartEveryActivity(engine::HeadlessRunner& runner, benchmark::State& state) {
+    std::string error;
+    if (!StartEveryActivity(runner, error)) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    return true;
+}
+
 static void ApartmentFrame(benchmark::State& state) {
     const auto data = DataFolder("creator-life-frame-bench");
     std::filesystem::create_directories(data);
@@ -70,7 +116,7 @@ static void ApartmentFrame(benchmark::State& state) {
             state.SkipWithError("the apartment scene did not load");
             return;
         }
-        if (!StartRun(runner, state)) {
+        if (!StartRun(runner, state) || (state.range(0) == 1 && !StartEveryActivity(runner, state))) {
             return;
         }
         for (auto _ : state) {
@@ -80,7 +126,8 @@ static void ApartmentFrame(benchmark::State& state) {
     }
     std::filesystem::remove_all(data);
 }
-BENCHMARK(ApartmentFrame)->Unit(benchmark::kMicrosecond);
+// Argument 0: a game run with the character walking nowhere; 1: every activity going at once.
+BENCHMARK(ApartmentFrame)->Arg(0)->Arg(1)->ArgName("busy")->Unit(benchmark::kMicrosecond);
 
 static void ApartmentDrawnFrame(benchmark::State& state) {
     engine::Window window;
@@ -105,7 +152,7 @@ static void ApartmentDrawnFrame(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
-        if (!StartRun(runner, state)) {
+        if (!StartRun(runner, state) || (state.range(0) == 1 && !StartEveryActivity(runner, state))) {
             return;
         }
         for (auto _ : state) {
@@ -126,7 +173,14 @@ static void ApartmentDrawnFrame(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 // CPU time is the whole process's, so it counts the software rasteriser's threads too.
-BENCHMARK(ApartmentDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+// Argument 1 draws the room with every activity going and the bed's panel open.
+BENCHMARK(ApartmentDrawnFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("busy")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // Everything one drawn frame of the apartment puts on screen, in the format floor_bench reads:
 // - the opaque and see-through shapes as the renderer draws them (the same fine or coarse mesh), each
