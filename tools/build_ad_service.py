@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/Apartment/Services.json: the root object "Ad Service" whose AdService is the
-game's gateway to advertising. Its consent form waits for the start screen's name entry, and the
+game's gateway to advertising. Its consent form waits until the start screen is gone, and the
 offline ad network takes its latency and fill rate from assets/data/Ad Network Settings.json.
 
 Run from the repository root: tools/build_ad_service.py [--out DIR]
@@ -14,7 +14,7 @@ APP_KEY = "offline-placeholder-key"
 def ad_service():
     return obj("Ad Service", [{"type": "AdService", "AdsAndroidAppKey": APP_KEY, "AdsIosAppKey": APP_KEY,
                                "networkSettings": "data/Ad Network Settings",
-                               "consentWaitsFor": "Canvas/NameView"}])
+                               "consentWaitsFor": ["Canvas/NameView", "Canvas/PlayView"]}])
 
 
 if __name__ == "__main__":

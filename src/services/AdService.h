@@ -31,8 +31,9 @@ public:
     std::string AdsIosAppKey = kPlaceholderAppKey;
     // The offline network's behaviour; without it the network keeps its defaults.
     engine::Ref<engine::AdNetworkSettings> networkSettings;
-    // The consent form waits while this view is shown (the first launch's name entry).
-    engine::Ref<engine::View> consentWaitsFor;
+    // The consent form waits while any of these views is shown (the start screen: the first
+    // launch's name entry and the Play view), so it never covers them.
+    std::vector<engine::Ref<engine::View>> consentWaitsFor;
     bool bannerShowing = false;
     std::string lastInterstitialAdResult;
     int interRetryAttempt = 0;

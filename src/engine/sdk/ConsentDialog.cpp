@@ -33,6 +33,8 @@ void ConsentDialog::Build(World& world) {
         SdkWidgets::PushButton(world, card, "AcceptButton", 680.0f, {560.0f, 130.0f}, "Accept", kAccept);
     Button& decline =
         SdkWidgets::PushButton(world, card, "DeclineButton", 830.0f, {560.0f, 110.0f}, "Decline", kDecline);
+    // Enter or a pad's south button accepts, so a player who cannot point still gets past it.
+    accept.isDefault = true;
     accept.onClick.Add(root, [this] { Answer(true); });
     decline.onClick.Add(root, [this] { Answer(false); });
     _root = &root;

@@ -1,5 +1,7 @@
 #include "engine/sdk/ConsentService.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Preferences.h"
@@ -43,7 +45,7 @@ void ConsentService::RequestInfoUpdate(const Object& owner, Answer answer) {
 }
 
 void ConsentService::LoadAndShowFormIfRequired(const Object& owner, Answer dismissed,
-                                               Ref<View> holdWhileVisible) {
+                                               std::vector<Ref<View>> holdWhileVisible) {
     if (!_infoUpdated) {
         Reply(owner, std::move(dismissed),
               "consent: the consent information was not updated before the form");
@@ -53,9 +55,7 @@ void ConsentService::LoadAndShowFormIfRequired(const Object& owner, Answer dismi
         Reply(owner, std::move(dismissed), {});
         return;
     }
-    if (holdWhileVisible) {
-        _hold = holdWhileVisible;
-    }
+    _hold.insert(_hold.end(), holdWhileVisible.begin(), holdWhileVisible.end());
     _waitingForForm.push_back({Ref<const Object>(&owner), std::move(dismissed), {}});
 }
 
@@ -76,10 +76,12 @@ void ConsentService::Choose(bool granted) {
         _replies.push_back(std::move(pending));
     }
     _waitingForForm.clear();
+    _hold.clear();
 }
 
 void ConsentService::AfterUpdate() {
-    const bool held = _hold && _hold->IsVisible();
+    const bool held = std::any_of(_hold.begin(), _hold.end(),
+                                  [](const Ref<View>& view) { return view && view->IsVisible(); });
     if (!_waitingForForm.empty() && !_dialog.IsOpen() && !held) {
         _dialog.Open(World::Get(), [this](bool granted) { Choose(granted); });
     }

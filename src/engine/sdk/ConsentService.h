@@ -30,9 +30,10 @@ public:
     // Reads the kept answer. Fails when there is no data folder to keep it in.
     void RequestInfoUpdate(const Object& owner, Answer answer);
     // Shows the form when no answer is known yet, and answers once the player has chosen (at once,
-    // when no form is needed). The form waits while `holdWhileVisible` is shown, so it never covers
-    // that view; several callers waiting for one form all get the one answer.
-    void LoadAndShowFormIfRequired(const Object& owner, Answer dismissed, Ref<View> holdWhileVisible = {});
+    // when no form is needed). The form waits while any of `holdWhileVisible` is shown, so it never
+    // covers those views; several callers waiting for one form all get the one answer.
+    void LoadAndShowFormIfRequired(const Object& owner, Answer dismissed,
+                                   std::vector<Ref<View>> holdWhileVisible = {});
     // Adverts may be requested once the player has answered, whatever the answer.
     bool CanRequestAds() const { return _status != ConsentStatus::Unknown; }
     ConsentStatus status() const { return _status; }
@@ -54,7 +55,7 @@ private:
 
     bool _infoUpdated = false;
     ConsentStatus _status = ConsentStatus::Unknown;
-    Ref<View> _hold;
+    std::vector<Ref<View>> _hold;
     std::vector<Pending> _waitingForForm;
     std::vector<Pending> _replies;
     ConsentDialog _dialog;

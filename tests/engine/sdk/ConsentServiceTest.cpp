@@ -25,6 +25,7 @@ struct Launch {
             GameObject& canvas = MakeCanvas(w, "Canvas");
             GameObject& panel = MakePanel(w, "NameView", canvas, {});
             nameView = panel.AddComponent<View>();
+            playView = MakePanel(w, "PlayView", canvas, {}).AddComponent<View>();
             owner = &w.CreateObject("Owner");
         });
     }
@@ -34,7 +35,8 @@ struct Launch {
         Consent().RequestInfoUpdate(*owner, [this](const std::string& answer) {
             updateError = answer;
             Consent().LoadAndShowFormIfRequired(
-                *owner, [this](const std::string& formError) { dismissed = formError; }, nameView);
+                *owner, [this](const std::string& formError) { dismissed = formError; },
+                {nameView, playView});
         });
     }
     void Frames(int count) {
@@ -46,6 +48,7 @@ struct Launch {
 
     World world;
     View* nameView = nullptr;
+    View* playView = nullptr;
     GameObject* owner = nullptr;
     std::optional<std::string> updateError;
     std::optional<std::string> dismissed;
@@ -80,16 +83,20 @@ TEST(ConsentForm, IsAskedOnceAndTheAnswerIsRememberedAcrossLaunches) {
     EXPECT_EQ(second.Consent().status(), ConsentStatus::Denied);
 }
 
-TEST(ConsentForm, WaitsWhileTheNameViewIsShown) {
+TEST(ConsentForm, WaitsWhileAViewItMustNotCoverIsShown) {
     TempFolder data;
     Launch launch(data.path());
     launch.nameView->Show(false);
     launch.Ask();
     launch.Frames(30);
     EXPECT_FALSE(launch.Consent().IsFormShowing());
+    launch.nameView->Hide(false);
+    launch.playView->Show(false);  // the name entered, the Play view follows in the same frame
+    launch.Frames(30);
+    EXPECT_FALSE(launch.Consent().IsFormShowing());
     EXPECT_FALSE(launch.dismissed);
 
-    launch.nameView->Hide(false);
+    launch.playView->Hide(false);
     launch.Frames(1);
     ASSERT_TRUE(launch.Consent().IsFormShowing());
     ASSERT_TRUE(launch.Click("Consent Dialog/Card/AcceptButton")) << launch.error;
