@@ -5,16 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/App.h"
+#include "engine/app/HeadlessRunner.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/input/Input.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/ConsentService.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiTypes.h"
 #include "services/AdService.h"
+#include "support/GameLaunch.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -247,5 +251,55 @@ TEST_F(AdServiceTest, TheLastCreatedIsTheInstanceAndTheSharedClockCountsEachFram
     Advance(1.0f);
     EXPECT_NEAR(AdService::GetLastTimeInterstitialAdShownDiff(), 1.0f, 0.05f);
 }
+
+namespace apartment {
+
+constexpr const char* kNameOk = "Canvas/NameView/Card/OkButton";
+constexpr const char* kPlay = "Canvas/PlayView/PlayButton";
+
+// The authored apartment on a fresh data folder, launch after launch.
+class AdServiceInTheApartment : public ::testing::Test {
+protected:
+    ~AdServiceInTheApartment() override { CloseGame(runner); }
+    void Launch() { ASSERT_TRUE(Relaunch(runner, engine::App::AssetsFolder(), data.path())); }
+    engine::ConsentService& Consent() { return runner->world().Service<engine::ConsentService>(); }
+    void Click(const char* path) {
+        std::string error;
+        ASSERT_TRUE(runner->Click(path, &error)) << error;
+    }
+
+    TempFolder data;
+    std::unique_ptr<engine::HeadlessRunner> runner;
+};
+
+TEST_F(AdServiceInTheApartment, AsksForConsentOnceTheStartScreenIsGoneAndNeverAgain) {
+    Launch();
+    ASSERT_TRUE(AdService::Instance);
+    runner->Advance(2.0f);
+    EXPECT_TRUE(AdService::Instance->IsVideoAvailable()) << "the authored network fills at once";
+    EXPECT_FALSE(Consent().IsFormShowing()) << "over the name entry";
+    Click(kNameOk);
+    runner->Advance(1.0f);
+    EXPECT_FALSE(Consent().IsFormShowing()) << "over the Play view";
+    Click(kPlay);
+    runner->Advance(0.5f);
+    ASSERT_TRUE(Consent().IsFormShowing());
+
+    // A pad cannot point: its south button accepts.
+    engine::Input& input = runner->world().Service<engine::Input>();
+    input.KeyDown(engine::Key::GamepadSouth);
+    runner->Step();
+    input.KeyUp(engine::Key::GamepadSouth);
+    runner->Step();
+    EXPECT_FALSE(Consent().IsFormShowing());
+    EXPECT_EQ(Consent().status(), engine::ConsentStatus::Granted);
+
+    Launch();
+    Click(kPlay);
+    runner->Advance(1.0f);
+    EXPECT_FALSE(Consent().IsFormShowing()) << "asked again on a later launch";
+}
+
+}  // namespace apartment
 
 }  // namespace
