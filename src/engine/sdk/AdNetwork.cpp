@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/platform/NumberText.h"
 
 namespace engine {
 namespace {
@@ -70,11 +71,11 @@ void AdNetwork::Initialize(std::string_view appKey, const AdNetworkSettings* set
 
 void AdNetwork::ValidateIntegration() const {
     const AdNetworkSettings& settings = Settings();
+    using platform::ShortestText;
     Log::Info("AdNetwork: offline simulation, no ad network is reached; fill rate " +
-              std::to_string(settings.fillRate) + ", show failure rate " +
-              std::to_string(settings.showFailureRate) + ", latency " +
-              std::to_string(settings.latencySeconds) + " s" +
-              (_initialized ? ", initialised" : ", not initialised yet"));
+              ShortestText(settings.fillRate) + ", show failure rate " +
+              ShortestText(settings.showFailureRate) + ", latency " + ShortestText(settings.latencySeconds) +
+              " s" + (_initialized ? ", initialised" : ", not initialised yet"));
 }
 
 void AdNetwork::LoadInterstitial() {

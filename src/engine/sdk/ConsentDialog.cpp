@@ -20,7 +20,7 @@ constexpr Color kDecline{0.55f, 0.53f, 0.66f, 1.0f};
 void ConsentDialog::Build(World& world) {
     GameObject& root = SdkWidgets::Layer(world, kRootName, kSortingOrder);
     SdkWidgets::Blocker(world, root, kShade);
-    GameObject& card = SdkWidgets::Card(world, root, {0.0f, 0.0f}, {900.0f, 1000.0f}, kCard);
+    GameObject& card = SdkWidgets::Card(world, root, {0.0f, 0.0f}, {900.0f, 1020.0f}, kCard);
     SdkWidgets::Label(world, card, "Title", 70.0f, {820.0f, 90.0f}, "<b>Your privacy</b>", 60.0f, kInk);
     SdkWidgets::Label(world, card, "Body", 190.0f, {800.0f, 360.0f},
                       "Creator Life shows adverts to stay free. May they be chosen using data from this "
@@ -32,7 +32,7 @@ void ConsentDialog::Build(World& world) {
     Button& accept =
         SdkWidgets::PushButton(world, card, "AcceptButton", 680.0f, {560.0f, 130.0f}, "Accept", kAccept);
     Button& decline =
-        SdkWidgets::PushButton(world, card, "DeclineButton", 830.0f, {560.0f, 110.0f}, "Decline", kDecline);
+        SdkWidgets::PushButton(world, card, "DeclineButton", 850.0f, {560.0f, 110.0f}, "Decline", kDecline);
     // Enter or a pad's south button accepts, so a player who cannot point still gets past it.
     accept.isDefault = true;
     accept.onClick.Add(root, [this] { Answer(true); });
