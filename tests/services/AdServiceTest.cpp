@@ -245,6 +245,22 @@ TEST_F(AdServiceTest, AGoneServiceHearsNothingMoreFromTheNetwork) {
     EXPECT_TRUE(AdLines().empty());
 }
 
+TEST_F(AdServiceTest, ADisabledServiceHearsNothingAndListensAgainWhenEnabled) {
+    Launch();
+    Service().SetEnabled(false);
+    Network().ShowRewardedVideo();
+    Advance(settings.rewardedSeconds + 0.5f);
+    ASSERT_TRUE(ClickClose()) << error;
+    Advance(1.0f);
+    EXPECT_TRUE(AdLines().empty());
+
+    Service().SetEnabled(true);
+    std::vector<bool> answers;
+    Service().ShowVideoAd([&](bool earned) { answers.push_back(earned); });
+    Advance(settings.rewardedSeconds + 0.5f);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+}
+
 TEST_F(AdServiceTest, TheLastCreatedIsTheInstanceAndTheSharedClockCountsEachFrameOnce) {
     Launch(2);
     EXPECT_EQ(AdService::Instance->gameObject().name, "Ad Service 1");
