@@ -102,6 +102,14 @@ def character():
                  "sceneInfoSo": "data/Scene Info"},
                 {"type": "PlayerPositionManager", "playerGameStartPosition": START,
                  "playerStatsSo": "data/Player Stats", "player": "Player"},
+                # The model's world poses at the furniture of Apartment/Room.json: on its back on the
+                # bed's mattress, head to the pillow; on the desk chair facing the screen; at the arcade
+                # machine's screen; at the fridge door.
+                {"type": "PlayerAnimationManager",
+                 "sleepTargetPosition": [-2.7, 0.9, 2.4], "sleepTargetRotation": [-90, 180, 0],
+                 "sitTargetPosition": [2.3, -0.25, 2.85], "sitTargetRotation": [0, 0, 0],
+                 "playTargetPosition": [2.55, 0, -0.8], "playTargetRotation": [0, 90, 0],
+                 "eatTargetPosition": [-2.55, 0, -1.8], "eatTargetRotation": [0, -90, 0]},
                 {"type": "PlayerManager"}],
             "children": [{"name": "Player Body", "children": [model]}]}
 

@@ -6,6 +6,7 @@ the scene: the cameras and the character of Apartment/, the joystick and the scr
 Run from the repository root: tools/build_apartment_registry.py [--out DIR]
 """
 from build_apartment_cameras import cameras
+from build_apartment_room import upgradeable_paths
 from scenegen import obj, write_files
 
 
@@ -25,6 +26,22 @@ def registry():
         "nameOkButton": "Canvas/NameView/Card/OkButton",
         "playView": "Canvas/PlayView",
         "nameView": "Canvas/NameView",
+        # The furniture and its panels.
+        "apartmentUpgradeManager": "Upgrades",
+        "upgradeAbles": upgradeable_paths(),
+        "upgradeUiManager": "Upgrades",
+        "taskCompleteParticle": "prefab:Task Complete Particle",
+        "bedUiUpgradeManager": "Canvas/Panels/Bed Panel",
+        "arcadeMachineUpgradeUiManager": "Canvas/Panels/Arcade Panel",
+        "tableUpgradeUiManager": "Canvas/Panels/Desk Panel",
+        "fridgeUpgradeUiManager": "Canvas/Panels/Fridge Panel",
+        # The activities.
+        "sleepManager": "Activities",
+        "arcadeGameManager": "Activities",
+        "foodManager": "Activities",
+        "tableManager": "Activities",
+        "sleepParticle": "Activities/Sleep Effect",
+        "playParticle": "Activities/Play Effect",
     }])
 
 

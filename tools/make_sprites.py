@@ -428,6 +428,70 @@ def sparkle(size=128):
     return pic
 
 
+# ---------------------------------------------------------------------------------------------
+# The fridge menu: its foods and the buy button's two looks.
+
+def food_apple(size=256):
+    pic = Picture(size, rgb("#D8323A"))
+    body = circle(-0.24, -0.06, 0.6) | circle(0.24, -0.06, 0.6) | ellipse(0.0, -0.36, 0.5, 0.5)
+    raised(pic, body, rgb("#FF6B5E"), rgb("#E0303A"), rgb("#B8202C"), rgb("#8E1622"), lip_drop=0.06, shine=0.3)
+    pic.fill(rounded_box(0.02, 0.62, 0.05, 0.2, 0.04), rgb("#6B3F1F"))
+    leaf = ellipse(0.28, 0.66, 0.24, 0.11, degrees=28.0)
+    pic.fill(leaf.moved(0.0, -0.03), rgb("#2E8A2A"))
+    pic.fill(leaf, vertical(rgb("#8FE05A"), rgb("#4DB53A"), 0.78, 0.54))
+    return pic
+
+
+def food_donut(size=256):
+    pic = Picture(size, rgb("#D9934A"))
+    ring = circle(0.0, 0.0, 0.84) - circle(0.0, 0.0, 0.3)
+    raised(pic, ring, rgb("#F2B46A"), rgb("#D98E45"), rgb("#B8702F"), rgb("#965826"), lip_drop=0.07, shine=0.0)
+    icing = circle(0.0, 0.06, 0.72) - circle(0.0, 0.02, 0.38)
+    pic.fill(icing.moved(0.0, -0.03), rgb("#D8517E"))
+    pic.fill(icing, vertical(rgb("#FF9CC0"), rgb("#F06A9A"), 0.78, -0.66))
+    for k, colour in enumerate(("#FFFFFF", "#FFE066", "#7FD8FF", "#9BE86E", "#FFFFFF", "#FFE066",
+                                "#7FD8FF", "#9BE86E", "#FFFFFF")):
+        t = 2.0 * math.pi * k / 9 + 0.3
+        r = 0.55 if k % 2 == 0 else 0.5
+        pic.fill(rounded_box(r * math.cos(t), 0.04 + r * math.sin(t), 0.06, 0.022, 0.02) if k % 3 else
+                 ellipse(r * math.cos(t), 0.04 + r * math.sin(t), 0.07, 0.025, degrees=k * 40.0), rgb(colour))
+    pic.fill(ellipse(-0.36, 0.46, 0.22, 0.1, degrees=35.0), rgb("#FFFFFF", 0.4), clip=icing, soft=0.06)
+    return pic
+
+
+def food_pizza(size=256):
+    pic = Picture(size, rgb("#E8A040"))
+    slice_ = polygon([(0.0, -0.86), (-0.7, 0.56), (0.7, 0.56)], r=0.08)
+    raised(pic, slice_, rgb("#FFD466"), rgb("#F5B83A"), rgb("#D9962A"), rgb("#B8741F"), lip_drop=0.06, shine=0.0)
+    crust = rounded_box(0.0, 0.62, 0.8, 0.14, 0.14)
+    raised(pic, crust, rgb("#E8A85A"), rgb("#C9843A"), rgb("#A8682A"), rgb("#87511F"), lip_drop=0.05, shine=0.2)
+    for x, y in ((-0.26, 0.24), (0.24, 0.3), (0.0, -0.12), (-0.06, 0.4), (0.12, -0.44)):
+        pep = circle(x, y, 0.13)
+        pic.fill(pep.moved(0.0, -0.025), rgb("#8E1E22"))
+        pic.fill(pep, vertical(rgb("#F0584C"), rgb("#C8302E"), y + 0.13, y - 0.13))
+    for x, y in ((0.3, -0.02), (-0.3, -0.02), (0.06, 0.12)):
+        pic.fill(ellipse(x, y, 0.07, 0.04, degrees=30.0), rgb("#4DB53A"))
+    return pic
+
+
+def buy_button(top, bottom, rim, lip):
+    def draw(size=256):
+        pic = Picture(size, bottom)
+        body = rounded_box(0.0, 0.05, 0.92, 0.55, 0.5)
+        raised(pic, body, top, bottom, rim, lip, lip_drop=0.1, shine=0.25)
+        return pic
+    return draw
+
+
+FRIDGE_MENU_SPRITES = {
+    "food_apple": food_apple,
+    "food_donut": food_donut,
+    "food_pizza": food_pizza,
+    "buy_active": buy_button(rgb("#7EE07A"), rgb("#3DBE6A"), rgb("#2EA457"), rgb("#1F7E40")),
+    "buy_inactive": buy_button(rgb("#CFCBDA"), rgb("#A9A4B8"), rgb("#948FA4"), rgb("#77728A")),
+}
+
+
 SPRITES = {
     "coin": coin,
     "subscriber": subscriber,
@@ -437,7 +501,108 @@ SPRITES = {
     "play": play,
     "avatar": avatar,
     "sparkle": sparkle,
+    **FRIDGE_MENU_SPRITES,
 }
+
+
+# ---------------------------------------------------------------------------------------------
+# The furniture panels: a picture of each piece at each level (a richer look and more stars the
+# higher the level) and the upgrade button's cost icons.
+
+LEVEL_COLOURS = [  # card light, card base, rim, lip
+    ("#9AD0F5", "#4EA8DE", "#3A86C8", "#2A5F97"),
+    ("#D7B4FF", "#9B5DE5", "#7F3FD1", "#5A2A9E"),
+    ("#FFE38A", "#F4B93A", "#D9961E", "#A86B10"),
+]
+
+
+def _bed_shape(level):
+    frame = rounded_box(0.0, -0.28, 0.7, 0.16, 0.05)
+    head = rounded_box(-0.62, -0.02, 0.08, 0.3 + 0.06 * level, 0.05)
+    mattress = rounded_box(0.04, -0.08, 0.62, 0.08, 0.05)
+    pillow = rounded_box(-0.4, 0.04, 0.16, 0.07, 0.05)
+    return [(frame | head, "#7A4E3A"), (mattress, "#FFFFFF"), (pillow, "#E9ECEF"),
+            (rounded_box(0.16, -0.02, 0.44, 0.06, 0.04), ["#5FA8D3", "#9B5DE5", "#F4A261"][level])]
+
+
+def _desk_shape(level):
+    top = rounded_box(0.0, -0.05, 0.72, 0.05, 0.03)
+    legs = rounded_box(-0.62, -0.38, 0.05, 0.3, 0.02) | rounded_box(0.62, -0.38, 0.05, 0.3, 0.02)
+    monitor = rounded_box(0.0, 0.3, 0.36, 0.22, 0.04)
+    screen = rounded_box(0.0, 0.31, 0.3, 0.16, 0.03)
+    parts = [(top | legs, ["#B08968", "#DDB892", "#2B2D42"][level]), (monitor, "#22223B"),
+             (screen, ["#4EA8DE", "#72EFDD", "#B388FF"][level])]
+    if level >= 1:
+        parts.append((rounded_box(0.42, -0.38, 0.18, 0.28, 0.03), ["#9C6644", "#9C6644", "#3A3D5C"][level]))
+    return parts
+
+
+def _fridge_shape(level):
+    w = 0.36 + 0.12 * level
+    body = rounded_box(0.0, 0.0, w, 0.78, 0.1)
+    line = rounded_box(0.0, 0.22, w - 0.04, 0.012, 0.01)
+    handle = rounded_box(w - 0.12, 0.42, 0.03, 0.14, 0.02) | rounded_box(w - 0.12, -0.12, 0.03, 0.2, 0.02)
+    return [(body, ["#F1FAEE", "#CDE7F0", "#B8C4CC"][level]), (line, "#6C8EA0"), (handle, "#264653")]
+
+
+def _arcade_shape(level):
+    cabinet = rounded_box(0.0, 0.0, 0.42, 0.8, 0.08)
+    screen = rounded_box(0.0, 0.28, 0.3, 0.22, 0.04)
+    panel = rounded_box(0.0, -0.12, 0.38, 0.07, 0.03)
+    parts = [(cabinet, ["#7B2CBF", "#F72585", "#240046"][level]), (screen, "#80FFDB"), (panel, "#3C096C"),
+             (circle(-0.14, -0.04, 0.07), "#FF006E")]
+    if level >= 1:
+        parts.append((rounded_box(0.0, 0.68, 0.4, 0.08, 0.03), "#FFD60A"))
+    return parts
+
+
+FURNITURE_SHAPES = {"bed": _bed_shape, "desk": _desk_shape, "fridge": _fridge_shape, "arcade": _arcade_shape}
+
+
+def furniture_level(piece, level, size=256):
+    light, base, rim, lip = (rgb(c) for c in LEVEL_COLOURS[level])
+    pic = Picture(size, base)
+    card = rounded_box(0.0, 0.03, 0.9, 0.9, 0.2)
+    raised(pic, card, light, base, rim, lip, shine=0.2)
+    for shape, colour in FURNITURE_SHAPES[piece](level):
+        pic.fill(shape.moved(0.0, -0.03).moved(0.0, 0.08), rgb("#000000", 0.18))
+        pic.fill(shape.moved(0.0, 0.08), rgb(colour))
+    for k in range(level + 1):
+        x = (k - level * 0.5) * 0.3
+        mark = star(x, -0.66, 5, 0.13, 0.06, r=0.02)
+        pic.fill(mark.moved(0.0, -0.02), rgb("#A86B10"))
+        pic.fill(mark, rgb("#FFE066"))
+    return pic
+
+
+def cost_advert(size=256):
+    pic = Picture(size, rgb("#3CB54A"))
+    body = rounded_box(0.0, 0.04, 0.9, 0.66, 0.22)
+    raised(pic, body, rgb("#8BE46E"), rgb("#37B446"), rgb("#2C9A3C"), rgb("#1E7A33"), shine=0.25)
+    mark = play_triangle(0.05, 0.04, 0.32, 0.07)
+    pic.fill(mark.moved(0.0, -0.04), rgb("#1E7A33", 0.5))
+    pic.fill(mark, WHITE)
+    return pic
+
+
+def cost_disabled(size=256):
+    pic = Picture(size, rgb("#8D99AE"))
+    body = circle(0.0, 0.04, 0.86)
+    raised(pic, body, rgb("#D5DBE3"), rgb("#9AA5B8"), rgb("#7D879A"), rgb("#5C6577"), shine=0.2)
+    tick = polygon([(-0.42, 0.06), (-0.14, -0.24), (0.44, 0.36), (0.32, 0.48), (-0.14, 0.0), (-0.3, 0.18)],
+                   r=0.04)
+    pic.fill(tick, WHITE)
+    return pic
+
+
+def _level_picture(piece, level):
+    return lambda: furniture_level(piece, level)
+
+
+FURNITURE_SPRITES = {f"{piece}_level_{level}": _level_picture(piece, level)
+                     for piece in FURNITURE_SHAPES for level in range(3)}
+FURNITURE_SPRITES.update({"cost_advert": cost_advert, "cost_disabled": cost_disabled})
+SPRITES.update(FURNITURE_SPRITES)
 
 
 def _write(job):

@@ -8,6 +8,7 @@
 #include "apartment/FridgeFoodUiManager.h"
 #include "apartment/SleepManager.h"
 #include "engine/data/Reflection.h"
+#include "engine/ui/UiOperations.h"
 
 void RegisterApartmentTypes() {
     auto& types = engine::TypeRegistry::Instance();
@@ -18,4 +19,9 @@ void RegisterApartmentTypes() {
     types.RegisterComponent<FridgeFoodUiManager>("FridgeFoodUiManager");
     types.RegisterComponent<FoodItemManager>("FoodItemManager");
     types.RegisterAsset<FoodSo>("FoodSo");
+
+    // Screens may open and close the food menu from their own buttons.
+    auto& operations = engine::UiOperations::Instance();
+    operations.Register<FridgeFoodUiManager>("ShowFoods", &FridgeFoodUiManager::ShowFoods);
+    operations.Register<FridgeFoodUiManager>("HideFoods", &FridgeFoodUiManager::HideFoods);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "player/PlayerStatsSo.h"
 
 class ReferenceManager;
@@ -37,6 +38,9 @@ protected:
 private:
     void CompleteRefill();
     void SetMonitor(bool lit);
+    ReferenceManager* Registry() const;
+    // The arcade panel's progress bar; empty without a registry or panel.
+    engine::Ref<engine::Image> PanelBar() const;
 
     float _currentSleepTime = 0.0f;
     engine::Ref<ReferenceManager> _referenceManager;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "apartment/FoodSo.h"
 #include "currency/CurrencyInformationSo.h"
 #include "engine/core/Action.h"
@@ -30,11 +32,16 @@ public:
     void SetFoodItem(const FoodInfo& food);
     void SetButtonStatus();
     void OnBuyButtonClicked();
+    // A food's share as the menu shows it: 25 as "25%", 12.5 as "12.5%".
+    static std::string PercentText(float percentage);
 
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
+    bool CanAfford() const;
+
     engine::Action::HandlerId _coinChangeHandler = 0;
+    engine::Action::HandlerId _clickHandler = 0;
 };

@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "player/PlayerStatsSo.h"
 
 class ReferenceManager;
@@ -32,6 +34,14 @@ protected:
     void Start() override;
 
 private:
+    ReferenceManager* Registry() const;
+    // The fridge panel's progress bar; empty without a registry or panel.
+    engine::Ref<engine::Image> PanelBar() const;
+
     float _currentFoodTime = 0.0f;
     engine::Ref<ReferenceManager> _referenceManager;
+    engine::Tween _panelMeal;
+    engine::Tween _hudMeal;
+    float _mealEnd = 0.0f;
+    bool _particleScheduled = false;
 };

@@ -9,6 +9,10 @@
 #include "engine/data/ReflectionFwd.h"
 #include "engine/ui/View.h"
 
+namespace engine {
+class LoadContext;
+}
+
 // The fridge's food menu, one entry per food.
 class FridgeFoodUiManager : public engine::Component {
 public:
@@ -17,6 +21,9 @@ public:
     std::vector<engine::Ref<FoodItemManager>> foodItems;
 
     static void Reflect(engine::Reflector<FridgeFoodUiManager>& r);
+
+    // A load error when the asset holds fewer foods than the menu has entries.
+    void Validate(engine::LoadContext& context) const;
 
     void ShowFoods();
     void HideFoods();

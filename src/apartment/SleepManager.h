@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "player/PlayerStatsSo.h"
 
 class ReferenceManager;
@@ -32,6 +33,9 @@ protected:
 
 private:
     void CompleteRefill();
+    ReferenceManager* Registry() const;
+    // The bed panel's progress bar; empty without a registry or panel.
+    engine::Ref<engine::Image> PanelBar() const;
 
     float _currentSleepTime = 0.0f;
     engine::Ref<ReferenceManager> _referenceManager;

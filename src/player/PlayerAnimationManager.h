@@ -40,6 +40,8 @@ public:
     void ShowFellingAnimation(BubbleType bubbleType);
     // "happy 1"/"happy 2" for a good bubble, "sad 1"/"sad 2" otherwise, by a draw from 0 to 1.
     std::string GetFellingName(BubbleType bubbleType);
+    // The same with the draw given.
+    static std::string GetFellingName(BubbleType bubbleType, float draw);
 
 protected:
     void Start() override;

@@ -30,4 +30,8 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // Both companions were found at creation (reported there when not).
+    bool HasParts() const;
 };

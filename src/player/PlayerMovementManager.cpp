@@ -20,6 +20,12 @@ void PlayerMovementManager::EnablePlayerMovementInteraction() {
 void PlayerMovementManager::DisablePlayerMovementInteraction() {
     isMovementInput = false;
     SetJoystickShown(false);
+    // Movement stops with the input, so must the walk cycle: an activity's pose would otherwise give
+    // way to walking on the spot when it ends.
+    if (playerReferences && playerReferences->playerAnimator) {
+        playerReferences->playerAnimator->SetBool("walk", false);
+        playerReferences->playerAnimator->SetBool("run", false);
+    }
 }
 
 void PlayerMovementManager::SetJoystickShown(bool shown) {

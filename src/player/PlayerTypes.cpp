@@ -2,6 +2,7 @@
 
 #include "engine/data/Reflection.h"
 #include "player/GameTimeManager.h"
+#include "player/PlayerAnimationManager.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerMovementManager.h"
 #include "player/PlayerPositionManager.h"
@@ -14,6 +15,7 @@ void RegisterPlayerTypes() {
     types.RegisterComponent<PlayerReferences>("PlayerReferences");
     types.RegisterComponent<PlayerMovementManager>("PlayerMovementManager");
     types.RegisterComponent<PlayerPositionManager>("PlayerPositionManager");
+    types.RegisterComponent<PlayerAnimationManager>("PlayerAnimationManager");
     types.RegisterComponent<PlayerManager>("PlayerManager");
     types.RegisterComponent<PlayerStatsManager>("PlayerStatsManager");
     types.RegisterComponent<GameTimeManager>("GameTimeManager");

@@ -8,6 +8,10 @@
 #include "engine/data/ReflectionFwd.h"
 #include "upgrades/ApartmentUpgradeType.h"
 
+namespace engine {
+class LoadContext;
+}
+
 // One level of a furniture piece.
 struct UpgradeTypeInfo {
     int index = 0;  // authored level number; levels are addressed by list position
@@ -25,6 +29,8 @@ struct ApartmentUpgradeInfo {
     std::vector<UpgradeTypeInfo> upgradeTypeInfos;
 
     static void Reflect(engine::Reflector<ApartmentUpgradeInfo>& r);
+    // An entry without levels stops the load.
+    void Validate(engine::LoadContext& context) const;
 };
 
 // Every furniture type's levels and the three cost icons of the upgrade panels.

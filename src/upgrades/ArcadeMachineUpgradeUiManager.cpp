@@ -1,19 +1,53 @@
 #include "upgrades/ArcadeMachineUpgradeUiManager.h"
 
+#include "apartment/ArcadeGameManager.h"
+#include "core/Hud.h"
+#include "core/ReferenceManager.h"
+#include "core/StatsUiReferences.h"
 #include "engine/data/FieldCodec.h"
+#include "player/PlayerManager.h"
+#include "upgrades/UpgradeUiManager.h"
 
 void ArcadeMachineUpgradeUiManager::Reflect(engine::Reflector<ArcadeMachineUpgradeUiManager>& r) {
-    (void)r;
-}
-
-void ArcadeMachineUpgradeUiManager::ShowInteractionUpgrade() {
-}
-
-void ArcadeMachineUpgradeUiManager::OnInteractionButtonClicked() {
-}
-
-void ArcadeMachineUpgradeUiManager::ExitInteraction() {
+    r.Inherit<FurnitureUpgradePanel>()
+        .Field("interactionProgression", &ArcadeMachineUpgradeUiManager::interactionProgression)
+        .Required()
+        .Field("interactionFillImage", &ArcadeMachineUpgradeUiManager::interactionFillImage)
+        .Required();
 }
 
 void ArcadeMachineUpgradeUiManager::Start() {
+    FurnitureUpgradePanel::Start();
+    interactionProgression->SetActive(false);
+}
+
+void ArcadeMachineUpgradeUiManager::ShowInteractionUpgrade() {
+    // A happy character does not need a game.
+    const StatsUiReferences* hud = Hud();
+    interactionButton->interactable =
+        hud != nullptr && hud->happinessFillImage && hud->happinessFillImage->fillAmount() < 1.0f;
+    ShowPanel();
+}
+
+void ArcadeMachineUpgradeUiManager::OnInteractionButtonClicked() {
+    ReferenceManager* registry = Registry();
+    if (registry == nullptr || !registry->upgradeUiManager) {
+        return;
+    }
+    registry->upgradeUiManager->OnArcadeMachineInteractionButtonResponse();
+    interactionProgression->SetActive(true);
+    const PlayerManager* player = registry->playerManager.Get();
+    upgradeParent->SetActive(!(player && player->isPlayingState));
+}
+
+void ArcadeMachineUpgradeUiManager::ExitInteraction() {
+    interactionButton->interactable = false;
+    ReferenceManager* registry = Registry();
+    if (registry != nullptr && registry->playerManager) {
+        registry->playerManager->ActiveFollowState();
+    }
+    interactionProgression->SetActive(false);
+    if (registry != nullptr && registry->arcadeGameManager) {
+        registry->arcadeGameManager->StopPlayingResponse();
+    }
 }

@@ -1,19 +1,56 @@
 #include "upgrades/BedUpgradeUiManager.h"
 
+#include "apartment/SleepManager.h"
+#include "core/Hud.h"
+#include "core/ReferenceManager.h"
+#include "core/StatsUiReferences.h"
 #include "engine/data/FieldCodec.h"
+#include "player/PlayerManager.h"
+#include "upgrades/UpgradeUiManager.h"
 
 void BedUpgradeUiManager::Reflect(engine::Reflector<BedUpgradeUiManager>& r) {
-    (void)r;
-}
-
-void BedUpgradeUiManager::ShowBedUpgrade() {
-}
-
-void BedUpgradeUiManager::OnInteractionButtonClicked() {
-}
-
-void BedUpgradeUiManager::ExitInteraction() {
+    r.Inherit<FurnitureUpgradePanel>()
+        .Field("interactionProgression", &BedUpgradeUiManager::interactionProgression)
+        .Required()
+        .Field("interactionFillImage", &BedUpgradeUiManager::interactionFillImage)
+        .Required();
 }
 
 void BedUpgradeUiManager::Start() {
+    FurnitureUpgradePanel::Start();
+    interactionProgression->SetActive(false);
+}
+
+void BedUpgradeUiManager::ShowBedUpgrade() {
+    // A rested character has nothing to sleep off.
+    const StatsUiReferences* hud = Hud();
+    interactionButton->interactable =
+        hud != nullptr && hud->energyFillImage && hud->energyFillImage->fillAmount() < 1.0f;
+    ShowPanel();
+}
+
+void BedUpgradeUiManager::OnInteractionButtonClicked() {
+    ReferenceManager* registry = Registry();
+    if (registry == nullptr || !registry->upgradeUiManager) {
+        return;
+    }
+    interactionProgression->SetActive(true);
+    registry->upgradeUiManager->OnBedInteractionButtonResponse();
+    const PlayerManager* player = registry->playerManager.Get();
+    upgradeParent->SetActive(!(player && player->isSleepingState));
+}
+
+void BedUpgradeUiManager::ExitInteraction() {
+    interactionButton->interactable = false;
+    interactionProgression->SetActive(false);
+    ReferenceManager* registry = Registry();
+    if (registry == nullptr) {
+        return;
+    }
+    if (registry->playerManager) {
+        registry->playerManager->ActiveFollowState();
+    }
+    if (registry->sleepManager) {
+        registry->sleepManager->StopSleepingResponse();
+    }
 }

@@ -23,4 +23,7 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+
+private:
+    engine::Action::HandlerId _exitClickHandler = 0;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +15,7 @@
 #include "upgrades/ApartmentUpgradeSo.h"
 #include "upgrades/ApartmentUpgradeType.h"
 
+class CurrencyInformationSo;
 class ReferenceManager;
 
 // What the four furniture panels share: the level on offer with its price and how it is paid, the
@@ -47,6 +51,11 @@ public:
     int SavedLevel() const;
     int LevelCount() const;
     bool IsPaidByAdvert() const;
+    // What a rewarded advert started now runs when it ends: with the reward earned, and the panel
+    // still there with the level it offered at the click unchanged, the upgrade and a refresh.
+    std::function<void(bool)> AdvertRewardHandler();
+    // The list position the refresh offers; -1 at the last level.
+    int OfferedLevel() const { return _offeredLevel; }
 
 protected:
     void Start() override;
@@ -56,6 +65,17 @@ protected:
     ReferenceManager* Registry() const;
 
 private:
+    // The coin balance the panel offers against: the ledger's running total.
+    int32_t Coins() const;
+    void UpgradeWithCoins();
+    void UpgradeWithAdvert();
+
     engine::Ref<ReferenceManager> _referenceManager;
+    // The asset the balance handler sits on; it outlives the scene, so the handler must go.
+    engine::Ref<CurrencyInformationSo> _coinInformation;
     engine::Action::HandlerId _coinChangeHandler = 0;
+    engine::Action::HandlerId _upgradeClickHandler = 0;
+    engine::Action::HandlerId _useClickHandler = 0;
+    // The list position on offer at the last refresh; -1 at the last level.
+    int _offeredLevel = -1;
 };

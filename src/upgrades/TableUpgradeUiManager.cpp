@@ -1,16 +1,34 @@
 #include "upgrades/TableUpgradeUiManager.h"
 
+#include "core/ReferenceManager.h"
 #include "engine/data/FieldCodec.h"
+#include "player/PlayerManager.h"
+#include "production/TableManager.h"
+#include "upgrades/UpgradeUiManager.h"
 
 void TableUpgradeUiManager::Reflect(engine::Reflector<TableUpgradeUiManager>& r) {
-    (void)r;
+    r.Inherit<FurnitureUpgradePanel>();
 }
 
 void TableUpgradeUiManager::ShowInteractionUpgrade() {
+    ShowPanel();
 }
 
 void TableUpgradeUiManager::OnInteractionButtonClicked() {
+    ReferenceManager* registry = Registry();
+    if (registry == nullptr || !registry->upgradeUiManager) {
+        return;
+    }
+    const bool wasSeated = registry->playerManager && registry->playerManager->isSittings;
+    registry->upgradeUiManager->OnTableInteractionButtonResponse();
+    const bool seated = registry->playerManager && registry->playerManager->isSittings;
+    upgradeParent->SetActive(!seated);
+    // The desk hears only of this press seating the character; standing up is not a visit.
+    if (!wasSeated && seated && registry->tableManager) {
+        registry->tableManager->TableInteractionResponse();
+    }
 }
 
 void TableUpgradeUiManager::HideTableInteraction() {
+    interactionView->Hide();
 }

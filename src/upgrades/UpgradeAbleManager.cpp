@@ -1,68 +1,252 @@
 #include "upgrades/UpgradeAbleManager.h"
 
+#include <algorithm>
+#include <string>
+
+#include "apartment/ArcadeGameManager.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/ReferenceManager.h"
+#include "engine/core/World.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/data/LoadContext.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/TweenService.h"
+#include "player/PlayerStatsManager.h"
+#include "player/PlayerStatsSo.h"
+#include "upgrades/ApartmentUpgradeManager.h"
+#include "util/CustomDebug.h"
+#include "util/UniversalPoolAble.h"
+#include "util/UniversalPoolManager.h"
 
 void UpgradeAbleManager::Reflect(engine::Reflector<UpgradeAbleManager>& r) {
-    (void)r;
+    r.Field("apartmentUpgradeType", &UpgradeAbleManager::apartmentUpgradeType)
+        .Field("modelSpawnTransform", &UpgradeAbleManager::modelSpawnTransform)
+        .Required()
+        .Field("apartmentUpgradeAbleSo", &UpgradeAbleManager::apartmentUpgradeAbleSo)
+        .Required();
+    // A piece whose type has no levels in the asset would stand empty: stop the load instead.
+    engine::FieldInfo& asset = r.fields().back();
+    asset.check = [fieldCheck = asset.check](const void* owner, const engine::FieldRules& rules,
+                                             engine::LoadContext& context) {
+        fieldCheck(owner, rules, context);
+        const auto& piece = *static_cast<const UpgradeAbleManager*>(owner);
+        if (piece.apartmentUpgradeAbleSo &&
+            piece.apartmentUpgradeAbleSo->Find(piece.apartmentUpgradeType) == nullptr) {
+            context.Error("the furniture asset has no levels for this piece's type");
+        }
+    };
+    r.Field("modelSpawnAnimationSo", &UpgradeAbleManager::modelSpawnAnimationSo)
+        .Required()
+        .Field("interactionIcon", &UpgradeAbleManager::interactionIcon)
+        .Required()
+        .Field("interactionIconSo", &UpgradeAbleManager::interactionIconSo)
+        .Required();
 }
 
-void UpgradeAbleManager::SetUpUpgradeAbleAtStart() {
-}
-
-void UpgradeAbleManager::SetCurrentUpgradeIndexFromSavedFile(ApartmentUpgradeType type) {
-    (void)type;
-}
-
-void UpgradeAbleManager::SaveCurrentUpgradeToFile(ApartmentUpgradeType type, bool saveNow) {
-    (void)type;
-    (void)saveNow;
-}
-
-void UpgradeAbleManager::UpgradeModel(bool saveNow) {
-    (void)saveNow;
-}
-
-void UpgradeAbleManager::ShowSpawnParticle() {
-}
-
-void UpgradeAbleManager::AnimateObject() {
-}
-
-void UpgradeAbleManager::SetInteractionValue(int level) {
-    (void)level;
-}
-
-void UpgradeAbleManager::DoInteractionIconAnimation() {
-}
-
-void UpgradeAbleManager::StopInteractionAnimation() {
-}
-
-void UpgradeAbleManager::HideInteractionIcon() {
-}
-
-void UpgradeAbleManager::ActiveInterActionIcon() {
-}
-
-int UpgradeAbleManager::LevelCount() const {
-    return {};
-}
-
-int UpgradeAbleManager::ShownLevel() const {
-    return {};
+int32_t& UpgradeAbleManager::SavedIndexOf(GameInformation& saved, ApartmentUpgradeType type) {
+    switch (type) {
+        case ApartmentUpgradeType::Bed:
+            return saved.currentBedUpgradeIndex;
+        case ApartmentUpgradeType::Pc:
+            return saved.currentPcUpgradeIndex;
+        case ApartmentUpgradeType::Table:
+            return saved.currentTableUpgradeIndex;
+        case ApartmentUpgradeType::Fridge:
+            return saved.currentFridgeUpgradeIndex;
+        case ApartmentUpgradeType::ArcadeMachine:
+            break;
+    }
+    return saved.currentArcadeMachineUpgradeIndex;
 }
 
 void UpgradeAbleManager::Start() {
+    if (interactionIcon) {
+        _iconStartPosition = interactionIcon->transform().localPosition;
+    }
+    _referenceManager = ReferenceManager::Instance;
+    SetUpUpgradeAbleAtStart();
+    SetCurrentUpgradeIndexFromSavedFile(apartmentUpgradeType);
+    if (LevelCount() == 0) {
+        return;
+    }
+    const int level = ShownLevel();
+    SpawnModel(level);
+    AnimateObject();
+    SetInteractionValue(level);
 }
 
-void UpgradeAbleManager::OnTriggerEnter(engine::Collider& other) {
-    (void)other;
+void UpgradeAbleManager::SetUpUpgradeAbleAtStart() {
+    ActiveInterActionIcon();
+    apartmentUpgradeInfo =
+        apartmentUpgradeAbleSo ? apartmentUpgradeAbleSo->Find(apartmentUpgradeType) : nullptr;
 }
 
-void UpgradeAbleManager::OnTriggerExit(engine::Collider& other) {
-    (void)other;
+void UpgradeAbleManager::SetCurrentUpgradeIndexFromSavedFile(ApartmentUpgradeType type) {
+    if (GameDataManager::Instance) {
+        currentUpgradeIndex = SavedIndexOf(GameDataManager::Instance->gameInformation, type);
+    }
+}
+
+void UpgradeAbleManager::SaveCurrentUpgradeToFile(ApartmentUpgradeType type, bool saveNow) {
+    if (!GameDataManager::Instance) {
+        return;
+    }
+    SavedIndexOf(GameDataManager::Instance->gameInformation, type) = currentUpgradeIndex;
+    if (saveNow) {
+        GameDataManager::Instance->SaveData();
+    }
+}
+
+int UpgradeAbleManager::LevelCount() const {
+    return apartmentUpgradeInfo ? static_cast<int>(apartmentUpgradeInfo->upgradeTypeInfos.size()) : 0;
+}
+
+int UpgradeAbleManager::ShownLevel() const {
+    return std::clamp(currentUpgradeIndex, 0, std::max(LevelCount() - 1, 0));
 }
 
 void UpgradeAbleManager::SpawnModel(int level) {
-    (void)level;
+    if (currentUpgradeModel) {
+        engine::Destroy(*currentUpgradeModel);
+        currentUpgradeModel = nullptr;
+    }
+    const engine::GameObject* model =
+        apartmentUpgradeInfo->upgradeTypeInfos[static_cast<size_t>(level)].upgradeModel.Get();
+    if (model == nullptr || !modelSpawnTransform) {
+        return;
+    }
+    currentUpgradeModel = gameObject().world().Instantiate(*model, &modelSpawnTransform->transform());
+    if (apartmentUpgradeType == ApartmentUpgradeType::ArcadeMachine && _referenceManager &&
+        _referenceManager->arcadeGameManager) {
+        _referenceManager->arcadeGameManager->currentArcadeModel = currentUpgradeModel;
+    }
+}
+
+void UpgradeAbleManager::UpgradeModel(bool saveNow) {
+    currentUpgradeIndex += 1;
+    if (currentUpgradeIndex >= 0 && currentUpgradeIndex < LevelCount()) {
+        SpawnModel(currentUpgradeIndex);
+        AnimateObject();
+        ShowSpawnParticle();
+    } else {
+        CustomDebug::Log("No upgrade Model Found");
+    }
+    SaveCurrentUpgradeToFile(apartmentUpgradeType, saveNow);
+}
+
+void UpgradeAbleManager::ShowSpawnParticle() {
+    if (!_referenceManager || !_referenceManager->taskCompleteParticle || !UniversalPoolManager::Instance) {
+        return;
+    }
+    // Placed before it wakes: the burst throws its particles where it stands when activated.
+    engine::GameObject* burst =
+        UniversalPoolManager::Instance->GetObject(*_referenceManager->taskCompleteParticle, false);
+    if (burst == nullptr) {
+        return;
+    }
+    const glm::vec3 at = transform().position();
+    burst->transform().SetPosition({at.x, burst->transform().position().y, at.z});
+    burst->SetActive(true);
+}
+
+void UpgradeAbleManager::AnimateObject() {
+    if (!currentUpgradeModel || !modelSpawnAnimationSo) {
+        return;
+    }
+    engine::Ref<engine::GameObject> model = currentUpgradeModel;
+    const ModelSpawnAnimationSo& shake = *modelSpawnAnimationSo;
+    engine::Tweens::Manager()
+        .Shake(
+            model, [model] { return model->transform().localScale; },
+            [model](const glm::vec3& scale) { model->transform().localScale = scale; }, shake.duration,
+            shake.strength, shake.vibrato, shake.randomness, shake.fadeOut)
+        .SetEase(shake.ease);
+}
+
+void UpgradeAbleManager::SetInteractionValue(int level) {
+    if (!apartmentUpgradeInfo || level < 0 || level >= LevelCount() || !GameManager::Instance ||
+        !GameManager::Instance->playerStatsManager ||
+        !GameManager::Instance->playerStatsManager->playerStats) {
+        return;
+    }
+    PlayerStatsSo& stats = *GameManager::Instance->playerStatsManager->playerStats;
+    const auto value =
+        static_cast<float>(apartmentUpgradeInfo->upgradeTypeInfos[static_cast<size_t>(level)].modifyingValue);
+    switch (apartmentUpgradeType) {
+        case ApartmentUpgradeType::Bed:
+            stats.energyIdleDifference = stats.energyIdleDefault + value;
+            break;
+        case ApartmentUpgradeType::Fridge:
+            stats.foodIdleDifference = stats.foodIdleDefault + value;
+            break;
+        case ApartmentUpgradeType::ArcadeMachine:
+            stats.happinessIdleDifference = stats.happinessIdleDefault + value;
+            break;
+        case ApartmentUpgradeType::Pc:
+        case ApartmentUpgradeType::Table:
+            break;
+    }
+}
+
+void UpgradeAbleManager::OnTriggerEnter(engine::Collider& other) {
+    if (other.tag() == "Player" && _referenceManager && _referenceManager->apartmentUpgradeManager) {
+        _referenceManager->apartmentUpgradeManager->ShowUpgradeAbleInteraction(*this);
+    }
+    DoInteractionIconAnimation();
+}
+
+void UpgradeAbleManager::OnTriggerExit(engine::Collider& other) {
+    if (other.tag() == "Player" && _referenceManager && _referenceManager->apartmentUpgradeManager) {
+        _referenceManager->apartmentUpgradeManager->HideUpgradeAbleInteraction(*this);
+    }
+    ActiveInterActionIcon();
+    StopInteractionAnimation();
+}
+
+void UpgradeAbleManager::DoInteractionIconAnimation() {
+    if (!interactionIcon || !interactionIconSo) {
+        return;
+    }
+    // Two tweens on the icon would both write its position: whatever moves it now stops first.
+    _interactionTween.Kill();
+    _iconReturnTween.Kill();
+    engine::Ref<engine::GameObject> icon = interactionIcon;
+    _interactionTween =
+        engine::Tweens::Manager()
+            .To(
+                icon, [icon] { return icon->transform().localPosition; },
+                [icon](const glm::vec3& position) { icon->transform().localPosition = position; },
+                _iconStartPosition + glm::vec3(0.0f, interactionIconSo->targetOffset, 0.0f),
+                interactionIconSo->animationDuration)
+            .SetEase(interactionIconSo->animationEase)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void UpgradeAbleManager::StopInteractionAnimation() {
+    _interactionTween.Kill();
+    _iconReturnTween.Kill();
+    if (!interactionIcon || !interactionIconSo) {
+        return;
+    }
+    engine::Ref<engine::GameObject> icon = interactionIcon;
+    _iconReturnTween =
+        engine::Tweens::Manager()
+            .To(
+                icon, [icon] { return icon->transform().localPosition; },
+                [icon](const glm::vec3& position) { icon->transform().localPosition = position; },
+                _iconStartPosition, interactionIconSo->animationDuration * 0.5f)
+            .SetEase(interactionIconSo->animationEase);
+}
+
+void UpgradeAbleManager::HideInteractionIcon() {
+    if (interactionIcon) {
+        interactionIcon->SetActive(false);
+    }
+}
+
+void UpgradeAbleManager::ActiveInterActionIcon() {
+    if (interactionIcon) {
+        interactionIcon->SetActive(true);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -12,6 +14,7 @@
 #include "upgrades/ModelSpawnAnimationSo.h"
 #include "upgrades/UpgradeAbleInteractionIconSo.h"
 
+struct GameInformation;
 class ReferenceManager;
 
 // One upgradeable furniture piece: shows its current level's model, keeps that level in the save,
@@ -36,8 +39,8 @@ public:
     void SetUpUpgradeAbleAtStart();
     void SetCurrentUpgradeIndexFromSavedFile(ApartmentUpgradeType type);
     void SaveCurrentUpgradeToFile(ApartmentUpgradeType type, bool saveNow = true);
-    // One level up, saved at once; past the last level only the index moves.
-    // One level up; with `saveNow` false the index only goes into the saved record.
+    // One level up; past the last level only the index moves. With `saveNow` false the index only
+    // goes into the saved record, for a caller that saves it together with something else.
     void UpgradeModel(bool saveNow = true);
     void ShowSpawnParticle();
     void AnimateObject();
@@ -53,6 +56,9 @@ public:
     int LevelCount() const;
     // `currentUpgradeIndex` clamped to the levels there are.
     int ShownLevel() const;
+    // The saved record's level field of `type`.
+    static int32_t& SavedIndexOf(GameInformation& saved, ApartmentUpgradeType type);
+    bool IsIconBobbing() const { return _interactionTween.IsActive(); }
 
 protected:
     void Start() override;
@@ -64,5 +70,7 @@ private:
 
     glm::vec3 _iconStartPosition{0.0f};
     engine::Tween _interactionTween;
+    // The way back to the start after a bob, stopped when a new bob begins.
+    engine::Tween _iconReturnTween;
     engine::Ref<ReferenceManager> _referenceManager;
 };

@@ -17,6 +17,11 @@ void CameraManager::ActiveCamera(CameraType type) {
                            "\": no apartment registry to switch cameras with");
         return;
     }
+    // Leaving the sit view before the desk visit began (standing straight up again) drops that
+    // visit, so it never starts for a character who is no longer seated.
+    if (type != CameraType::SitCamera) {
+        CancelInvoke("TableInteraction");
+    }
     _cameraTypeReference = CameraSwitch::Activate(registry->cameraReferences, type, _cameraTypeReference);
 }
 

@@ -24,11 +24,12 @@ public:
     std::string label;
     std::vector<std::string>* heard = nullptr;
     int32_t lastSeen = 0;
+    engine::Action::HandlerId handler = 0;
 
 protected:
     void Start() override {
         // Reads and writes the listener itself: run after the scene went, the sanitizer reports it.
-        info->CoinChangeAction.Add(*this, [this] {
+        handler = info->CoinChangeAction.Add(*this, [this] {
             lastSeen = info->totalCoin;
             heard->push_back(label);
         });
@@ -58,6 +59,7 @@ TEST(SceneReloadListenerTest, ARunLongAssetOnlyReachesTheLiveScenesListener) {
 
     const engine::Ref<CoinListener> first = listen("first scene");
     ASSERT_TRUE(first);
+    const engine::Action::HandlerId firstHandler = first->handler;
     ledger.IncreaseCoin(5, false);
     EXPECT_EQ(heard, std::vector<std::string>{"first scene"});
 
@@ -66,7 +68,8 @@ TEST(SceneReloadListenerTest, ARunLongAssetOnlyReachesTheLiveScenesListener) {
     EXPECT_FALSE(first) << "the listener went with its scene";
     ASSERT_EQ(GameManager::Instance->currencyManager.Get(), &ledger);
     ASSERT_EQ(ledger.currencyInformationSo.Get(), info) << "the asset outlives the scene";
-    EXPECT_FALSE(info->CoinChangeAction.HasHandlers());
+    // The new scene's own panels listen already; the old listener's handler is gone.
+    EXPECT_FALSE(info->CoinChangeAction.Remove(firstHandler));
     // Fired before anyone new subscribes, while the old handler is still on the list.
     info->CoinChangeAction.Invoke();
     EXPECT_EQ(heard, std::vector<std::string>{"first scene"});

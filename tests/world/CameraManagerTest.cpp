@@ -123,17 +123,22 @@ TEST_F(CameraManagerTest, NamedSwitchesPickTheirType) {
     }
 }
 
-TEST_F(CameraManagerTest, SitViewStartsTheTableOneSecondLaterWhateverHappensInBetween) {
+TEST_F(CameraManagerTest, SitViewStartsTheTableOneSecondLaterUnlessTheViewLeftIt) {
     int started = 0;
     manager->TableInteractionAction.Add(*manager, [&] { ++started; });
 
     manager->ActiveSitCamera();
     runner.Advance(0.9f);
     EXPECT_EQ(started, 0);
-    // A later switch does not cancel it.
-    manager->ActiveFollowCamera();
     runner.Advance(0.2f);
     EXPECT_EQ(started, 1);
+    runner.Advance(2.0f);
+    EXPECT_EQ(started, 1);
+
+    // Standing up within the second: the follow view drops the visit.
+    manager->ActiveSitCamera();
+    runner.Advance(0.5f);
+    manager->ActiveFollowCamera();
     runner.Advance(2.0f);
     EXPECT_EQ(started, 1);
 }

@@ -96,6 +96,9 @@ void LoadValidator::CheckObject(const GameObject& object, LoadContext& context) 
         context.objectPath = object.Path();
         context.fieldPath = type->name;
         CheckFields(component.get(), type->fields, context);
+        if (type->validate) {
+            type->validate(held, context);
+        }
     }
     std::vector<GameObject*> children;
     children.reserve(object.transform().childCount());

@@ -125,6 +125,9 @@ struct TypeInfo {
     std::vector<std::type_index> sceneNeeds;
     std::function<std::unique_ptr<Component>()> createComponent;
     std::function<std::unique_ptr<DataAsset>()> createAsset;
+    // A component that checks more than its fields' rules, across fields or against the assets it
+    // names: `void Validate(LoadContext&) const`, run with the field rules.
+    std::function<void(const Component& component, LoadContext& context)> validate;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
 };
@@ -193,6 +196,11 @@ void TypeRegistry::RegisterComponent(const std::string& name) {
     info.fields = std::move(reflector.fields());
     info.sceneNeeds = std::move(reflector.sceneNeeds());
     info.createComponent = [] { return std::unique_ptr<Component>(new T()); };
+    if constexpr (requires(const T& component, LoadContext& context) { component.Validate(context); }) {
+        info.validate = [](const Component& component, LoadContext& context) {
+            static_cast<const T&>(component).Validate(context);
+        };
+    }
     Add(std::move(info));
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/data/LoadContext.h"
 #include "engine/data/Reflection.h"
 #include "engine/data/SceneLoader.h"
 
@@ -158,6 +159,21 @@ protected:
 int LoaderWakeCounter::awakes = 0;
 int LoaderWakeCounter::destroys = 0;
 
+// Checks its list against the asset it names, which only a check after binding can see.
+class LoaderCrossCheck : public Component {
+public:
+    Ref<LoaderTuning> tuning;
+    std::vector<int> slots;
+    static void Reflect(Reflector<LoaderCrossCheck>& r) {
+        r.Field("tuning", &LoaderCrossCheck::tuning).Field("slots", &LoaderCrossCheck::slots);
+    }
+    void Validate(LoadContext& context) const {
+        if (tuning && static_cast<size_t>(tuning->coins) < slots.size()) {
+            context.Error("more slots than coins");
+        }
+    }
+};
+
 class SceneLoaderTest : public ::testing::Test {
 protected:
     SceneLoaderTest() {
@@ -165,6 +181,7 @@ protected:
         types.RegisterComponent<LoaderFields>("LoaderFields");
         types.RegisterComponent<LoaderWakeCounter>("LoaderWakeCounter");
         types.RegisterComponent<LoaderRules>("LoaderRules");
+        types.RegisterComponent<LoaderCrossCheck>("LoaderCrossCheck");
         types.RegisterAsset<LoaderTuning>("LoaderTuning");
         types.RegisterAsset<LoaderOtherAsset>("LoaderOtherAsset");
         types.RegisterAsset<LoaderAssetNamingObject>("LoaderAssetNamingObject");
@@ -427,6 +444,23 @@ TEST_F(SceneLoaderTest, BrokenRulesAreAllReportedAfterBindingAndFailTheLoad) {
         if (!c.messages.empty()) {
             EXPECT_EQ(std::count(error.begin(), error.end(), '\n') + 1, static_cast<long>(c.messages.size()))
                 << error;
+        }
+    }
+}
+
+TEST_F(SceneLoaderTest, AComponentsOwnCheckSeesTheBoundAssetAndFailsTheLoad) {
+    assets.Write("data/two.json", R"({"type": "LoaderTuning", "coins": 2})");
+    for (const char* slots : {"[1, 2]", "[1, 2, 3]"}) {
+        assets.Write(
+            "scenes/cross.json",
+            std::string(R"({"objects": [{"name": "Holder", "components": [{"type": "LoaderCrossCheck",
+                         "tuning": "data/two", "slots": )") +
+                slots + "}]}]}");
+        std::string error;
+        const bool tooMany = std::string(slots) == "[1, 2, 3]";
+        EXPECT_EQ(world->LoadSceneNow("cross", error), !tooMany) << error;
+        if (tooMany) {
+            EXPECT_THAT(error, HasSubstr("cross.json: Holder: LoaderCrossCheck: more slots than coins"));
         }
     }
 }

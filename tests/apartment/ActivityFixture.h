@@ -1,0 +1,221 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "apartment/ArcadeGameManager.h"
+#include "apartment/FoodManager.h"
+#include "apartment/FridgeFoodUiManager.h"
+#include "apartment/SleepManager.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/ReferenceManager.h"
+#include "core/StatsUiReferences.h"
+#include "currency/CurrencyInformationSo.h"
+#include "currency/CurrencyManager.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/CaptureLogSink.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "player/GameTimeManager.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerStatsManager.h"
+#include "support/GameLaunch.h"
+#include "support/RegistryScreens.h"
+#include "support/TempFolder.h"
+#include "upgrades/ArcadeMachineUpgradeUiManager.h"
+#include "upgrades/BedUpgradeUiManager.h"
+#include "upgrades/FridgeUpgradeUiManager.h"
+
+// Authored values a test may change before launching.
+struct ActivityTuning {
+    float energy = 1.0f;
+    float happiness = 1.0f;
+    float food = 1.0f;
+    int coins = 100;
+    float sleepDuration = 20.0f;
+    float playDuration = 10.0f;
+    float mealDuration = 8.0f;
+    float decaySteps = 10.0f;
+    float decayTime =
+        2.0f;  // the asset's totalInteractionTime: a decay animation lasts decayTime / decaySteps
+    // Foods of the menu, as JSON records, and the number of menu entries.
+    std::string foods = R"({"foodIcon": "coin", "foodName": "Apple", "foodPrice": 10, "percentage": 25})";
+    int menuEntries = 1;
+};
+
+// A temp assets folder with the process-wide managers, a saved game, a HUD with its three bars, the
+// registry, the activity managers with their two effects, an arcade machine with its screen and the
+// fridge menu. The furniture panels and the character are made in code: each panel holds only the
+// progress bar the managers drive.
+class ActivityFixture : public ::testing::Test {
+protected:
+    ActivityFixture() {
+        assets.Write("resources/Data Save Setting/Data Save Settings.json",
+                     R"({"type": "DataSavingSettings", "isEncrypt": false})");
+        assets.Write("resources/Custom Debug Log/Custom Debug Settings.json",
+                     R"({"type": "CustomDebugSettings", "showLog": true})");
+        assets.Write("data/Currency Information.json", R"({"type": "CurrencyInformationSo"})");
+        // Never decoded without a window; the loader only needs the files.
+        assets.Write("sprites/coin.png", "png");
+        assets.Write("sprites/grey.png", "png");
+        engine::Log::AddSink(log);
+    }
+    ~ActivityFixture() override {
+        CloseGame(runner);
+        engine::Log::RemoveSink(log);
+    }
+
+    static std::string N(float value) { return std::to_string(value); }
+
+    std::string MenuEntry(int index) const {
+        const std::string path = "Menu/View/Item" + std::to_string(index);
+        return R"({"name": "Item)" + std::to_string(index) + R"(", "components": [{"type": "FoodItemManager",
+            "foodIcon": ")" +
+               path + R"(/Icon", "nameText": ")" + path + R"(/Name", "percentText": ")" + path +
+               R"(/Share", "priceText": ")" + path + R"(/Price", "buyButton": ")" + path + R"(/Buy",
+            "buyImage": ")" +
+               path + R"(/Buy", "activeSprite": "coin", "deActiveSprite": "grey",
+            "currencyInformationSo": "data/Currency Information"}], "children": [
+              {"name": "Icon", "components": [{"type": "Image"}]},
+              {"name": "Name", "components": [{"type": "Text"}]},
+              {"name": "Share", "components": [{"type": "Text"}]},
+              {"name": "Price", "components": [{"type": "Text"}]},
+              {"name": "Buy", "components": [{"type": "Image"}, {"type": "Button"}]}]})";
+    }
+
+    std::string Scene() const {
+        std::string entries;
+        std::string paths;
+        for (int i = 0; i < tuning.menuEntries; ++i) {
+            entries += (i ? "," : "") + MenuEntry(i);
+            paths += std::string(i ? "," : "") + "\"Menu/View/Item" + std::to_string(i) + "\"";
+        }
+        return R"({"objects": [
+          {"name": "GameManager", "components": [
+            {"type": "GameManager", "gameTimerManager": "GameManager", "currencyManager": "GameManager",
+             "playerStatsManager": "GameManager"},
+            {"type": "CurrencyManager", "currencyInformationSo": "data/Currency Information"},
+            {"type": "PlayerStatsManager", "playerStats": "data/Player Stats"},
+            {"type": "GameTimeManager", "playerStatsSo": "data/Player Stats"}]},
+          {"name": "GameData", "components": [{"type": "GameDataManager", "gameInfoFileName": "GameInfo",
+            "gameInformation": {"totalCoin": )" +
+               std::to_string(tuning.coins) + R"(, "playerInfo": {"energyFillAmount": )" + N(tuning.energy) +
+               R"(, "foodFillAmount": )" + N(tuning.food) + R"(, "happinessFillAmount": )" +
+               N(tuning.happiness) +
+               R"(}}}]},
+          {"name": "HUD", "components": [{"type": "StatsUiReferences", "foodFillImage": "HUD/Food",
+             "energyFillImage": "HUD/Energy", "happinessFillImage": "HUD/Happiness"}],
+           "children": [
+             {"name": "Food", "components": [{"type": "Image", "imageType": "Filled"}]},
+             {"name": "Energy", "components": [{"type": "Image", "imageType": "Filled"}]},
+             {"name": "Happiness", "components": [{"type": "Image", "imageType": "Filled"}]}]},
+          {"name": "Registry", "components": [{"type": "ReferenceManager", "sleepManager": "Activities",
+             "arcadeGameManager": "Activities", "foodManager": "Activities",
+             "sleepParticle": "Activities/Sleep Effect", "playParticle": "Activities/Play Effect", )" +
+               kRegistryScreenSlots + R"(}]},
+          {"name": "Activities", "components": [
+             {"type": "SleepManager", "totalSleepDuration": )" +
+               N(tuning.sleepDuration) + R"(, "playerStats": "data/Player Stats"},
+             {"type": "ArcadeGameManager", "totalInteractionTime": )" +
+               N(tuning.playDuration) +
+               R"(, "playerStats": "data/Player Stats", "currentArcadeModel": "Arcade"},
+             {"type": "FoodManager", "totalProgressTime": )" +
+               N(tuning.mealDuration) + R"(, "playerStats": "data/Player Stats"}],
+           "children": [{"name": "Sleep Effect", "active": false}, {"name": "Play Effect", "active": false}]},
+          {"name": "Arcade", "children": [{"name": "Machine", "components": [
+             {"type": "ArcadeMachine", "playMonitor": "Arcade/Machine/Monitor"}],
+             "children": [{"name": "Monitor", "active": false}]}]},
+          {"name": "Menu", "components": [{"type": "FridgeFoodUiManager", "foodView": "Menu/View",
+             "foodSo": "data/Foods", "foodItems": [)" +
+               paths + R"(]}], "children": [
+             {"name": "View", "components": [{"type": "View", "startVisible": false}], "children": [)" +
+               entries + "]}]}," + kRegistryScreens + "]}";
+    }
+
+    // A new start of the program on a fresh data folder with the tuning as it stands; the HUD bars
+    // show the needs at once.
+    ::testing::AssertionResult Launch() {
+        assets.Write("data/Player Stats.json",
+                     R"({"type": "PlayerStatsSo", "statsDecreaseStep": )" + N(tuning.decaySteps) +
+                         R"(, "totalInteractionTime": )" + N(tuning.decayTime) +
+                         R"(, "energyIdleDifference": 1000, "foodIdleDifference": 1000,
+            "happinessIdleDifference": 1000})");
+        assets.Write("data/Foods.json", R"({"type": "FoodSo", "allFoods": [)" + tuning.foods + "]}");
+        assets.Write("scenes/Apartment.json", Scene());
+        // Every launch starts from the authored record, not from the last case's save.
+        CloseGame(runner);
+        data = std::make_unique<TempFolder>();
+        ::testing::AssertionResult launched = Relaunch(runner, assets.path(), data->path());
+        if (!launched) {
+            return launched;
+        }
+        GameManager::Instance->playerStatsManager->UpdatePlayerStatsOnStart();
+        MakePanelsAndCharacter();
+        log->Clear();
+        return launched;
+    }
+
+    void MakePanelsAndCharacter() {
+        engine::World& world = runner->world();
+        engine::GameObject& panels = world.CreateObject("Panels");
+        const auto bar = [&](const char* name) {
+            engine::GameObject& object = world.CreateObject(name, &panels.transform());
+            return engine::Ref<engine::Image>(object.AddComponent<engine::Image>());
+        };
+        bedBar = bar("Bed Bar");
+        arcadeBar = bar("Arcade Bar");
+        fridgeBar = bar("Fridge Bar");
+        ReferenceManager& registry = *ReferenceManager::Instance;
+        registry.bedUiUpgradeManager = panels.AddComponent<BedUpgradeUiManager>();
+        registry.bedUiUpgradeManager->interactionFillImage = bedBar;
+        registry.arcadeMachineUpgradeUiManager = panels.AddComponent<ArcadeMachineUpgradeUiManager>();
+        registry.arcadeMachineUpgradeUiManager->interactionFillImage = arcadeBar;
+        registry.fridgeUpgradeUiManager = panels.AddComponent<FridgeUpgradeUiManager>();
+        registry.fridgeUpgradeUiManager->interactionFillImage = fridgeBar;
+        registry.playerManager = world.CreateObject("Player").AddComponent<PlayerManager>();
+    }
+
+    PlayerStatsSo& Stats() const { return *GameManager::Instance->playerStatsManager->playerStats; }
+    StatsUiReferences& Hud() const { return *runner->world().Find("HUD")->GetComponent<StatsUiReferences>(); }
+    ReferenceManager& Registry() const { return *ReferenceManager::Instance; }
+    PlayerManager& Player() const { return *Registry().playerManager; }
+    SleepManager& Sleep() const { return *Registry().sleepManager; }
+    ArcadeGameManager& Arcade() const { return *Registry().arcadeGameManager; }
+    FoodManager& Food() const { return *Registry().foodManager; }
+    FridgeFoodUiManager& Menu() const {
+        return *runner->world().Find("Menu")->GetComponent<FridgeFoodUiManager>();
+    }
+    CurrencyInformationSo& Coins() const {
+        return *GameManager::Instance->currencyManager->currencyInformationSo;
+    }
+    bool Shown(std::string_view path) const { return runner->world().Find(path)->activeInHierarchy(); }
+
+    // How many lines logged since the launch hold `text`.
+    int Logged(std::string_view text) const {
+        const std::vector<std::string> lines = log->Texts(engine::LogLevel::Info);
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    }
+
+    TempFolder assets;
+    std::unique_ptr<TempFolder> data;
+    ActivityTuning tuning;
+    std::unique_ptr<engine::HeadlessRunner> runner;
+    std::shared_ptr<engine::CaptureLogSink> log = std::make_shared<engine::CaptureLogSink>();
+
+public:
+    // The panels' progress bars, public so tables of cases can name them.
+    engine::Ref<engine::Image> bedBar;
+    engine::Ref<engine::Image> arcadeBar;
+    engine::Ref<engine::Image> fridgeBar;
+};
