@@ -24,7 +24,10 @@
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/View.h"
 #include "player/GameTimeManager.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerStatsManager.h"
@@ -174,13 +177,31 @@ protected:
         bedBar = bar("Bed Bar");
         arcadeBar = bar("Arcade Bar");
         fridgeBar = bar("Fridge Bar");
+        // Each panel gets the widgets its steps use; only the progress bars are looked at here.
+        const auto widgets = [&](FurnitureUpgradePanel& panel, const std::string& name) {
+            engine::Transform& holder = world.CreateObject(name, &panels.transform()).transform();
+            engine::GameObject& view = world.CreateObject("View", &holder);
+            view.AddComponent<engine::CanvasGroup>();
+            panel.interactionView = view.AddComponent<engine::View>();
+            panel.upgradeButton = world.CreateObject("Upgrade", &holder).AddComponent<engine::Button>();
+            panel.interactionButton = world.CreateObject("Use", &holder).AddComponent<engine::Button>();
+            panel.upgradeParent = &world.CreateObject("Upgrade Area", &holder);
+            return &world.CreateObject("Progress", &holder);
+        };
         ReferenceManager& registry = *ReferenceManager::Instance;
-        registry.bedUiUpgradeManager = panels.AddComponent<BedUpgradeUiManager>();
-        registry.bedUiUpgradeManager->interactionFillImage = bedBar;
-        registry.arcadeMachineUpgradeUiManager = panels.AddComponent<ArcadeMachineUpgradeUiManager>();
-        registry.arcadeMachineUpgradeUiManager->interactionFillImage = arcadeBar;
-        registry.fridgeUpgradeUiManager = panels.AddComponent<FridgeUpgradeUiManager>();
-        registry.fridgeUpgradeUiManager->interactionFillImage = fridgeBar;
+        auto* bed = panels.AddComponent<BedUpgradeUiManager>();
+        bed->interactionProgression = widgets(*bed, "Bed");
+        bed->interactionFillImage = bedBar;
+        registry.bedUiUpgradeManager = bed;
+        auto* arcade = panels.AddComponent<ArcadeMachineUpgradeUiManager>();
+        arcade->interactionProgression = widgets(*arcade, "Arcade");
+        arcade->interactionFillImage = arcadeBar;
+        registry.arcadeMachineUpgradeUiManager = arcade;
+        auto* fridge = panels.AddComponent<FridgeUpgradeUiManager>();
+        fridge->interactionProgression = widgets(*fridge, "Fridge");
+        fridge->exitButton = world.CreateObject("Exit", &panels.transform()).AddComponent<engine::Button>();
+        fridge->interactionFillImage = fridgeBar;
+        registry.fridgeUpgradeUiManager = fridge;
         registry.playerManager = world.CreateObject("Player").AddComponent<PlayerManager>();
     }
 

@@ -125,8 +125,9 @@ TEST_F(FridgeTest, TheMenuShowsEachFoodAndItsButtonFollowsTheBalance) {
     runner->Advance(0.5f);
     EXPECT_FALSE(Menu().foodView->IsVisible());
 
-    // Gone entries leave no handler behind on the balance.
+    // Gone entries leave no handler behind on the balance (the panels listen too, so they go as well).
     runner->world().Destroy(*runner->world().Find("Menu"));
+    runner->world().Destroy(*runner->world().Find("Panels"));
     runner->Step();
     EXPECT_FALSE(Coins().CoinChangeAction.HasHandlers());
 }

@@ -15,6 +15,8 @@
 #include "player/PlayerAnimationManager.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
+#include "player/PlayerStatsManager.h"
+#include "player/PlayerStatsSo.h"
 #include "support/GameLaunch.h"
 #include "support/GlmExpect.h"
 #include "support/TempFolder.h"
@@ -28,6 +30,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Relaunch(runner, engine::App::AssetsFolder(), data.path()));
         GameManager::Instance->GameStart();
+        // Tired, bored and hungry, so no refill ends the activity while the pose is looked at.
+        PlayerStatsSo& needs = *GameManager::Instance->playerStatsManager->playerStats;
+        needs.energyFillAmount = needs.happinessFillAmount = needs.foodFillAmount = 0.1f;
+        GameManager::Instance->playerStatsManager->UpdatePlayerStatsOnStart();
         runner->Advance(0.5f);
         registry = ReferenceManager::Instance.Get();
         ASSERT_NE(registry, nullptr);
