@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/ReferenceManager.h"
+#include "currency/CurrencyInformationSo.h"
+#include "currency/CurrencyManager.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/CaptureLogSink.h"
@@ -20,6 +25,9 @@
 #include "services/AdService.h"
 #include "support/GameLaunch.h"
 #include "support/TempFolder.h"
+#include "upgrades/ApartmentUpgradeManager.h"
+#include "upgrades/BedUpgradeUiManager.h"
+#include "upgrades/UpgradeAbleManager.h"
 
 namespace {
 
@@ -314,6 +322,31 @@ TEST_F(AdServiceInTheApartment, AsksForConsentOnceTheStartScreenIsGoneAndNeverAg
     Click(kPlay);
     runner->Advance(1.0f);
     EXPECT_FALSE(Consent().IsFormShowing()) << "asked again on a later launch";
+}
+
+TEST_F(AdServiceInTheApartment, AnAdvertPaidUpgradeComesWithTheEarnedRewardAndOnlyThen) {
+    Launch();
+    runner->Advance(1.0f);
+    ReferenceManager& registry = *ReferenceManager::Instance;
+    BedUpgradeUiManager& panel = *registry.bedUiUpgradeManager;
+    const UpgradeAbleManager& bed =
+        *registry.apartmentUpgradeManager->GetUpgradeAbleManager(ApartmentUpgradeType::Bed);
+    GameManager::Instance->currencyManager->currencyInformationSo->totalCoin = 0;
+    GameDataManager::Instance->gameInformation.totalCoin = 0;
+    panel.ShowBedUpgrade();
+    ASSERT_TRUE(panel.IsPaidByAdvert());
+
+    ASSERT_TRUE(panel.upgradeButton->Click());
+    engine::AdNetwork& network = runner->world().Service<engine::AdNetwork>();
+    ASSERT_TRUE(network.IsShowing());
+    runner->Advance(2.0f);
+    EXPECT_EQ(bed.currentUpgradeIndex, 0) << "paid before the video was watched";
+    runner->Advance(4.0f);
+    EXPECT_EQ(bed.currentUpgradeIndex, 1);
+    Click(kClose);
+    runner->Advance(1.0f);
+    EXPECT_FALSE(network.IsShowing());
+    EXPECT_EQ(bed.currentUpgradeIndex, 1) << "the close pays nothing more";
 }
 
 }  // namespace apartment
