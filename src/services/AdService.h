@@ -1,11 +1,18 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
+#include "engine/sdk/AdNetwork.h"
+
+namespace engine {
+class View;
+}
 
 // The game's one gateway to advertising: consent, the ad network's start-up, a loaded interstitial
 // kept ready (retrying with growing delays), interstitials no more than once per 30 s of game time,
@@ -17,9 +24,16 @@ public:
     // Game time since the last advert event; shared by every instance and kept across scenes.
     static float timeCounterForInterstitial;
 
-    std::string AdsAppKey;
-    std::string AdsAndroidAppKey;
-    std::string AdsIosAppKey;
+    // The same placeholder until a build authors its own key; the key is never logged.
+    static constexpr const char* kPlaceholderAppKey = "offline-placeholder-key";
+    std::string AdsAppKey = kPlaceholderAppKey;
+    std::string AdsAndroidAppKey = kPlaceholderAppKey;
+    std::string AdsIosAppKey = kPlaceholderAppKey;
+    // The offline network's behaviour; without it the network keeps its defaults.
+    engine::Ref<engine::AdNetworkSettings> networkSettings;
+    // The consent form waits while any of these views is shown (the start screen: the first
+    // launch's name entry and the Play view), so it never covers them.
+    std::vector<engine::Ref<engine::View>> consentWaitsFor;
     bool bannerShowing = false;
     std::string lastInterstitialAdResult;
     int interRetryAttempt = 0;
@@ -45,6 +59,26 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void ShowInterstitialAd();
+    void LoadInterstitial();
+    void LoadRewardedAd() {}
+    void OnConsentInfoUpdated(const std::string& error);
+    void SdkInitializationCompletedEvent();
+    void Listen(engine::AdEventKind kind, std::function<void(const engine::AdEvent&)> handler);
+    void StopListening();
+    // Hands the pending rewarded callback its answer, once.
+    void CompleteReward(bool earned);
+
+    engine::AdNetwork::HandlerId _initializationHandler = 0;
+    std::vector<engine::AdNetwork::HandlerId> _handlers;
+    std::function<void(bool)> _pendingReward;
+    std::chrono::system_clock::time_point _lastTimeBannerAdShownTime{};
+    bool _started = false;
 };

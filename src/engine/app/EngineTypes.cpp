@@ -4,6 +4,7 @@
 #include "engine/camera/CameraTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/sdk/SdkTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ void RegisterEngineTypes() {
     RegisterCameraTypes();
     RegisterPhysicsTypes();
     RegisterAnimTypes();
+    RegisterSdkTypes();
 }
 
 }  // namespace engine

@@ -59,6 +59,7 @@ void Button::OnPointerUp(glm::vec2) {
 
 void Button::Reflect(Reflector<Button>& r) {
     r.Field("interactable", &Button::interactable)
+        .Field("isDefault", &Button::isDefault)
         .Field("pressedColor", &Button::pressedColor)
         .Field("disabledColor", &Button::disabledColor)
         .Field("onClickCalls", &Button::onClickCalls);

@@ -19,6 +19,8 @@ enum class ButtonLook { Normal, Pressed, Disabled };
 class Button : public Component, public PointerTarget {
 public:
     bool interactable = true;
+    // A dialog's default action: when several buttons could be pressed, Confirm presses this one.
+    bool isDefault = false;
     // Tints the renderer multiplies into the button's graphics for the pressed and disabled looks.
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};

@@ -225,20 +225,24 @@ bool UiInput::Confirm() {
 }
 
 Button* UiInput::DefaultButton() const {
-    Button* found = nullptr;
+    std::vector<Button*> usable;
+    std::vector<Button*> defaults;
     for (Canvas* canvas : Canvases()) {
         for (Button* button : canvas->gameObject().GetComponentsInChildren<Button>()) {
             const std::optional<glm::vec2> centre = ScreenCentre(*button);
             if (!button->IsInteractable() || !centre || Pick(*centre) != button) {
                 continue;
             }
-            if (found != nullptr) {
-                return nullptr;
+            usable.push_back(button);
+            if (button->isDefault) {
+                defaults.push_back(button);
             }
-            found = button;
         }
     }
-    return found;
+    if (usable.size() == 1) {
+        return usable.front();
+    }
+    return defaults.size() == 1 ? defaults.front() : nullptr;
 }
 
 void UiInput::SetFocused(InputField* field) {

@@ -61,7 +61,8 @@ public:
     // accepts a dialog. Returns whether a button was pressed.
     bool Confirm();
     // The one usable button a player could press now: interactable, on screen and not covered at
-    // its centre. Null when there is none or more than one, so confirm never has to guess.
+    // its centre; among several, the one marked default. Null when there is none, or several and
+    // not exactly one of them default, so confirm never has to guess.
     Button* DefaultButton() const;
 
     // For scripts: clicks the button or input field of the object at `objectPath` the way a player

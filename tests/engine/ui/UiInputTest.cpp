@@ -57,28 +57,37 @@ TEST_F(UiHitTest, ClickByPathPressesTheButtonLikeAPlayer) {
     EXPECT_EQ(clicked, (std::vector<std::string>{"Left", "Right"}));
 }
 
-// Confirm (Enter, the pad's south button) presses a button only when a player could press exactly one.
+// Confirm (Enter, the pad's south button) presses a button only when a player could press exactly one,
+// or a dialog marks one of several as its default.
 TEST_F(UiHitTest, ConfirmPressesTheOnlyButtonAPlayerCouldPress) {
     const struct {
         const char* what;
         bool popup;
         bool rightUsable;
         std::vector<std::string> clicked;
+        bool leftDefault = false;
+        bool rightDefault = false;
     } cases[] = {
         {"two buttons: no guessing", false, true, {}},
         {"the popup covers the left one", true, true, {"Right"}},
         {"the right one is not interactable", false, false, {"Left"}},
         {"neither can be pressed", true, false, {}},
+        {"two buttons, the left one default", false, true, {"Left"}, true},
+        {"the default one covered", true, true, {"Right"}, true},
+        {"two defaults: no guessing", false, true, {}, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         popup->SetActive(c.popup);
         right->interactable = c.rightUsable;
+        left->isDefault = c.leftDefault;
+        right->isDefault = c.rightDefault;
         clicked.clear();
         EXPECT_EQ(input().Confirm(), !c.clicked.empty());
         EXPECT_EQ(clicked, c.clicked);
     }
     // Fed as a key, as the window's events feed it: once per press.
+    left->isDefault = right->isDefault = false;
     popup->SetActive(true);
     right->interactable = true;
     clicked.clear();
