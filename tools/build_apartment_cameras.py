@@ -31,10 +31,12 @@ def cameras():
     return {"name": "Cameras", "components": rig, "children": [
         follow,
         fixed_camera("MiniGame Camera", "MiniGameCamera", [2.3, 2.4, 1.6], [0, 1.2, 0.3], "Furniture/Desk/PC"),
-        fixed_camera("Sit Camera", "SitCamera", [0.6, 3.6, 0.4], [0, 0.4, 0], "Furniture/Desk/PC"),
+        # The activity views aim below their piece, so the piece and the character stand in the upper
+        # part of the screen, clear of the furniture panel along the bottom.
+        fixed_camera("Sit Camera", "SitCamera", [0.9, 4.4, -0.9], [0, -0.6, -1.6], "Furniture/Desk/PC"),
         fixed_camera("Sleep Camera", "SleepCamera", [-0.6, 4.2, 1.0], [0, 0.6, 0], "Furniture/Bed"),
-        fixed_camera("Food Camera", "FoodCamera", [-0.8, 3.4, -3.6], [0, 1.2, 0], "Furniture/Fridge"),
-        fixed_camera("Arcade Camera", "ArcadeCamera", [1.2, 3.4, -3.0], [0, 1.2, 0], "Furniture/Arcade Machine"),
+        fixed_camera("Food Camera", "FoodCamera", [0.4, 4.8, -5.4], [0.8, 0.1, -0.6], "Furniture/Fridge"),
+        fixed_camera("Arcade Camera", "ArcadeCamera", [0.2, 4.8, -4.6], [-0.6, -0.4, -0.6], "Furniture/Arcade Machine"),
     ]}
 
 
