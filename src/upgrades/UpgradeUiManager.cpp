@@ -195,7 +195,12 @@ void UpgradeUiManager::OnFridgeInteractionButtonResponse() {
     }
     if (player->isEating) {
         CustomDebug::Log("Reset eating state");
-        player->ActiveFollowState();
+        // The same end as the panel's Done button: the menu goes and a full meal earns its burst.
+        if (FridgeUpgradeUiManager* panel = _referenceManager->fridgeUpgradeUiManager.Get()) {
+            panel->ExitInteraction();
+        } else {
+            player->ActiveFollowState();
+        }
     } else {
         CustomDebug::Log("Show eating state");
         if (_referenceManager->cameraManager) {

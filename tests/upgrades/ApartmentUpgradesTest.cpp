@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "apartment/FoodManager.h"
+#include "apartment/FridgeFoodUiManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/Hud.h"
@@ -496,6 +499,33 @@ TEST_F(ApartmentUpgradesTest, TheFridgePanelSwapsItsUpgradeAreaForTheDoneButtonW
     EXPECT_FALSE(fridge.interactionView->IsVisible());
     EXPECT_FALSE(fridge.exitButton->gameObject().activeSelf());
     EXPECT_TRUE(fridge.upgradeParent->activeSelf());
+}
+
+TEST_F(ApartmentUpgradesTest, EndingAFullMealWithTheUseButtonEndsItAsDoneDoesWithOneBurst) {
+    Launch();
+    capture->Clear();
+    UpgradeUiManager& ui = *Registry().upgradeUiManager;
+    FridgeUpgradeUiManager& fridge = *Registry().fridgeUpgradeUiManager;
+    ui.OnFridgeInteractionResponse();
+    ASSERT_TRUE(fridge.interactionButton->Click());
+    runner->Advance(0.5f);
+    ASSERT_TRUE(fridge.fridgeFoodUiManager->foodView->IsVisible());
+    Registry().foodManager->OnEatenFoodResponse(100.0f);
+    runner->Advance(Registry().foodManager->totalProgressTime + 0.5f);
+    ASSERT_TRUE(Registry().foodManager->isShowFoodParticle);
+
+    EXPECT_TRUE(fridge.interactionButton->Click());
+    EXPECT_FALSE(Registry().playerManager->isEating);
+    runner->Advance(0.5f);
+    EXPECT_FALSE(fridge.fridgeFoodUiManager->foodView->IsVisible());
+    // Done pressed as well, late: the burst is not played again.
+    fridge.ExitInteraction();
+    runner->Advance(0.5f);
+    const auto lines = capture->Texts(engine::LogLevel::Info);
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("meal complete") != std::string::npos; }),
+              1);
 }
 
 }  // namespace
