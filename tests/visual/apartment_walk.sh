@@ -3,15 +3,8 @@
 # left a picture. Usage: apartment_walk.sh GAME SCRIPT OUTPUT_DIR
 set -uo pipefail
 game="$1" script="$2" out="$3"
-with_display="$(cd "$(dirname "$0")/../support" && pwd)/with_display.sh"
-rm -rf "$out" && mkdir -p "$out/data"
-cd "$out" || exit 1
-# Mesa and X leak at exit; that is theirs, not the game's.
-ASAN_OPTIONS=detect_leaks=0 "$with_display" \
-  "$game" --virtual-time --script "$script" --data-dir "$out/data" >walk.log 2>&1
-status=$?
-cat walk.log
-[ "$status" -eq 0 ] || { echo "the walk failed with status $status"; exit 1; }
+source "$(dirname "$0")/../support/run_script.sh"
+run_game_script "$game" "$script" "$out" walk.log || exit 1
 for shot in start desk bed fridge arcade; do
   size=$(stat -c %s "$shot.png" 2>/dev/null || echo 0)
   [ "$size" -gt 10000 ] || { echo "no proper picture at $shot ($size bytes)"; exit 1; }

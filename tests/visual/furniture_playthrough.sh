@@ -6,15 +6,8 @@
 # Usage: furniture_playthrough.sh GAME SCRIPT OUTPUT_DIR
 set -uo pipefail
 game="$1" script="$2" out="$3"
-with_display="$(cd "$(dirname "$0")/../support" && pwd)/with_display.sh"
-rm -rf "$out" && mkdir -p "$out/data"
-cd "$out" || exit 1
-# Mesa and X leak at exit; that is theirs, not the game's.
-ASAN_OPTIONS=detect_leaks=0 "$with_display" \
-  "$game" --virtual-time --script "$script" --data-dir "$out/data" >play.log 2>&1
-status=$?
-cat play.log
-[ "$status" -eq 0 ] || { echo "the playthrough failed with status $status"; exit 1; }
+source "$(dirname "$0")/../support/run_script.sh"
+run_game_script "$game" "$script" "$out" play.log || exit 1
 for shot in 01_consent 02_bed_panel 03_bed_upgraded 04_sleeping 05_slept 06_interstitial 07_arcade_panel \
             08_playing 09_food_menu 10_eaten 11_desk_advert_offer 12_rewarded_video 13_reward_earned \
             14_desk_upgraded 15_seated; do

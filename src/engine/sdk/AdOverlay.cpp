@@ -11,9 +11,6 @@ namespace engine {
 namespace {
 
 constexpr Color kShade{0.04f, 0.04f, 0.1f, 0.85f};
-constexpr Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kInk{0.18f, 0.16f, 0.29f, 1.0f};
-constexpr Color kMuted{0.43f, 0.42f, 0.54f, 1.0f};
 constexpr Color kPicture{0.48f, 0.38f, 1.0f, 1.0f};
 constexpr Color kClose{0.24f, 0.75f, 0.42f, 1.0f};
 
@@ -22,10 +19,10 @@ constexpr Color kClose{0.24f, 0.75f, 0.42f, 1.0f};
 void AdOverlay::Build(World& world) {
     GameObject& root = SdkWidgets::Layer(world, kRootName, kSortingOrder);
     SdkWidgets::Blocker(world, root, kShade);
-    GameObject& card = SdkWidgets::Card(world, root, {0.0f, 0.0f}, {900.0f, 1180.0f}, kCard);
-    _title = &SdkWidgets::Label(world, card, "Title", 60.0f, {820.0f, 90.0f}, "", 60.0f, kInk);
+    GameObject& card = SdkWidgets::Card(world, root, {0.0f, 0.0f}, {900.0f, 1180.0f}, SdkWidgets::kCard);
+    _title = &SdkWidgets::Label(world, card, "Title", 60.0f, {820.0f, 90.0f}, "", 60.0f, SdkWidgets::kInk);
     SdkWidgets::Label(world, card, "Notice", 160.0f, {820.0f, 110.0f},
-                      "Simulated advert: this game runs without an ad network.", 36.0f, kMuted);
+                      "Simulated advert: this game runs without an ad network.", 36.0f, SdkWidgets::kMuted);
 
     GameObject& picture = world.CreateObject("Picture", &card.transform());
     {
@@ -40,7 +37,8 @@ void AdOverlay::Build(World& world) {
     }
     SdkWidgets::Label(world, picture, "Caption", 170.0f, {700.0f, 80.0f}, "<b>Your advert here</b>", 56.0f,
                       Color::White());
-    _countdown = &SdkWidgets::Label(world, card, "Countdown", 800.0f, {820.0f, 80.0f}, "", 44.0f, kInk);
+    _countdown =
+        &SdkWidgets::Label(world, card, "Countdown", 800.0f, {820.0f, 80.0f}, "", 44.0f, SdkWidgets::kInk);
     _close = &SdkWidgets::PushButton(world, card, "CloseButton", 950.0f, {440.0f, 140.0f}, "Close", kClose);
     _close->onClick.Add(root, [this] {
         if (_onClose) {

@@ -9,9 +9,6 @@ namespace engine {
 namespace {
 
 constexpr Color kShade{0.04f, 0.04f, 0.1f, 0.7f};
-constexpr Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kInk{0.18f, 0.16f, 0.29f, 1.0f};
-constexpr Color kMuted{0.43f, 0.42f, 0.54f, 1.0f};
 constexpr Color kAccept{0.24f, 0.75f, 0.42f, 1.0f};
 constexpr Color kDecline{0.55f, 0.53f, 0.66f, 1.0f};
 
@@ -20,15 +17,16 @@ constexpr Color kDecline{0.55f, 0.53f, 0.66f, 1.0f};
 void ConsentDialog::Build(World& world) {
     GameObject& root = SdkWidgets::Layer(world, kRootName, kSortingOrder);
     SdkWidgets::Blocker(world, root, kShade);
-    GameObject& card = SdkWidgets::Card(world, root, {0.0f, 0.0f}, {900.0f, 1020.0f}, kCard);
-    SdkWidgets::Label(world, card, "Title", 70.0f, {820.0f, 90.0f}, "<b>Your privacy</b>", 60.0f, kInk);
+    GameObject& card = SdkWidgets::Card(world, root, {0.0f, 0.0f}, {900.0f, 1020.0f}, SdkWidgets::kCard);
+    SdkWidgets::Label(world, card, "Title", 70.0f, {820.0f, 90.0f}, "<b>Your privacy</b>", 60.0f,
+                      SdkWidgets::kInk);
     SdkWidgets::Label(world, card, "Body", 190.0f, {800.0f, 360.0f},
                       "Creator Life shows adverts to stay free. May they be chosen using data from this "
                       "device? You can play either way, and adverts are shown either way.",
-                      40.0f, kInk);
+                      40.0f, SdkWidgets::kInk);
     SdkWidgets::Label(world, card, "Notice", 560.0f, {800.0f, 80.0f},
                       "Adverts in this build are simulated; your answer stays on this device.", 32.0f,
-                      kMuted);
+                      SdkWidgets::kMuted);
     Button& accept =
         SdkWidgets::PushButton(world, card, "AcceptButton", 680.0f, {560.0f, 130.0f}, "Accept", kAccept);
     Button& decline =

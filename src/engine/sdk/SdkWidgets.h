@@ -16,6 +16,11 @@ class World;
 // pieces and bring their own screens rather than reading the game's authored ones.
 class SdkWidgets {
 public:
+    // The palette the SDK screens share: a white card with dark and muted ink.
+    static constexpr Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Color kInk{0.18f, 0.16f, 0.29f, 1.0f};
+    static constexpr Color kMuted{0.43f, 0.42f, 0.54f, 1.0f};
+
     // A root canvas that survives scene loads, drawn over the game's canvases.
     static GameObject& Layer(World& world, const std::string& name, int sortingOrder);
     // A full-screen shade that catches every press, so nothing beneath can be used.
