@@ -189,10 +189,19 @@ bool UiRenderer::Init(std::string& error) {
 
     UiSpriteSheet sheet;
     sheet.Read(spriteFolder);
-    sheet.Pack();
-    if (const ImagePixels& pixels = sheet.pixels(); !pixels.rgba.empty()) {
-        _sheetTexture = UploadTexture(GL_RGBA8, GL_RGBA, pixels.width, pixels.height, pixels.rgba.data());
-        sheet.ReleasePixels();
+    sheet.Place();
+    if (const glm::ivec2 size = sheet.size(); size.x > 0 && size.y > 0) {
+        // Written copy by copy: the whole sheet never stands in memory beside the texture.
+        _sheetTexture = UploadTexture(GL_RGBA8, GL_RGBA, size.x, size.y, nullptr);
+        GLint lastTexture = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &lastTexture);
+        glBindTexture(GL_TEXTURE_2D, _sheetTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        sheet.WriteCopies([](glm::ivec2 at, const ImagePixels& padded) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, padded.width, padded.height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, padded.rgba.data());
+        });
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
     }
     for (const auto& [file, region] : sheet.regions()) {
         _textures.AddShared(file, _sheetTexture, region);

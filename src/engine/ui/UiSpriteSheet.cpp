@@ -1,5 +1,7 @@
 #include "engine/ui/UiSpriteSheet.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -133,7 +135,13 @@ void UiSpriteSheet::Read(const std::filesystem::path& folder) {
 }
 
 void UiSpriteSheet::Pack() {
+    Place();
+    Compose();
+}
+
+void UiSpriteSheet::Place() {
     _sheet = {};
+    _size = glm::ivec2(0);
     std::vector<Copy*> copies;
     int widest = 0;
     for (Entry& entry : _entries) {
@@ -162,46 +170,73 @@ void UiSpriteSheet::Pack() {
         cursor.x += size.x;
         shelfHeight = std::max(shelfHeight, size.y);
     }
-    _sheet.width = width;
-    _sheet.height = cursor.y + shelfHeight;
-    _sheet.rgba.assign(static_cast<size_t>(_sheet.width) * static_cast<size_t>(_sheet.height) * 4, 0);
+    _size = {width, cursor.y + shelfHeight};
+    const glm::vec2 sheetSize(_size);
     for (const Entry& entry : _entries) {
         Region region;
         region.size = entry.size;
         for (const Copy& copy : entry.copies) {
-            Level level;
-            WriteCopy(copy, copy.at, level);
-            region.levels.push_back(level);
+            const glm::ivec2 texels(copy.pixels.width, copy.pixels.height);
+            region.levels.push_back({glm::vec2(copy.at + kPadding) / sheetSize,
+                                     glm::vec2(copy.at + kPadding + texels) / sheetSize, texels});
         }
         _regions[entry.key] = std::move(region);
+    }
+}
+
+void UiSpriteSheet::WriteCopies(const std::function<void(glm::ivec2 at, const ImagePixels& padded)>& write) {
+    for (Entry& entry : _entries) {
+        for (Copy& copy : entry.copies) {
+            write(copy.at, Padded(copy.pixels));
+            // Each copy goes as soon as it is written, so the pictures and the sheet are never
+            // all held at once.
+            copy.pixels = {};
+        }
     }
     _entries.clear();
 }
 
-void UiSpriteSheet::WriteCopy(const Copy& copy, glm::ivec2 at, Level& level) {
-    const ImagePixels& picture = copy.pixels;
-    const int width = picture.width + 2 * kPadding;
-    const int height = picture.height + 2 * kPadding;
+void UiSpriteSheet::Compose() {
+    if (_size.x <= 0 || _size.y <= 0) {
+        return;
+    }
+    _sheet.width = _size.x;
+    _sheet.height = _size.y;
+    _sheet.rgba.assign(static_cast<size_t>(_sheet.width) * static_cast<size_t>(_sheet.height) * 4, 0);
+    WriteCopies([this](glm::ivec2 at, const ImagePixels& padded) {
+        const auto rowBytes = static_cast<size_t>(padded.width) * 4;
+        for (int y = 0; y < padded.height; ++y) {
+            const size_t from = static_cast<size_t>(y) * rowBytes;
+            const size_t to =
+                ((static_cast<size_t>(at.y) + static_cast<size_t>(y)) * static_cast<size_t>(_sheet.width) +
+                 static_cast<size_t>(at.x)) *
+                4;
+            std::copy_n(padded.rgba.begin() + static_cast<std::ptrdiff_t>(from), rowBytes,
+                        _sheet.rgba.begin() + static_cast<std::ptrdiff_t>(to));
+        }
+    });
+}
+
+ImagePixels UiSpriteSheet::Padded(const ImagePixels& picture) {
+    ImagePixels padded;
+    padded.width = picture.width + 2 * kPadding;
+    padded.height = picture.height + 2 * kPadding;
+    padded.rgba.resize(static_cast<size_t>(padded.width) * static_cast<size_t>(padded.height) * 4);
     // Every pixel of the rectangle, padding included, takes the nearest picture pixel.
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < padded.height; ++y) {
         const int fromY = std::clamp(y - kPadding, 0, picture.height - 1);
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < padded.width; ++x) {
             const int fromX = std::clamp(x - kPadding, 0, picture.width - 1);
             const size_t from = (static_cast<size_t>(fromY) * static_cast<size_t>(picture.width) +
                                  static_cast<size_t>(fromX)) *
                                 4;
             const size_t to =
-                ((static_cast<size_t>(at.y) + static_cast<size_t>(y)) * static_cast<size_t>(_sheet.width) +
-                 static_cast<size_t>(at.x) + static_cast<size_t>(x)) *
-                4;
+                (static_cast<size_t>(y) * static_cast<size_t>(padded.width) + static_cast<size_t>(x)) * 4;
             std::copy_n(picture.rgba.begin() + static_cast<std::ptrdiff_t>(from), 4,
-                        _sheet.rgba.begin() + static_cast<std::ptrdiff_t>(to));
+                        padded.rgba.begin() + static_cast<std::ptrdiff_t>(to));
         }
     }
-    const glm::vec2 sheetSize(static_cast<float>(_sheet.width), static_cast<float>(_sheet.height));
-    level.uvMin = glm::vec2(at + kPadding) / sheetSize;
-    level.uvMax = glm::vec2(at + kPadding + glm::ivec2(picture.width, picture.height)) / sheetSize;
-    level.texels = {picture.width, picture.height};
+    return padded;
 }
 
 }  // namespace engine

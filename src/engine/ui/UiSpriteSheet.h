@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <glm/glm.hpp>
 #include <map>
 #include <vector>
@@ -42,6 +43,12 @@ public:
     // Places every copy of the pictures read on shelves of the sheet, copies their pixels in and
     // records their regions. The pictures' own copies are freed.
     void Pack();
+    // Pack in two steps, for a sheet written straight into a texture: Place records where every copy
+    // goes and the regions, and sets size(); WriteCopies then hands each copy, framed by its padding,
+    // with its top-left place on the sheet, freeing it once written.
+    void Place();
+    glm::ivec2 size() const { return _size; }
+    void WriteCopies(const std::function<void(glm::ivec2 at, const ImagePixels& padded)>& write);
     // The packed sheet, top row first; empty before Pack, when no picture was read, or once released
     // (after it is uploaded).
     const ImagePixels& pixels() const { return _sheet; }
@@ -70,10 +77,13 @@ private:
         std::vector<Copy> copies;
     };
 
-    void WriteCopy(const Copy& copy, glm::ivec2 at, Level& level);
+    // The sheet's CPU pixels from the placed copies.
+    void Compose();
+    static ImagePixels Padded(const ImagePixels& picture);
 
     std::vector<Entry> _entries;
     ImagePixels _sheet;
+    glm::ivec2 _size{0};
     std::map<std::filesystem::path, Region> _regions;
     std::vector<std::filesystem::path> _unreadable;
 };
