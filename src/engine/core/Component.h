@@ -60,9 +60,12 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // A component without one of these three of its own reaches the base version once; the world then
+    // stops calling that hook on it. Most components (images, texts, meshes, colliders) have none, and
+    // checking each one's parents on every call was most of a headless frame.
+    virtual void Update() { _hooksWithoutCode |= kUpdateHook; }
+    virtual void LateUpdate() { _hooksWithoutCode |= kLateUpdateHook; }
+    virtual void FixedUpdate() { _hooksWithoutCode |= kFixedUpdateHook; }
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
@@ -102,6 +105,10 @@ private:
     bool _awakeDone = false;
     bool _enableDone = false;  // OnEnable ran without a matching OnDisable yet
     bool _startDone = false;
+    static constexpr unsigned char kUpdateHook = 1;
+    static constexpr unsigned char kLateUpdateHook = 2;
+    static constexpr unsigned char kFixedUpdateHook = 4;
+    unsigned char _hooksWithoutCode = 0;
     bool _startQueued = false;
     long long _sceneOrder = 0;
     std::vector<RunningRoutine> _routines;

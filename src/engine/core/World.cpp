@@ -316,7 +316,7 @@ void World::RebuildOrder() {
     _orderDirty = false;
 }
 
-void World::ForEachRunning(const std::function<void(Component&)>& call) {
+void World::ForEachRunning(unsigned char hook, const std::function<void(Component&)>& call) {
     if (_orderDirty) {
         RebuildOrder();
     }
@@ -324,7 +324,8 @@ void World::ForEachRunning(const std::function<void(Component&)>& call) {
     // (their memory lives until the end of the frame).
     const std::vector<Component*> ordered = _ordered;
     for (Component* component : ordered) {
-        if (component->_startDone && component->isActiveAndEnabled()) {
+        if (component->_startDone && (component->_hooksWithoutCode & hook) == 0 &&
+            component->isActiveAndEnabled()) {
             call(*component);
         }
     }
@@ -338,7 +339,7 @@ void World::RunFixedSteps() {
     while (_time.fixedAccumulator + epsilon >= Time::fixedDeltaTime && steps < Time::maximumFixedSteps) {
         _time.fixedAccumulator -= Time::fixedDeltaTime;
         ++steps;
-        ForEachRunning([](Component& c) { c.FixedUpdate(); });
+        ForEachRunning(Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
         for (WorldService* service : _serviceOrder) {
             service->FixedStep();
         }
@@ -357,7 +358,7 @@ void World::Step(float realSeconds) {
     }
     RunPendingStarts();
     RunFixedSteps();
-    ForEachRunning([](Component& c) { c.Update(); });
+    ForEachRunning(Component::kUpdateHook, [](Component& c) { c.Update(); });
     if (_orderDirty) {
         RebuildOrder();
     }
@@ -376,7 +377,7 @@ void World::Step(float realSeconds) {
     for (WorldService* service : _serviceOrder) {
         service->AfterUpdate();
     }
-    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    ForEachRunning(Component::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
     for (WorldService* service : _serviceOrder) {
         service->AfterLateUpdate();
     }

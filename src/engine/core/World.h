@@ -111,7 +111,8 @@ private:
     void QueueStart(Component& component);
     void RunPendingStarts();
     void RunFixedSteps();
-    void ForEachRunning(const std::function<void(Component&)>& call);
+    // `hook` is the Component::k...Hook bit of the hook `call` runs.
+    void ForEachRunning(unsigned char hook, const std::function<void(Component&)>& call);
     void RebuildOrder();
     void FlushDestroyed();
     void UnloadScene(const std::vector<GameObject*>& keep);
