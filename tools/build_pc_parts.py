@@ -189,7 +189,7 @@ def parts_asset():
     return {"type": "PcUpgradeSo", "pcUpgrades": [
         {"pcUpgradeType": name, "pcUpgradeTypeInfos": [
             {"index": level, "upgradeModel": f"prefab:{level_prefab_name(name, level)}",
-             "upgradeValue": PRICES[level]}
+             "upgradeValue": PRICES[level], "modelIconSprite": f"pc_{name.lower()}_level_{level}"}
             for level in range(LEVELS)]}
         for name in PARTS]}
 
