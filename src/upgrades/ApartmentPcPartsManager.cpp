@@ -80,7 +80,7 @@ void ApartmentPcPartsManager::SetUpPcParts() {
 }
 
 void ApartmentPcPartsManager::UpdatePcPart(const PcUpgradeInfo& info) {
-    engine::Ref<engine::GameObject>* slot = Slot(info.pcUpgradeType);
+    engine::Ref<engine::GameObject>* slot = PartSlot(info.pcUpgradeType);
     if (slot == nullptr) {
         return;
     }
@@ -128,7 +128,7 @@ engine::GameObject* ApartmentPcPartsManager::CurrentPart(PcUpgradeType type) con
     return slot ? slot->Get() : nullptr;
 }
 
-engine::Ref<engine::GameObject>* ApartmentPcPartsManager::Slot(PcUpgradeType type) {
+engine::Ref<engine::GameObject>* ApartmentPcPartsManager::PartSlot(PcUpgradeType type) {
     return SlotOf(*this, type);
 }
 

@@ -59,7 +59,7 @@ private:
         }
         return nullptr;
     }
-    engine::Ref<engine::GameObject>* Slot(PcUpgradeType type);
+    engine::Ref<engine::GameObject>* PartSlot(PcUpgradeType type);
     engine::GameObject* ParentOf(PcUpgradeType type) const;
 
     engine::Ref<engine::GameObject> _currentMonitor;

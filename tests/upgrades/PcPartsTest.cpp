@@ -206,6 +206,7 @@ protected:
              "webcamParent": "PC/Webcam", "pcUpgradeSo": "data/Parts"}],
            "children": [{"name": "Monitor"}, {"name": "Keyboard"}, {"name": "Mouse"}, {"name": "Cpu"},
                         {"name": "Webcam"}]}]})");
+        runner.reset();  // one world at a time
         runner = std::make_unique<engine::HeadlessRunner>(engine::WorldSettings{assets.path(), data.path()},
                                                           &RegisterGame);
         std::string error;
