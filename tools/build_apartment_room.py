@@ -279,7 +279,7 @@ def furniture():
     # The PC's parts are spawned on these anchors at their saved levels (tools/build_pc_parts.py);
     # the headphones go on the character's head instead.
     anchors = {"monitor": ("Monitor Anchor", [0, 0.45, 0.2]), "keyboard": ("Keyboard Anchor", [0, 0.02, -0.25]),
-               "mouse": ("Mouse Anchor", [0.6, 0.02, -0.25]), "cpu": ("Cpu Anchor", [-0.9, 0.3, 0.1]),
+               "mouse": ("Mouse Anchor", [0.6, 0.02, -0.25]), "cpu": ("Cpu Anchor", [-1.0, 0.3, 0.1]),
                "webcam": ("Webcam Anchor", [0, 0.82, 0.2])}
     pc_path = "Furniture/Desk/PC"
     pc = {"name": "PC", "position": [0, 0.82, 0.15],

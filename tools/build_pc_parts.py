@@ -40,16 +40,17 @@ def monitor(level):
             part("Neck", "Box", [0, -0.35, 0.04], [0.1, 0.2, 0.06], "#4A4E69"),
             part("Foot", "Box", [0, -0.44, 0.0], [0.4, 0.02, 0.25], "#4A4E69"),
         ]
-    # A wide curved screen: three panels, the outer ones turned towards the chair.
+    # A wide curved screen: three panels, the outer ones turned towards the chair. It ends short of
+    # the tower beside it.
     parts = [
-        part("Frame Middle", "Box", [0, 0.04, 0], [0.8, 0.7, 0.05], "#111122"),
-        part("Frame Left", "Box", [-0.73, 0.04, -0.13], [0.7, 0.7, 0.05], "#111122", rotation=[0, -20, 0]),
-        part("Frame Right", "Box", [0.73, 0.04, -0.13], [0.7, 0.7, 0.05], "#111122", rotation=[0, 20, 0]),
-        glow("Screen Middle", "Box", [0, 0.05, -0.03], [0.76, 0.63, 0.01], "#7B2CBF"),
-        glow("Screen Left", "Box", [-0.72, 0.05, -0.16], [0.66, 0.63, 0.01], "#5A189A", rotation=[0, -20, 0]),
-        glow("Screen Right", "Box", [0.72, 0.05, -0.16], [0.66, 0.63, 0.01], "#5A189A", rotation=[0, 20, 0]),
-        glow("Game", "Box", [0, 0.02, -0.04], [0.4, 0.3, 0.005], "#F72585"),
-        glow("Back Light", "Box", [0, 0.04, 0.04], [1.9, 0.05, 0.02], "#4CC9F0"),
+        part("Frame Middle", "Box", [0, 0.04, 0], [0.66, 0.7, 0.05], "#111122"),
+        part("Frame Left", "Box", [-0.556, 0.04, -0.082], [0.48, 0.7, 0.05], "#111122", rotation=[0, -20, 0]),
+        part("Frame Right", "Box", [0.556, 0.04, -0.082], [0.48, 0.7, 0.05], "#111122", rotation=[0, 20, 0]),
+        glow("Screen Middle", "Box", [0, 0.05, -0.03], [0.62, 0.63, 0.01], "#7B2CBF"),
+        glow("Screen Left", "Box", [-0.546, 0.05, -0.11], [0.44, 0.63, 0.01], "#5A189A", rotation=[0, -20, 0]),
+        glow("Screen Right", "Box", [0.546, 0.05, -0.11], [0.44, 0.63, 0.01], "#5A189A", rotation=[0, 20, 0]),
+        glow("Game", "Box", [0, 0.02, -0.04], [0.36, 0.28, 0.005], "#F72585"),
+        glow("Back Light", "Box", [0, 0.04, 0.04], [1.5, 0.05, 0.02], "#4CC9F0"),
         part("Neck", "Box", [0, -0.35, 0.05], [0.12, 0.2, 0.06], "#2B2D42"),
         part("Foot", "Box", [0, -0.44, 0.0], [0.6, 0.02, 0.28], "#2B2D42"),
     ]
@@ -114,8 +115,8 @@ def cpu(level):
             glow("Power Light", "Sphere", [0, 0.22, -0.262], [0.03, 0.03, 0.01], "#4CC9F0"),
             glow("Light Strip", "Box", [0, -0.05, -0.262], [0.015, 0.3, 0.005], "#4CC9F0"),
         ]
-    # A glass-sided tower: fans and lights show through its side towards the room's middle.
-    fans = [glow(f"Fan {i}", "Cylinder", [0.0, 0.2 - i * 0.2, -0.2], [0.14, 0.005, 0.14], RGB[i],
+    # A tower with a glass side and three lit fans behind its mesh front.
+    fans = [glow(f"Fan {i}", "Cylinder", [0.0, 0.2 - i * 0.2, -0.28], [0.16, 0.01, 0.16], RGB[i],
                  rotation=[90, 0, 0]) for i in range(3)]
     return [
         part("Case", "Box", [0, 0, 0], [0.3, 0.66, 0.55], "#111122"),
@@ -128,9 +129,11 @@ def cpu(level):
 
 
 def webcam(level):
-    # On top of the monitor, looking at the chair.
+    # On top of the monitor, looking at the chair; its clip hangs down behind the lowest monitor.
+    clip = part("Clip", "Box", [0, -0.08, 0.05], [0.04, 0.16, 0.02], "#2B2D42")
     if level == 0:
         return [
+            clip,
             part("Body", "Box", [0, 0, 0], [0.1, 0.05, 0.05], "#3A3A3A"),
             part("Lens", "Sphere", [0, 0, -0.026], [0.025, 0.025, 0.01], "#111111"),
         ]
@@ -139,16 +142,17 @@ def webcam(level):
             part("Body", "Capsule", [0, 0.01, 0], [0.16, 0.06, 0.06], "#22223B", rotation=[0, 0, 90]),
             part("Lens", "Sphere", [0, 0.01, -0.032], [0.04, 0.04, 0.015], "#0B0B14"),
             glow("Light", "Sphere", [0.05, 0.01, -0.032], [0.012, 0.012, 0.005], "#06D6A0"),
-            part("Clip", "Box", [0, -0.03, 0.01], [0.05, 0.03, 0.06], "#22223B"),
+            clip,
         ]
     # A ring light around the lens.
     return [
-        glow("Ring", "Cylinder", [0, 0.12, -0.01], [0.28, 0.01, 0.28], "#FFF3C4", rotation=[90, 0, 0]),
-        part("Ring Middle", "Cylinder", [0, 0.12, -0.018], [0.19, 0.01, 0.19], "#1B1B1E", rotation=[90, 0, 0]),
+        glow("Ring", "Cylinder", [0, 0.12, -0.01], [0.34, 0.01, 0.34], "#FFF3C4", rotation=[90, 0, 0]),
+        part("Ring Middle", "Cylinder", [0, 0.12, -0.018], [0.2, 0.01, 0.2], "#1B1B1E", rotation=[90, 0, 0]),
         part("Body", "Capsule", [0, 0.12, -0.03], [0.12, 0.06, 0.06], "#111122", rotation=[0, 0, 90]),
         part("Lens", "Sphere", [0, 0.12, -0.06], [0.045, 0.045, 0.015], "#0B0B14"),
         glow("Light", "Sphere", [0.04, 0.12, -0.062], [0.012, 0.012, 0.005], "#FF006E"),
-        part("Arm", "Box", [0, 0.0, 0.0], [0.03, 0.1, 0.03], "#2B2D42"),
+        part("Arm", "Box", [0, 0.03, 0.0], [0.03, 0.16, 0.03], "#2B2D42"),
+        clip,
     ]
 
 
