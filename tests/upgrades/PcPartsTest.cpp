@@ -222,7 +222,7 @@ protected:
     std::unique_ptr<engine::HeadlessRunner> runner;
 };
 
-TEST_F(PcPartsDataTest, AnAssetWithoutPartsOrAPartWithoutLevelsIsALoadError) {
+TEST_F(PcPartsDataTest, AnAssetWithoutPartsAPartWithoutLevelsOrAnAuthoredLevelIsALoadError) {
     const struct {
         const char* asset;
         const char* error;
@@ -231,6 +231,10 @@ TEST_F(PcPartsDataTest, AnAssetWithoutPartsOrAPartWithoutLevelsIsALoadError) {
         {R"({"type": "PcUpgradeSo"})", "at least one part"},
         {R"({"type": "PcUpgradeSo", "pcUpgrades": [{"pcUpgradeType": "Mouse", "pcUpgradeTypeInfos": []}]})",
          "at least one level"},
+        // The current level comes from the save alone.
+        {R"({"type": "PcUpgradeSo", "pcUpgrades": [{"pcUpgradeType": "Mouse", "currentIndex": 2,
+            "pcUpgradeTypeInfos": [{"upgradeModel": "prefab:Old"}]}]})",
+         "currentIndex"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asset);
