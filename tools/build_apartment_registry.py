@@ -30,6 +30,7 @@ def registry():
         "apartmentUpgradeManager": "Upgrades",
         "upgradeAbles": upgradeable_paths(),
         "upgradeUiManager": "Upgrades",
+        "apartmentPcPartsManager": "Furniture/Desk/PC",
         "taskCompleteParticle": "prefab:Task Complete Particle",
         "bedUiUpgradeManager": "Canvas/Panels/Bed Panel",
         "arcadeMachineUpgradeUiManager": "Canvas/Panels/Arcade Panel",

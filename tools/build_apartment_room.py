@@ -276,17 +276,17 @@ def upgradeable_paths():
 
 
 def furniture():
-    pc = {"name": "PC", "position": [0, 0.82, 0.15], "children": [
-        part("Monitor", "Box", [0, 0.45, 0.2], [1.1, 0.65, 0.06], "#22223B"),
-        part("Screen", "Box", [0, 0.47, 0.16], [1.0, 0.55, 0.02], "#4EA8DE", lit=False),
-        part("Stand", "Box", [0, 0.1, 0.25], [0.12, 0.2, 0.12], "#4A4E69"),
-        {"name": "Monitor Anchor", "position": [0, 0.45, 0.2]},
-        {"name": "Keyboard Anchor", "position": [0, 0.02, -0.25]},
-        {"name": "Mouse Anchor", "position": [0.6, 0.02, -0.25]},
-        {"name": "Cpu Anchor", "position": [-0.9, 0.3, 0.1]},
-        {"name": "Webcam Anchor", "position": [0, 0.82, 0.2]},
-        {"name": "Headphone Anchor", "position": [0.85, 0.05, 0.1]},
-    ]}
+    # The PC's parts are spawned on these anchors at their saved levels (tools/build_pc_parts.py);
+    # the headphones go on the character's head instead.
+    anchors = {"monitor": ("Monitor Anchor", [0, 0.45, 0.2]), "keyboard": ("Keyboard Anchor", [0, 0.02, -0.25]),
+               "mouse": ("Mouse Anchor", [0.6, 0.02, -0.25]), "cpu": ("Cpu Anchor", [-1.0, 0.3, 0.1]),
+               "webcam": ("Webcam Anchor", [0, 0.82, 0.2])}
+    pc_path = "Furniture/Desk/PC"
+    pc = {"name": "PC", "position": [0, 0.82, 0.15],
+          "components": [{"type": "ApartmentPcPartsManager",
+                          **{f"{key}Parent": f"{pc_path}/{name}" for key, (name, _) in anchors.items()},
+                          "pcUpgradeSo": "data/Pc Upgrade"}],
+          "children": [{"name": name, "position": at} for name, at in anchors.values()]}
     return {"name": "Furniture", "children": [
         upgradeable("Bed", [-2.7, 0, 3.2], [2.0, 1.0, 3.0], 2.3, [1.2, 2.0, 3.0], [1.6, 1.0, 0]),
         # The PC stands on every desk level; its parts are placed on its anchors.

@@ -605,6 +605,93 @@ FURNITURE_SPRITES.update({"cost_advert": cost_advert, "cost_disabled": cost_disa
 SPRITES.update(FURNITURE_SPRITES)
 
 
+# ---------------------------------------------------------------------------------------------
+# The PC shop: a small picture of each PC part at each level, on the furniture's level cards. Kept
+# at 128 px, as the UI sheet holds every picture in memory.
+
+PC_GLOW = ["#FF006E", "#FFBE0B", "#3A86FF", "#06D6A0"]
+
+
+def _pc_monitor(level):
+    w = 0.42 + 0.14 * level
+    parts = [(rounded_box(0.0, -0.42, 0.05, 0.14, 0.02) | rounded_box(0.0, -0.54, 0.22, 0.03, 0.02), "#2B2D42"),
+             (rounded_box(0.0, 0.08, w, 0.34, 0.05), "#22223B"),
+             (rounded_box(0.0, 0.09, w - 0.06, 0.28, 0.04), ["#5C7A99", "#4EA8DE", "#B388FF"][level])]
+    if level == 2:
+        parts.append((rounded_box(0.0, 0.46, w, 0.025, 0.02), "#4CC9F0"))
+    return parts
+
+
+def _pc_keyboard(level):
+    parts = [(rounded_box(0.0, -0.05, 0.7, 0.24, 0.06), ["#D9D9D9", "#2B2D42", "#111122"][level])]
+    for row in range(3):
+        colour = PC_GLOW[row] if level == 2 else ["#BFBFBF", "#4A4E69"][level]
+        parts.append((rounded_box(0.0, 0.1 - row * 0.14, 0.6, 0.045, 0.02), colour))
+    return parts
+
+
+def _pc_mouse(level):
+    parts = []
+    if level >= 1:
+        parts.append((rounded_box(0.0, -0.05, 0.62, 0.6, 0.08), ["#3A86FF", "#3A86FF", "#F72585"][level]))
+    parts.append((ellipse(0.0, -0.05, 0.26, 0.42), ["#D9D9D9", "#2B2D42", "#111122"][level]))
+    parts.append((rounded_box(0.0, 0.18, 0.03, 0.08, 0.02), ["#8D99AE", "#8D99AE", "#4CC9F0"][level]))
+    return parts
+
+
+def _pc_cpu(level):
+    parts = [(rounded_box(0.0, 0.0, 0.34, 0.66, 0.06), ["#E8E2D0", "#2B2D42", "#111122"][level])]
+    if level == 0:
+        parts.append((rounded_box(0.0, 0.35, 0.22, 0.04, 0.02), "#B7B09C"))
+    if level == 1:
+        parts.append((rounded_box(0.0, 0.0, 0.03, 0.4, 0.02), "#4CC9F0"))
+    if level == 2:
+        parts += [(circle(0.0, 0.36 - k * 0.36, 0.13), PC_GLOW[k]) for k in range(3)]
+    return parts
+
+
+def _pc_webcam(level):
+    parts = []
+    if level == 2:
+        parts.append((circle(0.0, 0.05, 0.6) - circle(0.0, 0.05, 0.44), "#FFF3C4"))
+    parts += [(rounded_box(0.0, 0.05, 0.34, 0.2, 0.1), ["#3A3A3A", "#22223B", "#111122"][level]),
+              (circle(0.0, 0.05, 0.12), "#0B0B14"), (circle(0.04, 0.09, 0.035), "#DDF3FF")]
+    return parts
+
+
+def _pc_headphone(level):
+    band = arc(0.0, -0.05, 0.42, 0.0, 180.0, 0.08)
+    cups = rounded_box(-0.42, -0.2, 0.12, 0.2, 0.08) | rounded_box(0.42, -0.2, 0.12, 0.2, 0.08)
+    parts = [(band, ["#5C5C5C", "#22223B", "#111122"][level]), (cups, ["#3A3A3A", "#3A86FF", "#F72585"][level])]
+    if level == 2:
+        parts.append((circle(-0.42, -0.2, 0.06) | circle(0.42, -0.2, 0.06), "#4CC9F0"))
+    return parts
+
+
+PC_SHAPES = {"monitor": _pc_monitor, "keyboard": _pc_keyboard, "mouse": _pc_mouse, "cpu": _pc_cpu,
+             "webcam": _pc_webcam, "headphone": _pc_headphone}
+
+
+def pc_part_level(part_name, level, size=128):
+    light, base, rim, lip = (rgb(c) for c in LEVEL_COLOURS[level])
+    pic = Picture(size, base)
+    raised(pic, rounded_box(0.0, 0.03, 0.9, 0.9, 0.2), light, base, rim, lip, shine=0.2)
+    for shape, colour in PC_SHAPES[part_name](level):
+        pic.fill(shape.moved(0.0, 0.05), rgb("#000000", 0.18))
+        pic.fill(shape.moved(0.0, 0.08), rgb(colour))
+    for k in range(level + 1):
+        pic.fill(star((k - level * 0.5) * 0.3, -0.7, 5, 0.12, 0.055, r=0.02), rgb("#FFE066"))
+    return pic
+
+
+def _pc_picture(part_name, level):
+    return lambda: pc_part_level(part_name, level)
+
+
+SPRITES.update({f"pc_{part_name}_level_{level}": _pc_picture(part_name, level)
+                for part_name in PC_SHAPES for level in range(3)})
+
+
 def _write(job):
     name, folder = job
     data = SPRITES[name]().png()

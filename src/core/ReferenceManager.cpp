@@ -14,6 +14,7 @@
 #include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
 #include "production/TableManager.h"
+#include "upgrades/ApartmentPcPartsManager.h"
 #include "upgrades/ApartmentUpgradeManager.h"
 #include "upgrades/ArcadeMachineUpgradeUiManager.h"
 #include "upgrades/BedUpgradeUiManager.h"
@@ -42,6 +43,7 @@ void ReferenceManager::Reflect(engine::Reflector<ReferenceManager>& r) {
         .Field("apartmentUpgradeManager", &ReferenceManager::apartmentUpgradeManager)
         .Field("upgradeAbles", &ReferenceManager::upgradeAbles)
         .Field("upgradeUiManager", &ReferenceManager::upgradeUiManager)
+        .Field("apartmentPcPartsManager", &ReferenceManager::apartmentPcPartsManager)
         .Field("cameraManager", &ReferenceManager::cameraManager)
         .Field("gameUiManager", &ReferenceManager::gameUiManager)
         .Field("foodManager", &ReferenceManager::foodManager)

@@ -16,6 +16,7 @@ class InputField;
 class Joystick;
 class View;
 }  // namespace engine
+class ApartmentPcPartsManager;
 class ApartmentUpgradeManager;
 class ArcadeGameManager;
 class ArcadeMachineUpgradeUiManager;
@@ -47,6 +48,7 @@ public:
     engine::Ref<ApartmentUpgradeManager> apartmentUpgradeManager;
     std::vector<engine::Ref<UpgradeAbleManager>> upgradeAbles;
     engine::Ref<UpgradeUiManager> upgradeUiManager;
+    engine::Ref<ApartmentPcPartsManager> apartmentPcPartsManager;
     engine::Ref<CameraManager> cameraManager;
     engine::Ref<GameUiManager> gameUiManager;
     engine::Ref<FoodManager> foodManager;

@@ -7,6 +7,7 @@
 #include "engine/data/FieldCodec.h"
 #include "engine/tween/TweenService.h"
 #include "player/PlayerReferences.h"
+#include "upgrades/ApartmentPcPartsManager.h"
 #include "world/InteriorRoofManager.h"
 
 namespace {
@@ -39,6 +40,9 @@ void PlayerAnimationManager::StartSleepState() {
 
 void PlayerAnimationManager::StartSitState() {
     ChangePose(sitTargetPosition, sitTargetRotation, "sit");
+    if (_referenceManager && _referenceManager->apartmentPcPartsManager) {
+        _referenceManager->apartmentPcPartsManager->ActiveHeadPhone();
+    }
 }
 
 void PlayerAnimationManager::StartPlayState() {
@@ -95,6 +99,9 @@ void PlayerAnimationManager::ActiveFollowState() {
     }
     if (registry->interiorRoofManager) {
         registry->interiorRoofManager->DeActiveRoof();
+    }
+    if (registry->apartmentPcPartsManager) {
+        registry->apartmentPcPartsManager->DeActiveHeadPhone();
     }
     if (registry->gameUiManager) {
         registry->gameUiManager->ActiveRoamingView();

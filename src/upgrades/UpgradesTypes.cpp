@@ -1,12 +1,14 @@
 #include "upgrades/UpgradesTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "upgrades/ApartmentPcPartsManager.h"
 #include "upgrades/ApartmentUpgradeManager.h"
 #include "upgrades/ApartmentUpgradeSo.h"
 #include "upgrades/ArcadeMachineUpgradeUiManager.h"
 #include "upgrades/BedUpgradeUiManager.h"
 #include "upgrades/FridgeUpgradeUiManager.h"
 #include "upgrades/ModelSpawnAnimationSo.h"
+#include "upgrades/PcUpgradeSo.h"
 #include "upgrades/TableUpgradeUiManager.h"
 #include "upgrades/UpgradeAbleInteractionIconSo.h"
 #include "upgrades/UpgradeAbleManager.h"
@@ -21,7 +23,9 @@ void RegisterUpgradesTypes() {
     types.RegisterComponent<ArcadeMachineUpgradeUiManager>("ArcadeMachineUpgradeUiManager");
     types.RegisterComponent<TableUpgradeUiManager>("TableUpgradeUiManager");
     types.RegisterComponent<FridgeUpgradeUiManager>("FridgeUpgradeUiManager");
+    types.RegisterComponent<ApartmentPcPartsManager>("ApartmentPcPartsManager");
     types.RegisterAsset<ApartmentUpgradeSo>("ApartmentUpgradeSo");
+    types.RegisterAsset<PcUpgradeSo>("PcUpgradeSo");
     types.RegisterAsset<ModelSpawnAnimationSo>("ModelSpawnAnimationSo");
     types.RegisterAsset<UpgradeAbleInteractionIconSo>("UpgradeAbleInteractionIconSo");
 }
