@@ -101,7 +101,8 @@ TEST_F(SceneTransitionTest, TheSceneLoadsOnlyOnceTheBottomHalfHasClosedAndTheNew
         ++frames;
     }
     ASSERT_FALSE(old) << "the scene never reloaded";
-    EXPECT_NEAR(frames * engine::HeadlessRunner::kFrame, Duration(), 1.5f * engine::HeadlessRunner::kFrame);
+    EXPECT_NEAR(static_cast<float>(frames) * engine::HeadlessRunner::kFrame, Duration(),
+                1.5f * engine::HeadlessRunner::kFrame);
 
     // The new scene's own curtain, authored closed, opens on its first frame.
     EXPECT_EQ(Down(), glm::vec2(0.0f));
