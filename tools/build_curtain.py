@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/Shared/Curtain.json, the curtain every scene change goes through, included
 last under the Canvas so it draws over everything. The object "Curtain" stays active and holds the
-SceneTransitionManager; its child "View" is the curtain itself: a dark full-screen layer that catches
-every press, with two coloured halves that meet in the middle under the game's name and its play
-badge. The curtain is authored closed, so a scene opens it on its first frame.
+SceneTransitionManager; its child "View" is the curtain itself: a dark full-screen layer that fades
+and catches every press, and two solid coloured halves that meet in the middle under the game's name
+and its play badge. The curtain is authored closed, so a scene opens it on its first frame.
 
 Run from the repository root: tools/build_curtain.py [--out DIR]
 """
@@ -38,12 +38,13 @@ def curtain():
         obj("Hint", [rect((0.5, 1), position=(0, -230), size=(1000, 70)),
                      text("Loading...", 44, "#FFFFFFE0", shadow=3)]),
     ])
-    view = obj("View", [stretch(), {"type": "CanvasGroup", "alpha": 1.0},
-                        image("#0B0A1AE6", raycast=True)], [top, bottom])
+    # Only the dark layer fades; the halves stay solid while they slide.
+    fade = obj("Fade", [stretch(), {"type": "CanvasGroup", "alpha": 1.0}, image("#0B0A1AE6", raycast=True)])
+    view = obj("View", [stretch()], [fade, top, bottom])
     return obj("Curtain", [stretch(),
                            {"type": "SceneTransitionUiReference", "transitionView": VIEW,
                             "topImage": VIEW + "/Top", "downImage": VIEW + "/Bottom",
-                            "canvasGroup": VIEW},
+                            "canvasGroup": VIEW + "/Fade"},
                            {"type": "SceneTransitionManager", "sceneTransitionUiReference": "Canvas/Curtain",
                             "sceneTransitionSo": "data/Scene Transition"}], [view])
 
