@@ -14,8 +14,10 @@
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/View.h"
 #include "support/GameLaunch.h"
 #include "support/TempFolder.h"
 
@@ -168,6 +170,13 @@ TEST_F(SceneTransitionTest, NothingUnderTheCurtainCanBePressedWhileItIsShown) {
     std::string error;
     EXPECT_FALSE(runner->Click(field, &error)) << "opening";
     EXPECT_THAT(error, HasSubstr("Curtain"));
+    // Nor does the pad's confirm reach the one button under it.
+    engine::Input& input = runner->world().Service<engine::Input>();
+    input.KeyDown(engine::Key::GamepadSouth);
+    runner->Step();
+    input.KeyUp(engine::Key::GamepadSouth);
+    runner->Step();
+    EXPECT_TRUE(ReferenceManager::Instance->nameView->IsVisible());
 
     ASSERT_TRUE(WaitUntilOpen());
     EXPECT_TRUE(runner->Click(field, &error)) << error;
