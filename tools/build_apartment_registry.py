@@ -26,6 +26,7 @@ def registry():
         "nameOkButton": "Canvas/NameView/Card/OkButton",
         "playView": "Canvas/PlayView",
         "nameView": "Canvas/NameView",
+        "sceneTransitionManager": "Canvas/Curtain",
         # The furniture and its panels.
         "apartmentUpgradeManager": "Upgrades",
         "upgradeAbles": upgradeable_paths(),

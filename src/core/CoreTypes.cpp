@@ -10,6 +10,9 @@
 #include "core/OutDoorUiManager.h"
 #include "core/ReferenceManager.h"
 #include "core/SceneInfoSo.h"
+#include "core/SceneTransitionManager.h"
+#include "core/SceneTransitionSo.h"
+#include "core/SceneTransitionUiReference.h"
 #include "core/StatsUiReferences.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/UiOperations.h"
@@ -24,8 +27,11 @@ void RegisterCoreTypes() {
     types.RegisterComponent<StatsUiReferences>("StatsUiReferences");
     types.RegisterComponent<GameUiManager>("GameUiManager");
     types.RegisterComponent<OutDoorUiManager>("OutDoorUiManager");
+    types.RegisterComponent<SceneTransitionManager>("SceneTransitionManager");
+    types.RegisterComponent<SceneTransitionUiReference>("SceneTransitionUiReference");
     types.RegisterAsset<LevelStateSo>("LevelStateSo");
     types.RegisterAsset<SceneInfoSo>("SceneInfoSo");
+    types.RegisterAsset<SceneTransitionSo>("SceneTransitionSo");
     types.RegisterAsset<DataSavingSettings>("DataSavingSettings");
 
     auto& operations = engine::UiOperations::Instance();

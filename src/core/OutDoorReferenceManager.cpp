@@ -1,5 +1,6 @@
 #include "core/OutDoorReferenceManager.h"
 
+#include "core/SceneTransitionManager.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/ui/Joystick.h"
 #include "player/PlayerManager.h"
@@ -19,6 +20,7 @@ void OutDoorReferenceManager::Reflect(engine::Reflector<OutDoorReferenceManager>
     r.Field("variableJoyStick", &OutDoorReferenceManager::variableJoyStick)
         .Field("playerManager", &OutDoorReferenceManager::playerManager)
         .Field("playerReferences", &OutDoorReferenceManager::playerReferences)
+        .Field("sceneTransitionManager", &OutDoorReferenceManager::sceneTransitionManager)
         .Field("outdoorCameraManager", &OutDoorReferenceManager::outdoorCameraManager)
         .Field("cameraReferences", &OutDoorReferenceManager::cameraReferences);
 }

@@ -14,6 +14,7 @@ class CameraTypeReference;
 class OutdoorCameraManager;
 class PlayerManager;
 class PlayerReferences;
+class SceneTransitionManager;
 
 // The street scene's registry; same registration rule as the apartment's.
 class OutDoorReferenceManager : public engine::Component {
@@ -23,6 +24,7 @@ public:
     engine::Ref<engine::Joystick> variableJoyStick;
     engine::Ref<PlayerManager> playerManager;
     engine::Ref<PlayerReferences> playerReferences;
+    engine::Ref<SceneTransitionManager> sceneTransitionManager;
     engine::Ref<OutdoorCameraManager> outdoorCameraManager;
     std::vector<engine::Ref<CameraTypeReference>> cameraReferences;
 

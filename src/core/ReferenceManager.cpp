@@ -4,6 +4,7 @@
 #include "apartment/FoodManager.h"
 #include "apartment/SleepManager.h"
 #include "core/GameUiManager.h"
+#include "core/SceneTransitionManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldCodec.h"
@@ -50,6 +51,7 @@ void ReferenceManager::Reflect(engine::Reflector<ReferenceManager>& r) {
         .Field("sleepManager", &ReferenceManager::sleepManager)
         .Field("arcadeGameManager", &ReferenceManager::arcadeGameManager)
         .Field("interiorRoofManager", &ReferenceManager::interiorRoofManager)
+        .Field("sceneTransitionManager", &ReferenceManager::sceneTransitionManager)
         .Field("tableManager", &ReferenceManager::tableManager)
         .Field("sleepParticle", &ReferenceManager::sleepParticle)
         .Field("playParticle", &ReferenceManager::playParticle)

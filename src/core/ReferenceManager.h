@@ -29,6 +29,7 @@ class GameUiManager;
 class InteriorRoofManager;
 class PlayerManager;
 class PlayerReferences;
+class SceneTransitionManager;
 class SleepManager;
 class TableManager;
 class TableUpgradeUiManager;
@@ -55,6 +56,7 @@ public:
     engine::Ref<SleepManager> sleepManager;
     engine::Ref<ArcadeGameManager> arcadeGameManager;
     engine::Ref<InteriorRoofManager> interiorRoofManager;
+    engine::Ref<SceneTransitionManager> sceneTransitionManager;
     engine::Ref<TableManager> tableManager;
     engine::Ref<engine::GameObject> sleepParticle;
     engine::Ref<engine::GameObject> playParticle;

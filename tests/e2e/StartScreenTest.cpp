@@ -43,10 +43,12 @@ protected:
     void Launch() { ASSERT_TRUE(Relaunch(runner, engine::App::AssetsFolder(), data.path())); }
     void Close() { CloseGame(runner); }
     void Click(const char* path) {
+        WaitForCurtain(*runner);
         std::string error;
         ASSERT_TRUE(runner->Click(path, &error)) << error;
     }
     void EnterName(const std::string& name) {
+        WaitForCurtain(*runner);
         std::string error;
         ASSERT_TRUE(runner->Type(kNameField, name, &error)) << error;
         Click(kNameOk);

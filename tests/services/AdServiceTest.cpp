@@ -288,6 +288,7 @@ protected:
     void Launch() { ASSERT_TRUE(Relaunch(runner, engine::App::AssetsFolder(), data.path())); }
     engine::ConsentService& Consent() { return runner->world().Service<engine::ConsentService>(); }
     void Click(const char* path) {
+        WaitForCurtain(*runner);
         std::string error;
         ASSERT_TRUE(runner->Click(path, &error)) << error;
     }

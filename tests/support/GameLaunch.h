@@ -9,6 +9,8 @@
 #include "core/DataSaveManager.h"
 #include "core/GameInformationJson.h"
 #include "core/GameRegistration.h"
+#include "core/ReferenceManager.h"
+#include "core/SceneTransitionManager.h"
 #include "engine/app/HeadlessRunner.h"
 
 // Launches of the game one after another on one data folder, as a player quits and starts again.
@@ -35,6 +37,20 @@ inline ::testing::AssertionResult Relaunch(std::unique_ptr<engine::HeadlessRunne
     }
     runner->Step();
     return ::testing::AssertionSuccess();
+}
+
+// Steps frames until the apartment's curtain has opened, as a player waits before pressing anything:
+// nothing under the curtain takes a press while it is shown.
+inline void WaitForCurtain(engine::HeadlessRunner& runner) {
+    for (int frame = 0; frame < 600; ++frame) {
+        const ReferenceManager* registry = ReferenceManager::Instance.Get();
+        if (registry == nullptr || !registry->sceneTransitionManager ||
+            registry->sceneTransitionManager->curtainState() == SceneTransitionManager::CurtainState::Open) {
+            return;
+        }
+        runner.Step();
+    }
+    ADD_FAILURE() << "the curtain never opened";
 }
 
 // The record as the save file holds it once every pending save has landed.

@@ -121,8 +121,8 @@ bool World::LoadSceneNow(const std::string& name, std::string& error) {
     return true;
 }
 
-void World::RequestSceneLoad(const std::string& name) {
-    _pendingScene = name;
+void World::RequestSceneLoad(const std::string& name, SceneLoadFailed onFailed) {
+    _pendingScene = PendingLoad{name, std::move(onFailed)};
 }
 
 void World::FinishLoad(const std::string& name, const std::vector<GameObject*>& roots) {
@@ -152,11 +152,16 @@ void World::ResolvePendingLoad() {
     if (!_pendingScene) {
         return;
     }
-    const std::string name = *_pendingScene;
+    const PendingLoad load = std::move(*_pendingScene);
     _pendingScene.reset();
     std::string error;
-    if (!LoadSceneNow(name, error)) {
-        Log::Error("Scene '" + name + "' could not be loaded: " + error);
+    if (LoadSceneNow(load.name, error)) {
+        return;
+    }
+    if (load.onFailed) {
+        load.onFailed(error);
+    } else {
+        Log::Error("Scene '" + load.name + "' could not be loaded: " + error);
     }
 }
 

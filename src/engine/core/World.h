@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -46,8 +47,11 @@ public:
     void BuildScene(const std::string& name, const std::function<void(World&)>& build);
     // Loads assets/scenes/NAME.json right now (start-up); false with `error` when it cannot.
     bool LoadSceneNow(const std::string& name, std::string& error);
-    // Loads a scene at the end of the current frame.
-    void RequestSceneLoad(const std::string& name);
+    // Called with the loader's reason when a requested scene cannot be loaded; the old scene stays.
+    using SceneLoadFailed = std::function<void(const std::string& error)>;
+    // Loads a scene at the end of the current frame. A failed load is logged, or handed to `onFailed`
+    // when one is given. A later request in the same frame replaces this one, callback and all.
+    void RequestSceneLoad(const std::string& name, SceneLoadFailed onFailed = {});
     const std::string& activeSceneName() const { return _activeSceneName; }
 
     // Copies an object tree with its reflected fields; refs inside the tree point into the copy.
@@ -127,7 +131,11 @@ private:
     std::vector<Component*> _pendingStarts;
     std::vector<GameObject*> _pendingDestroy;
     std::vector<Component*> _pendingComponentDestroy;
-    std::optional<std::string> _pendingScene;
+    struct PendingLoad {
+        std::string name;
+        SceneLoadFailed onFailed;
+    };
+    std::optional<PendingLoad> _pendingScene;
     std::string _activeSceneName;
     bool _building = false;
     std::vector<GameObject*> _built;
@@ -145,7 +153,9 @@ void DontDestroyOnLoad(GameObject& object);
 
 class SceneManager {
 public:
-    static void LoadScene(const std::string& name) { World::Get().RequestSceneLoad(name); }
+    static void LoadScene(const std::string& name, World::SceneLoadFailed onFailed = {}) {
+        World::Get().RequestSceneLoad(name, std::move(onFailed));
+    }
     static const std::string& ActiveSceneName() { return World::Get().activeSceneName(); }
 };
 

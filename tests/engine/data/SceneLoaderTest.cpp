@@ -408,6 +408,34 @@ TEST_F(SceneLoaderTest, FailedLoadLeavesTheCurrentSceneUntouched) {
     EXPECT_THAT(capture->Texts(LogLevel::Error)[0], HasSubstr("LoaderFields.count"));
 }
 
+TEST_F(SceneLoaderTest, RequestedLoadReportsItsFailureToTheCallerInPlaceOfTheLog) {
+    assets.Write("scenes/good.json", R"({"objects": [{"name": "Keep"}]})");
+    WriteHolderScene("bad", R"("count": "x")");
+    std::string error;
+    ASSERT_TRUE(world->LoadSceneNow("good", error)) << error;
+    std::vector<std::string> reports;
+    const auto report = [&reports](const std::string& reason) { reports.push_back(reason); };
+
+    auto capture = std::make_shared<CaptureLogSink>();
+    Log::AddSink(capture);
+    SceneManager::LoadScene("missing", report);
+    world->Step(0.016f);
+    // A later request in the frame replaces the earlier one: only its failure is reported.
+    SceneManager::LoadScene("good", report);
+    SceneManager::LoadScene("bad", report);
+    world->Step(0.016f);
+    // A load that works calls nothing.
+    SceneManager::LoadScene("good", report);
+    world->Step(0.016f);
+    Log::RemoveSink(capture);
+
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_THAT(reports[0], HasSubstr("missing"));
+    EXPECT_THAT(reports[1], HasSubstr("LoaderFields.count"));
+    EXPECT_TRUE(capture->Texts(LogLevel::Error).empty());
+    EXPECT_NE(world->Find("Keep"), nullptr);
+}
+
 TEST_F(SceneLoaderTest, BrokenRulesAreAllReportedAfterBindingAndFailTheLoad) {
     struct Case {
         const char* fields;
