@@ -1,5 +1,7 @@
 #include "production/VideoPercentageSo.h"
 
+#include <algorithm>
+
 #include "engine/data/FieldCodec.h"
 
 void VideoPercentageSo::Reflect(engine::Reflector<VideoPercentageSo>& r) {
@@ -19,4 +21,12 @@ void VideoPercentageSo::Reflect(engine::Reflector<VideoPercentageSo>& r) {
         .Range(0, 100)
         .Field("totalVideoPercentage", &VideoPercentageSo::totalVideoPercentage)
         .Range(0, 100);
+}
+
+void VideoPercentageSo::CalculateVideoPercentage(float foodValue, float energyValue, float happinessValue) {
+    foodPercentage = foodValue * percentagePerStats;
+    energyPercentage = energyValue * percentagePerStats;
+    happinessPercentage = happinessValue * percentagePerStats;
+    totalVideoPercentage =
+        std::min(100.0f, foodPercentage + energyPercentage + happinessPercentage + minimumPercentage + pcPercentage);
 }

@@ -17,4 +17,8 @@ public:
     float totalVideoPercentage = 0.0f;
 
     static void Reflect(engine::Reflector<VideoPercentageSo>& r);
+
+    // The needs' part of the quality from the three bars' fills (0..1), with the PC part already in
+    // `pcPercentage`: the breakdown and the total, capped at 100.
+    void CalculateVideoPercentage(float foodValue, float energyValue, float happinessValue);
 };
