@@ -37,6 +37,9 @@ def registry():
         "arcadeMachineUpgradeUiManager": "Canvas/Panels/Arcade Panel",
         "tableUpgradeUiManager": "Canvas/Panels/Desk Panel",
         "fridgeUpgradeUiManager": "Canvas/Panels/Fridge Panel",
+        # The publish panel and the quality it shows.
+        "publishUiReference": "Canvas/Publish",
+        "videoPercentageManager": "Canvas/Publish",
         # The activities.
         "sleepManager": "Activities",
         "arcadeGameManager": "Activities",

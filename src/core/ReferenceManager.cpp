@@ -14,7 +14,9 @@
 #include "engine/ui/View.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
+#include "production/PublishUiReference.h"
 #include "production/TableManager.h"
+#include "production/VideoPercentageManager.h"
 #include "upgrades/ApartmentPcPartsManager.h"
 #include "upgrades/ApartmentUpgradeManager.h"
 #include "upgrades/ArcadeMachineUpgradeUiManager.h"
@@ -50,6 +52,8 @@ void ReferenceManager::Reflect(engine::Reflector<ReferenceManager>& r) {
         .Field("foodManager", &ReferenceManager::foodManager)
         .Field("sleepManager", &ReferenceManager::sleepManager)
         .Field("arcadeGameManager", &ReferenceManager::arcadeGameManager)
+        .Field("publishUiReference", &ReferenceManager::publishUiReference)
+        .Field("videoPercentageManager", &ReferenceManager::videoPercentageManager)
         .Field("interiorRoofManager", &ReferenceManager::interiorRoofManager)
         .Field("sceneTransitionManager", &ReferenceManager::sceneTransitionManager)
         .Field("tableManager", &ReferenceManager::tableManager)

@@ -29,6 +29,7 @@ class GameUiManager;
 class InteriorRoofManager;
 class PlayerManager;
 class PlayerReferences;
+class PublishUiReference;
 class SceneTransitionManager;
 class SleepManager;
 class TableManager;
@@ -36,6 +37,7 @@ class TableUpgradeUiManager;
 class UniversalPoolAble;
 class UpgradeAbleManager;
 class UpgradeUiManager;
+class VideoPercentageManager;
 
 // The apartment scene's registry: every component of the scene reaches its collaborators through
 // it. Slots are authored with the scene and never change at run time.
@@ -55,6 +57,8 @@ public:
     engine::Ref<FoodManager> foodManager;
     engine::Ref<SleepManager> sleepManager;
     engine::Ref<ArcadeGameManager> arcadeGameManager;
+    engine::Ref<PublishUiReference> publishUiReference;
+    engine::Ref<VideoPercentageManager> videoPercentageManager;
     engine::Ref<InteriorRoofManager> interiorRoofManager;
     engine::Ref<SceneTransitionManager> sceneTransitionManager;
     engine::Ref<TableManager> tableManager;

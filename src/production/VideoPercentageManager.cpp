@@ -51,7 +51,8 @@ void VideoPercentageManager::CalculatePcPercentage() {
 }
 
 void VideoPercentageManager::UpdateVideoPercentageUi() {
-    ReferenceManager* registry = _referenceManager ? _referenceManager.Get() : ReferenceManager::Instance.Get();
+    ReferenceManager* registry =
+        _referenceManager ? _referenceManager.Get() : ReferenceManager::Instance.Get();
     PublishUiReference* panel = registry != nullptr ? registry->publishUiReference.Get() : nullptr;
     if (panel == nullptr) {
         return;

@@ -27,6 +27,6 @@ void VideoPercentageSo::CalculateVideoPercentage(float foodValue, float energyVa
     foodPercentage = foodValue * percentagePerStats;
     energyPercentage = energyValue * percentagePerStats;
     happinessPercentage = happinessValue * percentagePerStats;
-    totalVideoPercentage =
-        std::min(100.0f, foodPercentage + energyPercentage + happinessPercentage + minimumPercentage + pcPercentage);
+    totalVideoPercentage = std::min(
+        100.0f, foodPercentage + energyPercentage + happinessPercentage + minimumPercentage + pcPercentage);
 }
