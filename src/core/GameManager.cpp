@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 
+#include "core/GameDataManager.h"
+
 #include "core/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -26,6 +28,13 @@ void GameManager::GameStart() {
     gameTimerManager->GameStartResponse();
     if (GameStartAction.HasHandlers()) {
         GameStartAction.Invoke();
+    }
+    // The apartment tutorial is what marks a first run as seen; this game has none yet, so the first
+    // run marks it itself. Otherwise every launch would hand out the start coins again.
+    if (GameDataManager::Instance &&
+        !GameDataManager::Instance->gameInformation.tutorialInfo.isApartmentTutorialShown) {
+        GameDataManager::Instance->gameInformation.tutorialInfo.isApartmentTutorialShown = true;
+        GameDataManager::Instance->SaveData();
     }
 }
 

@@ -81,4 +81,14 @@ TEST_F(ApartmentSceneTest, ARunSurvivesAReloadAndItsSaveARelaunch) {
     EXPECT_EQ(data.Read("GameInfo.json").find("Ada"), std::string::npos) << "the file is enciphered";
 }
 
+TEST_F(ApartmentSceneTest, TheStartCoinsComeWithTheFirstRunOnly) {
+    Launch();
+    const int32_t start = GameDataManager::Instance->gameInformation.totalCoin;
+    EXPECT_GT(start, 0);
+    GameManager::Instance->GameStart();
+    Launch();
+    EXPECT_TRUE(GameDataManager::Instance->gameInformation.tutorialInfo.isApartmentTutorialShown);
+    EXPECT_EQ(GameDataManager::Instance->gameInformation.totalCoin, start);
+}
+
 }  // namespace

@@ -27,6 +27,6 @@ fills() { grep "/Fill: " "$1"; }
 [ "$(fills first.log)" = "$(fills second.log)" ] || { echo "the bars were not restored"; exit 1; }
 # The first-run food of 0.8 drops a step at 20 s and at 40 s.
 grep -q "FoodBar/Fill: 0.700" first.log || { echo "food did not drop two steps"; exit 1; }
-# Start coins on each launch while the tutorial has not been shown.
-grep -q 'CoinText: " 400"' second.log || { echo "the coins were not restored"; exit 1; }
+# The start coins come once: the first run marks itself seen, so the second launch adds none.
+grep -q 'CoinText: " 200"' second.log || { echo "the coins were not restored, or the start coins came again"; exit 1; }
 echo "first launch, Play, needs dropped, and all of it back on the second launch"
