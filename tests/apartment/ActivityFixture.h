@@ -32,6 +32,7 @@
 #include "player/PlayerManager.h"
 #include "player/PlayerStatsManager.h"
 #include "support/GameLaunch.h"
+#include "support/LogLines.h"
 #include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
 #include "upgrades/ArcadeMachineUpgradeUiManager.h"
@@ -221,12 +222,7 @@ protected:
     bool Shown(std::string_view path) const { return runner->world().Find(path)->activeInHierarchy(); }
 
     // How many lines logged since the launch hold `text`.
-    int Logged(std::string_view text) const {
-        const std::vector<std::string> lines = log->Texts(engine::LogLevel::Info);
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
-    }
+    int Logged(std::string_view text) const { return CountLogged(*log, text); }
 
     TempFolder assets;
     std::unique_ptr<TempFolder> data;

@@ -32,6 +32,7 @@
 #include "player/PlayerStatsManager.h"
 #include "player/PlayerStatsSo.h"
 #include "support/GameLaunch.h"
+#include "support/LogLines.h"
 #include "support/TempFolder.h"
 #include "upgrades/ApartmentUpgradeManager.h"
 #include "upgrades/BedUpgradeUiManager.h"
@@ -94,14 +95,7 @@ protected:
         runner->Frames(2);
     }
 
-    bool Logged(const std::string& line) const {
-        for (const std::string& text : capture->Texts(engine::LogLevel::Info)) {
-            if (text.find(line) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool Logged(const std::string& line) const { return ::Logged(*capture, line); }
 
     static ReferenceManager& Registry() { return *ReferenceManager::Instance; }
     static GameInformation& Saved() { return GameDataManager::Instance->gameInformation; }
@@ -521,11 +515,7 @@ TEST_F(ApartmentUpgradesTest, EndingAFullMealWithTheUseButtonEndsItAsDoneDoesWit
     // Done pressed as well, late: the burst is not played again.
     fridge.ExitInteraction();
     runner->Advance(0.5f);
-    const auto lines = capture->Texts(engine::LogLevel::Info);
-    EXPECT_EQ(std::count_if(
-                  lines.begin(), lines.end(),
-                  [](const std::string& line) { return line.find("meal complete") != std::string::npos; }),
-              1);
+    EXPECT_EQ(CountLogged(*capture, "meal complete"), 1);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
 #include "support/GameLaunch.h"
+#include "support/LogLines.h"
 #include "support/TempFolder.h"
 #include "upgrades/ApartmentPcPartsManager.h"
 #include "upgrades/PcUpgradeSo.h"
@@ -50,14 +51,7 @@ protected:
         engine::SceneManager::LoadScene("Apartment");
         runner->Frames(2);
     }
-    bool Logged(const std::string& line) const {
-        for (const std::string& text : capture->Texts(engine::LogLevel::Info)) {
-            if (text.find(line) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool Logged(const std::string& line) const { return ::Logged(*capture, line); }
 
     static ApartmentPcPartsManager& Pc() { return *ReferenceManager::Instance->apartmentPcPartsManager; }
     static PcPartsIndex& Saved() { return GameDataManager::Instance->gameInformation.pcPartsIndex; }
