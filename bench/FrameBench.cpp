@@ -49,7 +49,8 @@ static std::filesystem::path DataFolder(const std::string& name) {
 // A first launch as a player makes it: the name, then Play, so the clock ticks (and saves) and the HUD
 // animates while the frames are measured.
 static bool StartRun(engine::HeadlessRunner& runner, std::string& error) {
-    runner.Frames(5);
+    // The scene's curtain opens first and takes every press while it does.
+    runner.Advance(1.0f);
     const bool named = runner.Type("Canvas/NameView/Card/Field", "Bench", &error) &&
                        runner.Click("Canvas/NameView/Card/OkButton", &error);
     runner.Frames(30);
