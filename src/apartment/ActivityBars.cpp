@@ -47,3 +47,14 @@ void ActivityBars::SaveNeeds(const PlayerStatsSo& stats) {
     saved.happinessFillAmount = stats.happinessFillAmount;
     GameDataManager::Instance->SaveData();
 }
+
+void ActivityBars::FinishRefill(PlayerStatsSo& stats, float& need, float& timeCount, engine::Tween& hudRefill,
+                                const engine::Ref<engine::Image>& hud,
+                                const engine::Ref<engine::Image>& panel) {
+    timeCount = 0.0f;
+    hudRefill.Kill(true);
+    SetFill(hud, 1.0f);
+    SetFill(panel, 1.0f);
+    need = 1.0f;
+    SaveNeeds(stats);
+}

@@ -25,4 +25,8 @@ public:
     static float DecayDuration(const PlayerStatsSo& stats);
     // Copies the three needs into the saved record and writes it, so the file carries them.
     static void SaveNeeds(const PlayerStatsSo& stats);
+    // The end of a refill: its need's decay counts anew, and the need and both bars end full even
+    // if a decay step inside the refill lowered them; then the save.
+    static void FinishRefill(PlayerStatsSo& stats, float& need, float& timeCount, engine::Tween& hudRefill,
+                             const engine::Ref<engine::Image>& hud, const engine::Ref<engine::Image>& panel);
 };

@@ -99,13 +99,8 @@ void ArcadeGameManager::ShowSpawnParticle() {
 }
 
 void ArcadeGameManager::CompleteRefill() {
-    playerStats->happinessTimeCount = 0.0f;
-    // A decay step inside the game lowered the need; the bars end full, and so does the need.
-    _hudRefill.Kill(true);
-    ActivityBars::SetFill(HudHappinessBar(), 1.0f);
-    ActivityBars::SetFill(PanelBar(), 1.0f);
-    playerStats->happinessFillAmount = 1.0f;
-    ActivityBars::SaveNeeds(*playerStats);
+    ActivityBars::FinishRefill(*playerStats, playerStats->happinessFillAmount,
+                               playerStats->happinessTimeCount, _hudRefill, HudHappinessBar(), PanelBar());
     ReferenceManager* registry = Registry();
     // Whoever left the machine early, or sat down elsewhere since, is not stood up again.
     const bool stillPlaying = registry && registry->playerManager && registry->playerManager->isPlayingState;

@@ -90,13 +90,8 @@ void SleepManager::StartSleepProgressBar() {
 }
 
 void SleepManager::CompleteRefill() {
-    playerStats->energyTimeCount = 0.0f;
-    // A decay step inside the sleep lowered the need; the bars end full, and so does the need.
-    _hudRefill.Kill(true);
-    ActivityBars::SetFill(HudEnergyBar(), 1.0f);
-    ActivityBars::SetFill(PanelBar(), 1.0f);
-    playerStats->energyFillAmount = 1.0f;
-    ActivityBars::SaveNeeds(*playerStats);
+    ActivityBars::FinishRefill(*playerStats, playerStats->energyFillAmount, playerStats->energyTimeCount,
+                               _hudRefill, HudEnergyBar(), PanelBar());
     ReferenceManager* registry = Registry();
     // Whoever left the bed early, or sat down elsewhere since, is not stood up again.
     const bool stillAsleep = registry && registry->playerManager && registry->playerManager->isSleepingState;
