@@ -37,6 +37,12 @@ def registry():
         "arcadeMachineUpgradeUiManager": "Canvas/Panels/Arcade Panel",
         "tableUpgradeUiManager": "Canvas/Panels/Desk Panel",
         "fridgeUpgradeUiManager": "Canvas/Panels/Fridge Panel",
+        # The desk visit and its games.
+        "miniGameManager": "Mini Games",
+        "videoUiReferences": "Canvas/Videos",
+        "editVideoReferences": "Canvas/Edit",
+        "editVideoGameManager": "Mini Games",
+        "commentReferences": "Canvas/Comments",
         # The publish panel and the quality it shows.
         "publishUiReference": "Canvas/Publish",
         "videoPercentageManager": "Canvas/Publish",

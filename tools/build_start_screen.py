@@ -55,4 +55,4 @@ def play_view():
 
 if __name__ == "__main__":
     write_files({"scenes/Shared/StartScreen.json": [name_view(), play_view()],
-                 "scenes/Shared/UiManager.json": [obj(MANAGER, [{"type": "GameUiManager"}])]}, __doc__)
+                 "scenes/Shared/UiManager.json": [obj(MANAGER, [{"type": "GameUiManager", "videoUiManager": "Canvas/Videos"}])]}, __doc__)

@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "player/PlayerStatsManager.h"
+#include "production/VideoUiManager.h"
 
 namespace {
 
@@ -91,5 +92,6 @@ void GameUiManager::ActiveRoamingView() {
 }
 
 void GameUiManager::Reflect(engine::Reflector<GameUiManager>& r) {
+    r.Field("videoUiManager", &GameUiManager::videoUiManager);
     r.NeedsInScene<ReferenceManager>().NeedsInScene<GameManager>().NeedsInScene<GameDataManager>();
 }

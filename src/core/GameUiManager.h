@@ -7,12 +7,16 @@
 #include "engine/data/ReflectionFwd.h"
 
 class ReferenceManager;
+class VideoUiManager;
 
 // The apartment's start screen and HUD refresh: the name entry on the first launch, then the Play
 // view, which starts the game run. Skipped when the apartment is entered again during a run.
 class GameUiManager : public engine::Component {
 public:
     static constexpr const char* kDefaultName = "Player";
+
+    // The desk's video screens; the production director reaches them through here.
+    engine::Ref<VideoUiManager> videoUiManager;
 
     static void Reflect(engine::Reflector<GameUiManager>& r);
 

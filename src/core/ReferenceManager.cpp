@@ -14,9 +14,14 @@
 #include "engine/ui/View.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
+#include "production/CommentReferences.h"
+#include "production/EditVideoGameManager.h"
+#include "production/EditVideoReferences.h"
+#include "production/MiniGameManager.h"
 #include "production/PublishUiReference.h"
 #include "production/TableManager.h"
 #include "production/VideoPercentageManager.h"
+#include "production/VideoUiReferences.h"
 #include "upgrades/ApartmentPcPartsManager.h"
 #include "upgrades/ApartmentUpgradeManager.h"
 #include "upgrades/ArcadeMachineUpgradeUiManager.h"
@@ -49,9 +54,13 @@ void ReferenceManager::Reflect(engine::Reflector<ReferenceManager>& r) {
         .Field("apartmentPcPartsManager", &ReferenceManager::apartmentPcPartsManager)
         .Field("cameraManager", &ReferenceManager::cameraManager)
         .Field("gameUiManager", &ReferenceManager::gameUiManager)
+        .Field("videoUiReferences", &ReferenceManager::videoUiReferences)
+        .Field("miniGameManager", &ReferenceManager::miniGameManager)
         .Field("foodManager", &ReferenceManager::foodManager)
         .Field("sleepManager", &ReferenceManager::sleepManager)
         .Field("arcadeGameManager", &ReferenceManager::arcadeGameManager)
+        .Field("editVideoReferences", &ReferenceManager::editVideoReferences)
+        .Field("editVideoGameManager", &ReferenceManager::editVideoGameManager)
         .Field("publishUiReference", &ReferenceManager::publishUiReference)
         .Field("videoPercentageManager", &ReferenceManager::videoPercentageManager)
         .Field("interiorRoofManager", &ReferenceManager::interiorRoofManager)
@@ -66,6 +75,7 @@ void ReferenceManager::Reflect(engine::Reflector<ReferenceManager>& r) {
         .Field("bubbleExplosionPoolAble", &ReferenceManager::bubbleExplosionPoolAble)
         .Field("commentPoolAble", &ReferenceManager::commentPoolAble)
         .Field("foodPoolAble", &ReferenceManager::foodPoolAble)
+        .Field("commentReferences", &ReferenceManager::commentReferences)
         .Field("bedUiUpgradeManager", &ReferenceManager::bedUiUpgradeManager)
         .Field("arcadeMachineUpgradeUiManager", &ReferenceManager::arcadeMachineUpgradeUiManager)
         .Field("tableUpgradeUiManager", &ReferenceManager::tableUpgradeUiManager)

@@ -22,11 +22,15 @@ class ArcadeGameManager;
 class ArcadeMachineUpgradeUiManager;
 class BedUpgradeUiManager;
 class CameraManager;
+class CommentReferences;
+class EditVideoGameManager;
+class EditVideoReferences;
 class FoodManager;
 class FridgeUpgradeUiManager;
 class CameraTypeReference;
 class GameUiManager;
 class InteriorRoofManager;
+class MiniGameManager;
 class PlayerManager;
 class PlayerReferences;
 class PublishUiReference;
@@ -38,6 +42,7 @@ class UniversalPoolAble;
 class UpgradeAbleManager;
 class UpgradeUiManager;
 class VideoPercentageManager;
+class VideoUiReferences;
 
 // The apartment scene's registry: every component of the scene reaches its collaborators through
 // it. Slots are authored with the scene and never change at run time.
@@ -54,9 +59,13 @@ public:
     engine::Ref<ApartmentPcPartsManager> apartmentPcPartsManager;
     engine::Ref<CameraManager> cameraManager;
     engine::Ref<GameUiManager> gameUiManager;
+    engine::Ref<VideoUiReferences> videoUiReferences;
+    engine::Ref<MiniGameManager> miniGameManager;
     engine::Ref<FoodManager> foodManager;
     engine::Ref<SleepManager> sleepManager;
     engine::Ref<ArcadeGameManager> arcadeGameManager;
+    engine::Ref<EditVideoReferences> editVideoReferences;
+    engine::Ref<EditVideoGameManager> editVideoGameManager;
     engine::Ref<PublishUiReference> publishUiReference;
     engine::Ref<VideoPercentageManager> videoPercentageManager;
     engine::Ref<InteriorRoofManager> interiorRoofManager;
@@ -71,6 +80,7 @@ public:
     engine::Ref<UniversalPoolAble> bubbleExplosionPoolAble;
     engine::Ref<UniversalPoolAble> commentPoolAble;
     engine::Ref<UniversalPoolAble> foodPoolAble;
+    engine::Ref<CommentReferences> commentReferences;
     engine::Ref<BedUpgradeUiManager> bedUiUpgradeManager;
     engine::Ref<ArcadeMachineUpgradeUiManager> arcadeMachineUpgradeUiManager;
     engine::Ref<TableUpgradeUiManager> tableUpgradeUiManager;

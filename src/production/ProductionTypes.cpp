@@ -3,10 +3,20 @@
 #include "engine/data/Reflection.h"
 #include "production/CommentFloatingSo.h"
 #include "production/CommentFloatingUi.h"
+#include "production/CommentGameManager.h"
+#include "production/CommentReferences.h"
+#include "production/EditVideoGameManager.h"
+#include "production/EditVideoReferences.h"
+#include "production/MiniGameManager.h"
+#include "production/PcFixSo.h"
 #include "production/PublishUiReference.h"
 #include "production/TableManager.h"
+#include "production/VideoContentButton.h"
 #include "production/VideoPercentageManager.h"
 #include "production/VideoPercentageSo.h"
+#include "production/VideoRecordGameManager.h"
+#include "production/VideoUiManager.h"
+#include "production/VideoUiReferences.h"
 
 void RegisterProductionTypes() {
     auto& types = engine::TypeRegistry::Instance();
@@ -15,5 +25,19 @@ void RegisterProductionTypes() {
     types.RegisterComponent<PublishUiReference>("PublishUiReference");
     types.RegisterComponent<VideoPercentageManager>("VideoPercentageManager");
     types.RegisterAsset<VideoPercentageSo>("VideoPercentageSo");
+    types.RegisterAsset<PcFixSo>("PcFixSo");
+    // The desk visit and its three games.
+    types.RegisterComponent<MiniGameManager>("MiniGameManager");
+    types.RegisterComponent<VideoUiManager>("VideoUiManager");
+    types.RegisterComponent<VideoUiReferences>("VideoUiReferences");
+    // Recording.
+    types.RegisterComponent<VideoRecordGameManager>("VideoRecordGameManager");
+    // Editing.
+    types.RegisterComponent<EditVideoGameManager>("EditVideoGameManager");
+    types.RegisterComponent<EditVideoReferences>("EditVideoReferences");
+    types.RegisterComponent<VideoContentButton>("VideoContentButton");
+    // Comments.
+    types.RegisterComponent<CommentGameManager>("CommentGameManager");
+    types.RegisterComponent<CommentReferences>("CommentReferences");
     types.RegisterAsset<CommentFloatingSo>("CommentFloatingSo");
 }

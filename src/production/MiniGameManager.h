@@ -1,0 +1,57 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "core/SceneInfoSo.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/data/ReflectionFwd.h"
+#include "production/PcFixSo.h"
+#include "production/VideoItemInfo.h"
+
+class CommentGameManager;
+class ReferenceManager;
+class VideoRecordGameManager;
+
+// Runs a desk visit: decides whether the PC breaks, the comment game is due or the catalogue opens,
+// then chains recording, editing and publishing for the chosen video. Also reseats the character at
+// the desk when the apartment is entered again after a repair.
+class MiniGameManager : public engine::Component {
+public:
+    float publishDuration = 2.0f;
+    engine::Ref<VideoRecordGameManager> videoRecordGameManager;
+    engine::Ref<CommentGameManager> commentGameManager;
+    engine::Ref<PcFixSo> pcFixSo;
+    engine::Ref<SceneInfoSo> sceneInfoSo;
+    // This desk visit broke the PC.
+    bool isPcRepair = false;
+    // The video of the current production run.
+    VideoItemInfo videoItemInfo;
+    // Where the character sits at the desk when back from a repair.
+    glm::vec3 playerPosition{0.0f};
+
+    static void Reflect(engine::Reflector<MiniGameManager>& r);
+
+    // One desk visit.
+    void StartTableMiniGames();
+    void StartRecordMiniGame(const VideoItemInfo& video);
+    void OnVideoRecordGameEndResponse();
+    void OnVideoEditGameResponse();
+    void OnPublishVideoClicked();
+    void StopCommentGameResponse();
+    void StartCommentGame();
+
+    void SetPcFixNumber();
+    void CheckForPcRepair();
+    void UpdatePcGameCount(bool isReset);
+    void ReturnFromPcFixGameCheck();
+    void StartSittingState();
+    void SpawnTaskCompleteParticle();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Ref<ReferenceManager> _referenceManager;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/data/DataAsset.h"
+#include "engine/data/ReflectionFwd.h"
+
+class ReferenceManager;
+class VideoItemsSo;
+
+// The desk's video screens: fills and shows the catalogue, shows the recording game's view and its
+// count, serves both exit buttons and renames the character.
+class VideoUiManager : public engine::Component {
+public:
+    engine::Ref<VideoItemsSo> videoItemsSo;
+
+    static void Reflect(engine::Reflector<VideoUiManager>& r);
+
+    void ShowVideoList();
+    void HideVideoListView();
+    void ShowVideoRecordGameUi();
+    void UpdateGreenBubbleRemainingText(int32_t amount);
+    void OnVideoListExitButtonClicked();
+    void OnVideoGameExitButtonCLicked();
+    void OnNameEditButtonClicked();
+    void OnNameInputOkButtonClicked();
+    void SetPlayerName();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Ref<ReferenceManager> _referenceManager;
+};
