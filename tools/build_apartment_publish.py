@@ -46,7 +46,7 @@ def publish():
         obj("Bar", [rect((0.5, 0), (0.5, 0.5), (0, 300), (840, 64)), image("#0000004D", corner=32)], [
             obj("Fill", [stretch(), image("#3DBE6A", corner=32, imageType="Filled", fillMethod="Horizontal",
                                           fillAmount=0)]),
-            obj("Percentage", [stretch(), text("<b>0%</b>", 40, INK, shadow=2)]),
+            obj("Percentage", [stretch(), text("0%", 40, INK, shadow=2)]),
         ]),
         obj("Publish Button", [rect((0.5, 0), (0.5, 0.5), (0, 150), (480, 130)),
                                image("#E85D75", corner=65, shadow=8, raycast=True), {"type": "Button"}], [

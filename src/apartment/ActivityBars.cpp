@@ -1,10 +1,9 @@
 #include "apartment/ActivityBars.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "core/GameDataManager.h"
-#include "engine/tween/TweenService.h"
+#include "engine/ui/FillTween.h"
 
 float ActivityBars::Fill(const engine::Ref<engine::Image>& bar, float fallback) {
     return bar ? bar->fillAmount() : fallback;
@@ -18,15 +17,7 @@ void ActivityBars::SetFill(const engine::Ref<engine::Image>& bar, float value) {
 
 engine::Tween ActivityBars::TweenFill(const engine::Object& owner, const engine::Ref<engine::Image>& bar,
                                       float end, float duration) {
-    // Without a bar the tween still runs over the same time, on a value of its own.
-    auto missing = std::make_shared<float>(Fill(bar, 0.0f));
-    return engine::Tweens::Manager().To(
-        owner, [bar, missing] { return bar ? bar->fillAmount() : *missing; },
-        [bar, missing](float value) {
-            *missing = value;
-            SetFill(bar, value);
-        },
-        end, duration);
+    return engine::TweenFillAmount(owner, bar, end, duration);
 }
 
 float ActivityBars::DecayTarget(const PlayerStatsSo& stats, float shown) {

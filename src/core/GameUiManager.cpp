@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "player/PlayerStatsManager.h"
+#include "production/MiniGameManager.h"
 #include "production/VideoUiManager.h"
 
 namespace {
@@ -46,7 +47,12 @@ void GameUiManager::Start() {
             registry.nameView->Show();
             // Marked before the player confirms, so quitting here still skips the name view next time.
             saved.isNotNameInput = true;
+            saved.miniGameInfo.gameInteractionCount = 0;
             GameDataManager::Instance->SaveData();
+        }
+        // A new game run never starts at the desk of a repair.
+        if (registry.miniGameManager && registry.miniGameManager->pcFixSo) {
+            registry.miniGameManager->pcFixSo->isPcFix = false;
         }
     }
     Invoke("UpdateUiStats", 0.1f, [this] { UpdateUiStats(); });

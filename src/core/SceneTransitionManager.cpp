@@ -111,6 +111,7 @@ void SceneTransitionManager::OnClosed() {
 void SceneTransitionManager::OnLoadFailed(const std::string& error) {
     engine::Log::Error("The curtain could not change to scene '" + _loadSceneName + "': " + error);
     OpenScene();
+    LoadFailedAction.Invoke();
 }
 
 void SceneTransitionManager::Reflect(engine::Reflector<SceneTransitionManager>& r) {

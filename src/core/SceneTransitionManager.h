@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
@@ -21,6 +22,8 @@ public:
 
     engine::Ref<SceneTransitionUiReference> sceneTransitionUiReference;
     engine::Ref<SceneTransitionSo> sceneTransitionSo;
+    // Fired when the next scene failed to load and the curtain opens on this scene again.
+    engine::Action LoadFailedAction;
 
     static void Reflect(engine::Reflector<SceneTransitionManager>& r);
 

@@ -1,38 +1,327 @@
 #include "production/MiniGameManager.h"
 
+#include <cmath>
+#include <string>
+
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/GameUiManager.h"
+#include "core/Hud.h"
 #include "core/ReferenceManager.h"
+#include "core/SceneTransitionManager.h"
+#include "core/StatsUiReferences.h"
+#include "currency/CurrencyManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/ui/FillTween.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerReferences.h"
 #include "production/CommentGameManager.h"
+#include "production/EditVideoGameManager.h"
+#include "production/EditVideoReferences.h"
+#include "production/PublishUiReference.h"
+#include "production/TableManager.h"
+#include "production/VideoContentButton.h"
+#include "production/VideoPercentageManager.h"
 #include "production/VideoRecordGameManager.h"
+#include "production/VideoUiManager.h"
+#include "upgrades/ApartmentUpgradeManager.h"
+#include "upgrades/TableUpgradeUiManager.h"
+#include "upgrades/UpgradeAbleManager.h"
+#include "world/CameraManager.h"
+#include "world/InteriorRoofManager.h"
+
+namespace {
+
+constexpr float kReturnFromRepairDelay = 0.1f;
+constexpr float kRecordingGameDelay = 1.0f;
+constexpr float kTaskCompleteParticleDelay = 1.0f;
+
+MiniGameInfo& SavedMiniGameInfo() {
+    return GameDataManager::Instance->gameInformation.miniGameInfo;
+}
+
+void SaveGame() {
+    GameDataManager::Instance->SaveData();
+}
+
+VideoUiManager* VideoScreens(const ReferenceManager& registry) {
+    return registry.gameUiManager ? registry.gameUiManager->videoUiManager.Get() : nullptr;
+}
+
+void HideTableInteractionIcons(const ReferenceManager& registry) {
+    for (const engine::Ref<UpgradeAbleManager>& piece : registry.upgradeAbles) {
+        if (piece && piece->apartmentUpgradeType == ApartmentUpgradeType::Table) {
+            piece->HideInteractionIcon();
+        }
+    }
+}
+
+}  // namespace
 
 void MiniGameManager::Reflect(engine::Reflector<MiniGameManager>& r) {
     r.Field("publishDuration", &MiniGameManager::publishDuration)
+        .Min(0)
         .Field("videoRecordGameManager", &MiniGameManager::videoRecordGameManager)
+        .Required()
         .Field("commentGameManager", &MiniGameManager::commentGameManager)
+        .Required()
         .Field("pcFixSo", &MiniGameManager::pcFixSo)
+        .Required()
         .Field("sceneInfoSo", &MiniGameManager::sceneInfoSo)
+        .Required()
         .Field("playerPosition", &MiniGameManager::playerPosition);
+    r.NeedsInScene<ReferenceManager>().NeedsInScene<GameDataManager>();
 }
 
 void MiniGameManager::Start() {
     _referenceManager = ReferenceManager::Instance;
+    ReferenceManager& registry = *_referenceManager;
+    if (registry.publishUiReference && registry.publishUiReference->publishButton) {
+        _publishButton = registry.publishUiReference->publishButton;
+        _publishClickHandler = _publishButton->onClick.Add(*this, [this] { OnPublishVideoClicked(); });
+    }
+    if (registry.cameraManager) {
+        _cameraManager = registry.cameraManager;
+        _tableInteractionHandler =
+            _cameraManager->TableInteractionAction.Add(*this, [this] { OnTableInteraction(); });
+    }
+    if (registry.sceneTransitionManager) {
+        _sceneTransitionManager = registry.sceneTransitionManager;
+        _loadFailedHandler =
+            _sceneTransitionManager->LoadFailedAction.Add(*this, [this] { OnSceneSwitchFailed(); });
+    }
+    SetPcFixNumber();
+    ReturnFromPcFixGameCheck();
 }
 
-void MiniGameManager::OnDestroy() {}
-void MiniGameManager::StartTableMiniGames() {}
+void MiniGameManager::OnDestroy() {
+    if (_publishButton) {
+        _publishButton->onClick.Remove(_publishClickHandler);
+    }
+    if (_cameraManager) {
+        _cameraManager->TableInteractionAction.Remove(_tableInteractionHandler);
+    }
+    if (_sceneTransitionManager) {
+        _sceneTransitionManager->LoadFailedAction.Remove(_loadFailedHandler);
+    }
+}
+
+void MiniGameManager::SetPcFixNumber() {
+    MiniGameInfo& saved = SavedMiniGameInfo();
+    // A threshold of 0 or below was never drawn (or was hand-edited away). It is written into the
+    // saved record itself: the rest of the record (the visit count, the comment flag) stays as saved.
+    if (saved.currentPcFixNumber <= 0) {
+        saved.currentPcFixNumber =
+            engine::Random::Shared().Range(pcFixSo->pcFixMinNumber, pcFixSo->pcFixMaxNumber);
+        SaveGame();
+    }
+    pcFixSo->miniGameInfo = &saved;
+}
+
+void MiniGameManager::ReturnFromPcFixGameCheck() {
+    if (!pcFixSo->isPcFix) {
+        return;
+    }
+    Invoke("StartTableMiniGames", kReturnFromRepairDelay, [this] { StartTableMiniGames(); });
+    pcFixSo->isPcFix = false;
+    ReferenceManager& registry = *_referenceManager;
+    if (registry.playerReferences) {
+        registry.playerReferences->gameObject().transform().SetPosition(playerPosition);
+    }
+    if (registry.cameraManager) {
+        registry.cameraManager->ActiveSitCameraForMiniGame();
+    }
+    Invoke("StartSittingState", kReturnFromRepairDelay, [this] { StartSittingState(); });
+    HideTableInteractionIcons(registry);
+}
+
+void MiniGameManager::StartSittingState() {
+    if (_referenceManager && _referenceManager->playerManager) {
+        _referenceManager->playerManager->StartPlayerSittingState();
+    }
+}
+
+void MiniGameManager::OnTableInteraction() {
+    // The sit delay can queue a second start while the first visit is still on screen.
+    if (_isDeskVisitUnderWay) {
+        return;
+    }
+    StartTableMiniGames();
+}
+
+void MiniGameManager::StartTableMiniGames() {
+    CheckForPcRepair();
+    if (isPcRepair) {
+        return;
+    }
+    _isDeskVisitUnderWay = true;
+    ReferenceManager& registry = *_referenceManager;
+    // The video screens carry their own exits from here on; the desk's use button would stand the
+    // character up behind an open screen.
+    if (registry.tableUpgradeUiManager) {
+        registry.tableUpgradeUiManager->HideTableInteraction();
+    }
+    MiniGameInfo& record = *pcFixSo->miniGameInfo;
+    if (!record.isShowCommentGame) {
+        if (VideoUiManager* screens = VideoScreens(registry)) {
+            screens->ShowVideoList();
+        }
+        return;
+    }
+    // Cleared before the game starts: a game that ends inside its own start comes back here, and
+    // must then open the catalogue rather than the comment game again. Stored with the next save.
+    record.isShowCommentGame = false;
+    commentGameManager->StartCommentGame();
+}
+
+void MiniGameManager::CheckForPcRepair() {
+    MiniGameInfo& record = *pcFixSo->miniGameInfo;
+    if (record.gameInteractionCount < record.currentPcFixNumber) {
+        isPcRepair = false;
+        UpdatePcGameCount(false);
+        return;
+    }
+    isPcRepair = true;
+    UpdatePcGameCount(true);
+    pcFixSo->isPcFix = true;
+    if (_referenceManager && _referenceManager->sceneTransitionManager) {
+        _referenceManager->sceneTransitionManager->LoadScene(sceneInfoSo->pcRepair);
+    } else {
+        engine::Log::Error("The PC broke but the apartment has no scene transition to the repair scene");
+        pcFixSo->isPcFix = false;
+    }
+}
+
+void MiniGameManager::UpdatePcGameCount(bool isReset) {
+    MiniGameInfo& record = *pcFixSo->miniGameInfo;
+    const int32_t count = isReset ? 0 : record.gameInteractionCount + 1;
+    record.gameInteractionCount = count;
+    SavedMiniGameInfo().gameInteractionCount = count;
+    SaveGame();
+}
+
+void MiniGameManager::OnSceneSwitchFailed() {
+    // The repair scene did not load and the curtain opened on the apartment again: nobody is coming
+    // back from a repair, so the next apartment must not reseat the character.
+    pcFixSo->isPcFix = false;
+}
+
+void MiniGameManager::EndDeskVisit() {
+    _isDeskVisitUnderWay = false;
+}
+
 void MiniGameManager::StartRecordMiniGame(const VideoItemInfo& video) {
     videoItemInfo = video;
+    ReferenceManager& registry = *_referenceManager;
+    if (VideoUiManager* screens = VideoScreens(registry)) {
+        screens->HideVideoListView();
+    }
+    if (registry.tableUpgradeUiManager) {
+        registry.tableUpgradeUiManager->HideTableInteraction();
+    }
+    if (StatsUiReferences* hud = Hud()) {
+        if (hud->coinView) {
+            hud->coinView->Hide();
+        }
+        if (hud->characterView) {
+            hud->characterView->Hide();
+        }
+    }
+    if (registry.cameraManager) {
+        registry.cameraManager->ActiveCamera(CameraType::MiniGameCamera);
+    }
+    if (registry.interiorRoofManager) {
+        registry.interiorRoofManager->ActiveRoof();
+    }
+    Invoke("RecordingGameDelay", kRecordingGameDelay, [this] { RecordingGameDelay(); });
 }
-void MiniGameManager::OnVideoRecordGameEndResponse() {}
-void MiniGameManager::OnVideoEditGameResponse() {}
-void MiniGameManager::OnPublishVideoClicked() {}
-void MiniGameManager::StopCommentGameResponse() {}
-void MiniGameManager::StartCommentGame() {}
-void MiniGameManager::SetPcFixNumber() {}
-void MiniGameManager::CheckForPcRepair() {}
-void MiniGameManager::UpdatePcGameCount(bool isReset) {
-    (void)isReset;
+
+void MiniGameManager::RecordingGameDelay() {
+    videoRecordGameManager->StartRecordGame();
 }
-void MiniGameManager::ReturnFromPcFixGameCheck() {}
-void MiniGameManager::StartSittingState() {}
-void MiniGameManager::SpawnTaskCompleteParticle() {}
+
+void MiniGameManager::OnVideoRecordGameEndResponse() {
+    ReferenceManager& registry = *_referenceManager;
+    if (registry.editVideoReferences) {
+        // The last edit hid them one by one.
+        for (const engine::Ref<VideoContentButton>& button :
+             registry.editVideoReferences->videoContentButtons) {
+            if (button && button->buttonIcon) {
+                button->buttonIcon->SetEnabled(true);
+            }
+        }
+    }
+    if (registry.editVideoGameManager) {
+        registry.editVideoGameManager->StartVideoEditGame();
+    }
+}
+
+void MiniGameManager::OnVideoEditGameResponse() {
+    ReferenceManager& registry = *_referenceManager;
+    if (registry.videoPercentageManager) {
+        registry.videoPercentageManager->CalculateVideoPercentage();
+    }
+    if (!registry.publishUiReference) {
+        return;
+    }
+    PublishUiReference& panel = *registry.publishUiReference;
+    panel.publishButton->interactable = true;
+    panel.filImage->SetFillAmount(0.0f);
+    panel.percentageText->text = "0%";
+    panel.publishView->Show();
+}
+
+void MiniGameManager::OnPublishVideoClicked() {
+    ReferenceManager& registry = *_referenceManager;
+    if (!registry.publishUiReference) {
+        return;
+    }
+    PublishUiReference& panel = *registry.publishUiReference;
+    panel.publishButton->interactable = false;
+    engine::Ref<engine::Image> bar = panel.filImage;
+    engine::Ref<engine::Text> percentage = panel.percentageText;
+    engine::TweenFillAmount(*this, bar, 1.0f, publishDuration)
+        .OnUpdate([bar, percentage] {
+            if (bar && percentage) {
+                percentage->text =
+                    std::to_string(static_cast<int>(std::trunc(bar->fillAmount() * 100.0f))) + "%";
+            }
+        })
+        .OnComplete([this] { OnPublishBarFilled(); });
+    pcFixSo->miniGameInfo->isShowCommentGame = true;
+    // Paid now, from the quality worked out when the panel opened, while the bar is still filling.
+    if (GameManager::Instance && GameManager::Instance->currencyManager) {
+        GameManager::Instance->currencyManager->CalculatePublishedVideoAwards(videoItemInfo);
+    }
+}
+
+void MiniGameManager::OnPublishBarFilled() {
+    ReferenceManager& registry = *_referenceManager;
+    if (registry.publishUiReference) {
+        registry.publishUiReference->publishView->Hide();
+    }
+    if (registry.playerManager) {
+        registry.playerManager->ActiveFollowState();
+    }
+    Invoke("SpawnTaskCompleteParticle", kTaskCompleteParticleDelay, [this] { SpawnTaskCompleteParticle(); });
+    if (registry.tableManager) {
+        registry.tableManager->TableInteractionExitResponse();
+    }
+}
+
+void MiniGameManager::SpawnTaskCompleteParticle() {
+    if (_referenceManager && _referenceManager->apartmentUpgradeManager) {
+        _referenceManager->apartmentUpgradeManager->SpawnTaskCompleteParticle(ApartmentUpgradeType::Table);
+    }
+}
+
+void MiniGameManager::StopCommentGameResponse() {
+    StartTableMiniGames();
+}
+
+void MiniGameManager::StartCommentGame() {
+    commentGameManager->StartCommentGame();
+}

@@ -3,14 +3,20 @@
 #include <glm/glm.hpp>
 
 #include "core/SceneInfoSo.h"
+#include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
 #include "production/PcFixSo.h"
 #include "production/VideoItemInfo.h"
 
+namespace engine {
+class Button;
+}
+class CameraManager;
 class CommentGameManager;
 class ReferenceManager;
+class SceneTransitionManager;
 class VideoRecordGameManager;
 
 // Runs a desk visit: decides whether the PC breaks, the comment game is due or the catalogue opens,
@@ -45,13 +51,28 @@ public:
     void CheckForPcRepair();
     void UpdatePcGameCount(bool isReset);
     void ReturnFromPcFixGameCheck();
+    void RecordingGameDelay();
     void StartSittingState();
     void SpawnTaskCompleteParticle();
+    // The character left the desk (after publishing or by an exit): the next sit starts a new visit.
+    void EndDeskVisit();
 
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
+    // The desk camera's call a second after sitting down.
+    void OnTableInteraction();
+    void OnSceneSwitchFailed();
+    void OnPublishBarFilled();
+
     engine::Ref<ReferenceManager> _referenceManager;
+    bool _isDeskVisitUnderWay = false;
+    engine::Ref<engine::Button> _publishButton;
+    engine::Action::HandlerId _publishClickHandler = 0;
+    engine::Ref<CameraManager> _cameraManager;
+    engine::Action::HandlerId _tableInteractionHandler = 0;
+    engine::Ref<SceneTransitionManager> _sceneTransitionManager;
+    engine::Action::HandlerId _loadFailedHandler = 0;
 };

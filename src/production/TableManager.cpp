@@ -1,5 +1,7 @@
 #include "production/TableManager.h"
 
+#include "core/ReferenceManager.h"
+#include "production/MiniGameManager.h"
 #include "util/CustomDebug.h"
 
 void TableManager::TableInteractionResponse() {
@@ -8,4 +10,7 @@ void TableManager::TableInteractionResponse() {
 
 void TableManager::TableInteractionExitResponse() {
     CustomDebug::Log("table Interaction exit");
+    if (ReferenceManager::Instance && ReferenceManager::Instance->miniGameManager) {
+        ReferenceManager::Instance->miniGameManager->EndDeskVisit();
+    }
 }

@@ -45,6 +45,9 @@ DataAsset* AssetDatabase::LoadDataAsset(const std::string& path, std::string& er
     context.ResolveDeferred();
     context.fieldPath = typeName;
     CheckFields(asset.get(), type->fields, context);
+    if (type->validateAsset) {
+        type->validateAsset(*asset, context);
+    }
     ok = ok && !context.HasErrors();
     _loading.erase(path);
     if (!ok) {

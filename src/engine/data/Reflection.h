@@ -128,6 +128,8 @@ struct TypeInfo {
     // A component that checks more than its fields' rules, across fields or against the assets it
     // names: `void Validate(LoadContext&) const`, run with the field rules.
     std::function<void(const Component& component, LoadContext& context)> validate;
+    // The same for a data asset, run when the asset is read.
+    std::function<void(const DataAsset& asset, LoadContext& context)> validateAsset;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
 };
@@ -211,6 +213,11 @@ void TypeRegistry::RegisterAsset(const std::string& name) {
     info.type = typeid(T);
     info.fields = ReflectedFields<T>();
     info.createAsset = [] { return std::unique_ptr<DataAsset>(new T()); };
+    if constexpr (requires(const T& asset, LoadContext& context) { asset.Validate(context); }) {
+        info.validateAsset = [](const DataAsset& asset, LoadContext& context) {
+            static_cast<const T&>(asset).Validate(context);
+        };
+    }
     Add(std::move(info));
 }
 

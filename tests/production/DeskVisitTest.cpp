@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/GameRegistration.h"
+#include "core/GameUiManager.h"
+#include "core/ReferenceManager.h"
+#include "core/SceneTransitionManager.h"
+#include "currency/CurrencyInformationSo.h"
+#include "currency/CurrencyManager.h"
+#include "engine/app/App.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/CaptureLogSink.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/View.h"
+#include "player/PlayerManager.h"
+#include "player/PlayerReferences.h"
+#include "production/CommentReferences.h"
+#include "production/MiniGameManager.h"
+#include "production/PcFixSo.h"
+#include "production/PublishUiReference.h"
+#include "production/VideoUiManager.h"
+#include "production/VideoUiReferences.h"
+#include "support/GameLaunch.h"
+#include "support/GlmExpect.h"
+#include "support/LogLines.h"
+#include "support/TempFolder.h"
+#include "upgrades/UpgradeAbleManager.h"
+#include "upgrades/UpgradeUiManager.h"
+#include "world/CameraManager.h"
+#include "world/CameraTypeReference.h"
+
+namespace {
+
+// The authored apartment, driven through its desk as a player sits down and leaves.
+class DeskVisitTest : public ::testing::Test {
+protected:
+    DeskVisitTest() { engine::Log::AddSink(capture); }
+    ~DeskVisitTest() override {
+        CloseGame(runner);
+        engine::Log::RemoveSink(capture);
+    }
+
+    // A launch on a save changed by `change` (a second launch, so the start screen's first-run steps
+    // are behind it).
+    void LaunchWith(const std::function<void(GameInformation&)>& change) {
+        ASSERT_TRUE(Relaunch(runner, engine::App::AssetsFolder(), data.path()));
+        GameInformation& record = Saved();
+        record.tutorialInfo.isApartmentTutorialShown = true;
+        change(record);
+        GameDataManager::Instance->SaveData();
+        ASSERT_TRUE(Relaunch(runner, engine::App::AssetsFolder(), data.path()));
+        WaitForCurtain(*runner);
+    }
+    void LaunchWithThreshold(int threshold) {
+        LaunchWith(
+            [threshold](GameInformation& record) { record.miniGameInfo.currentPcFixNumber = threshold; });
+    }
+
+    // The desk's use button, then the second the sit view waits before the visit starts.
+    void SitAtDesk() {
+        Registry().upgradeUiManager->OnTableInteractionButtonResponse();
+        runner->Advance(CameraManager::kTableInteractionDelay + 0.1f);
+    }
+    void LeaveFromCatalogue() {
+        Screens().OnVideoListExitButtonClicked();
+        runner->Advance(0.2f);
+    }
+
+    static ReferenceManager& Registry() { return *ReferenceManager::Instance; }
+    static GameInformation& Saved() { return GameDataManager::Instance->gameInformation; }
+    static MiniGameManager& Director() { return *Registry().miniGameManager; }
+    static PcFixSo& PcFix() { return *Director().pcFixSo; }
+    static VideoUiManager& Screens() { return *Registry().gameUiManager->videoUiManager; }
+    static bool CatalogueShown() { return Registry().videoUiReferences->videoListView->IsVisible(); }
+    static bool CommentsShown() { return Registry().commentReferences->commentGameView->IsVisible(); }
+    static PlayerManager& Player() { return *Registry().playerManager; }
+    static CameraType Camera() { return Registry().cameraManager->currentCamera()->cameraType; }
+
+    TempFolder data;
+    std::unique_ptr<engine::HeadlessRunner> runner;
+    std::shared_ptr<engine::CaptureLogSink> capture = std::make_shared<engine::CaptureLogSink>();
+};
+
+TEST_F(DeskVisitTest, ThePcBreaksOnTheVisitAfterTheThresholdAndTheCountStartsAgain) {
+    LaunchWithThreshold(3);
+    for (int visit = 1; visit <= 3; ++visit) {
+        SitAtDesk();
+        EXPECT_TRUE(CatalogueShown()) << "visit " << visit;
+        EXPECT_FALSE(Director().isPcRepair);
+        EXPECT_EQ(SavedRecord().miniGameInfo.gameInteractionCount, visit) << "saved at the check";
+        LeaveFromCatalogue();
+        EXPECT_FALSE(Player().isSittings);
+    }
+
+    SitAtDesk();
+    EXPECT_TRUE(Director().isPcRepair);
+    EXPECT_FALSE(CatalogueShown());
+    EXPECT_TRUE(PcFix().isPcFix) << "the next apartment is to reseat the character";
+    EXPECT_EQ(SavedRecord().miniGameInfo.gameInteractionCount, 0);
+    EXPECT_EQ(SavedRecord().miniGameInfo.currentPcFixNumber, 3) << "the threshold is drawn once";
+    EXPECT_EQ(Registry().sceneTransitionManager->curtainState(),
+              SceneTransitionManager::CurtainState::Closing);
+
+    // There is no repair scene in this build of the apartment: the curtain opens on it again, says
+    // why, and no later apartment seats the character for a repair that never happened.
+    runner->Advance(3.0f);
+    EXPECT_NE(capture->Texts(engine::LogLevel::Error).size(), 0u);
+    EXPECT_EQ(Registry().sceneTransitionManager->curtainState(), SceneTransitionManager::CurtainState::Open);
+    EXPECT_FALSE(PcFix().isPcFix);
+}
+
+TEST_F(DeskVisitTest, BackFromARepairTheCharacterIsSeatedAndTheNextCycleBegins) {
+    LaunchWithThreshold(3);
+    GameManager::Instance->GameStart();
+    PcFix().isPcFix = true;
+    engine::SceneManager::LoadScene("Apartment");
+    runner->Step();
+    runner->Step();
+
+    EXPECT_FALSE(PcFix().isPcFix);
+    ExpectNear(Registry().playerReferences->gameObject().transform().position(), Director().playerPosition,
+               1e-4f);
+    EXPECT_EQ(Camera(), CameraType::SitCamera);
+    for (const engine::Ref<UpgradeAbleManager>& piece : Registry().upgradeAbles) {
+        if (piece->apartmentUpgradeType == ApartmentUpgradeType::Table) {
+            EXPECT_FALSE(piece->interactionIcon->activeSelf());
+        }
+    }
+    runner->Advance(0.15f);
+    EXPECT_TRUE(Player().isSittings);
+    EXPECT_TRUE(CatalogueShown());
+    EXPECT_EQ(SavedRecord().miniGameInfo.gameInteractionCount, 1) << "visit 1 of the next cycle";
+}
+
+TEST_F(DeskVisitTest, TheThresholdIsDrawnIntoTheSavedRecordWhenNoneIsSet) {
+    for (const int unset : {0, -2}) {
+        LaunchWith([unset](GameInformation& record) { record.miniGameInfo = {true, 2, unset}; });
+        const MiniGameInfo saved = SavedRecord().miniGameInfo;
+        EXPECT_GE(saved.currentPcFixNumber, PcFix().pcFixMinNumber) << unset;
+        EXPECT_LT(saved.currentPcFixNumber, PcFix().pcFixMaxNumber) << unset;
+        EXPECT_TRUE(saved.isShowCommentGame) << "the rest of the record stays as saved";
+        EXPECT_EQ(saved.gameInteractionCount, 2);
+        EXPECT_EQ(PcFix().miniGameInfo, &Saved().miniGameInfo) << "one record shared with the save";
+    }
+}
+
+TEST_F(DeskVisitTest, ASecondStartDuringAVisitIsIgnored) {
+    LaunchWithThreshold(3);
+    SitAtDesk();
+    Registry().cameraManager->TableInteraction();
+    EXPECT_EQ(Saved().miniGameInfo.gameInteractionCount, 1);
+    LeaveFromCatalogue();
+    SitAtDesk();
+    EXPECT_EQ(Saved().miniGameInfo.gameInteractionCount, 2) << "a new sit is a new visit";
+}
+
+TEST_F(DeskVisitTest, PublishingFillsTheBarPaysAndStandsTheCharacterUp) {
+    LaunchWithThreshold(3);
+    SitAtDesk();
+    Director().StartRecordMiniGame(VideoItemInfo{});
+    Director().OnVideoEditGameResponse();
+    PublishUiReference& panel = *Registry().publishUiReference;
+    EXPECT_TRUE(panel.publishView->IsVisible());
+    EXPECT_TRUE(panel.publishButton->interactable);
+    EXPECT_FLOAT_EQ(panel.filImage->fillAmount(), 0.0f);
+    const int coins = GameManager::Instance->currencyManager->currencyInformationSo->totalCoin;
+
+    ASSERT_TRUE(panel.publishButton->Click());
+    EXPECT_FALSE(panel.publishButton->interactable) << "one publish per panel";
+    EXPECT_TRUE(Saved().miniGameInfo.isShowCommentGame);
+    runner->Advance(Director().publishDuration * 0.5f);
+    const std::string& halfway = panel.percentageText->text;
+    ASSERT_FALSE(halfway.empty());
+    EXPECT_EQ(halfway.back(), '%');
+    EXPECT_EQ(std::stoi(halfway), static_cast<int>(panel.filImage->fillAmount() * 100.0f)) << "truncated";
+
+    runner->Advance(Director().publishDuration * 0.5f + 0.1f);
+    EXPECT_EQ(panel.percentageText->text, "100%");
+    EXPECT_FALSE(panel.publishView->IsVisible());
+    EXPECT_FALSE(Player().isSittings);
+    EXPECT_EQ(Camera(), CameraType::FollowCamera);
+    EXPECT_TRUE(Logged(*capture, "table Interaction exit"));
+    runner->Advance(2.0f);
+    EXPECT_GT(GameManager::Instance->currencyManager->currencyInformationSo->totalCoin, coins);
+}
+
+TEST_F(DeskVisitTest, AfterAPublishTheNextVisitPlaysTheCommentsAndCountsAgain) {
+    LaunchWith([](GameInformation& record) { record.miniGameInfo = {true, 0, 3}; });
+    SitAtDesk();
+    EXPECT_TRUE(CommentsShown());
+    EXPECT_FALSE(CatalogueShown());
+    EXPECT_EQ(Saved().miniGameInfo.gameInteractionCount, 1);
+    EXPECT_FALSE(Saved().miniGameInfo.isShowCommentGame) << "cleared as the game starts";
+
+    CommentReferences& comments = *Registry().commentReferences;
+    for (int answer = 0; answer < 50 && CommentsShown(); ++answer) {
+        ASSERT_TRUE(comments.likeButton->Click());
+        runner->Step();
+    }
+    runner->Advance(0.5f);
+    EXPECT_FALSE(CommentsShown());
+    EXPECT_TRUE(CatalogueShown()) << "the visit goes on with the catalogue";
+    EXPECT_EQ(SavedRecord().miniGameInfo.gameInteractionCount, 2) << "the end of the comments counts a visit";
+    EXPECT_FALSE(SavedRecord().miniGameInfo.isShowCommentGame);
+}
+
+TEST_F(DeskVisitTest, TheCommentsCanLeadStraightToABrokenPc) {
+    LaunchWith([](GameInformation& record) { record.miniGameInfo = {true, 2, 3}; });
+    SitAtDesk();
+    ASSERT_TRUE(CommentsShown());
+    CommentReferences& comments = *Registry().commentReferences;
+    for (int answer = 0; answer < 50 && CommentsShown(); ++answer) {
+        ASSERT_TRUE(comments.deleteButton->Click());
+        runner->Step();
+    }
+    EXPECT_TRUE(Director().isPcRepair);
+    EXPECT_FALSE(CatalogueShown());
+    EXPECT_EQ(SavedRecord().miniGameInfo.gameInteractionCount, 0);
+}
+
+// A director alone, with a repair asset of the test's numbers.
+TEST(PcFixDataChecks, TheBreakThresholdMustBeDrawnFromAtLeastOne) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"("pcFixMinNumber": 3, "pcFixMaxNumber": 5)", true},
+        {R"("pcFixMinNumber": 1, "pcFixMaxNumber": 2)", true},
+        {R"("pcFixMinNumber": 0, "pcFixMaxNumber": 2)", false},
+        {R"("pcFixMinNumber": 4, "pcFixMaxNumber": 4)", false},
+        {R"("pcFixMinNumber": 5, "pcFixMaxNumber": 3)", false},
+    };
+    for (const auto& [numbers, loads] : cases) {
+        TempFolder assets;
+        TempFolder data;
+        assets.Write("data/Pc Fix.json", std::string(R"({"type": "PcFixSo", )") + numbers + "}");
+        assets.Write("data/Scenes.json", R"({"type": "SceneInfoSo"})");
+        assets.Write("scenes/Fix.json", R"({"objects": [{"name": "Fix", "components": [
+            {"type": "MiniGameManager", "videoRecordGameManager": "Fix", "commentGameManager": "Fix",
+             "pcFixSo": "data/Pc Fix", "sceneInfoSo": "data/Scenes"},
+            {"type": "VideoRecordGameManager"}, {"type": "CommentGameManager"}]}]})");
+        engine::HeadlessRunner runner({assets.path(), data.path()}, &RegisterGame);
+        std::string error;
+        runner.LoadScene("Fix", &error);
+        EXPECT_EQ(error.find("pcFixM") != std::string::npos, !loads) << numbers << ": " << error;
+    }
+}
+
+}  // namespace
