@@ -474,18 +474,25 @@ std::vector<GameObject*> World::RootObjects() const {
 GameObject* World::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
+    GameObject* firstFound = nullptr;
     for (GameObject* root : RootObjects()) {
         if (root->name != rootName) {
             continue;
         }
-        if (slash == std::string_view::npos) {
-            return root;
+        GameObject* found = root;
+        if (slash != std::string_view::npos) {
+            Transform* child = root->transform().Find(path.substr(slash + 1));
+            found = child != nullptr ? &child->gameObject() : nullptr;
         }
-        if (Transform* found = root->transform().Find(path.substr(slash + 1))) {
-            return &found->gameObject();
+        // Pooled copies share their template's name: the one in play is the one meant.
+        if (found != nullptr && found->activeInHierarchy()) {
+            return found;
+        }
+        if (firstFound == nullptr) {
+            firstFound = found;
         }
     }
-    return nullptr;
+    return firstFound;
 }
 
 void Destroy(GameObject& object) {

@@ -96,6 +96,7 @@ public:
 
     // Every live root object, in scene order.
     std::vector<GameObject*> RootObjects() const;
+    // The object at "Root/Child/..."; among roots of the same name, the first active match wins.
     GameObject* Find(std::string_view path) const;
     size_t ObjectCount() const { return _objects.size(); }
 

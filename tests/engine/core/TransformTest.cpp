@@ -93,5 +93,20 @@ TEST(Transform, ChildrenFollowTheirParentAndReparentingKeepsTheWorldPose) {
     EXPECT_EQ(parent.parent(), nullptr);
 }
 
+// Pooled copies are roots sharing their template's name; a path means the one in play.
+TEST(Transform, APathFindsTheActiveOneOfSameNamedRoots) {
+    World world{WorldSettings{}};
+    GameObject& resting = world.CreateObject("Bubble");
+    world.CreateObject("Child", &resting.transform());
+    resting.SetActive(false);
+    GameObject& flying = world.CreateObject("Bubble");
+    GameObject& child = world.CreateObject("Child", &flying.transform());
+    EXPECT_EQ(world.Find("Bubble"), &flying);
+    EXPECT_EQ(world.Find("Bubble/Child"), &child);
+    flying.SetActive(false);
+    EXPECT_EQ(world.Find("Bubble"), &resting) << "none in play: the first";
+    EXPECT_EQ(world.Find("Ghost"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
