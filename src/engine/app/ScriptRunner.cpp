@@ -7,16 +7,17 @@
 #include <iostream>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/InputFile.h"
 #include "engine/input/Input.h"
+#include "engine/platform/NumberText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/View.h"
-#include "engine/platform/NumberText.h"
 
 namespace engine {
 
@@ -205,6 +206,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"press", C::Press, "press X Y", 2, false, PointArguments, &S::RunPress},
         {"release", C::Release, "release X Y", 2, false, PointArguments, &S::RunRelease},
         {"drag", C::Drag, "drag X1 Y1 X2 Y2 SECONDS", 5, false, DragArguments, &S::RunDrag},
+        {"try-click", C::TryClick, "try-click PATH", 1, false, PathArgument, &S::RunTryClick},
         {"tap-object", C::TapObject, "tap-object PATH", 1, false, PathArgument, &S::RunTapObject},
         {"joystick", C::Joystick, "joystick X Y SECONDS", 3, false, JoystickArguments, &S::RunHoldJoystick},
         {"screenshot", C::Screenshot, "screenshot FILE.png", 1, false, ScreenshotArgument, &S::RunScreenshot},
@@ -446,6 +448,20 @@ bool ScriptRunner::RunClick(const ScriptStep& step, bool first) {
     std::string error;
     if (!UiInput::ClickByPath(_world, step.path, error)) {
         return Fail(step, "cannot click '" + step.path + "': " + error);
+    }
+    return AfterFrames(true, 1);
+}
+
+bool ScriptRunner::RunTryClick(const ScriptStep& step, bool first) {
+    if (!first) {
+        return AfterFrames(false, 1);
+    }
+    std::string error;
+    if (_world.Find(step.path) == nullptr || !UiInput::ClickByPath(_world, step.path, error)) {
+        // For buttons a script cannot tell apart in advance, such as a shuffled row: pressing every
+        // one, the ones that cannot be pressed now are passed over.
+        Log::Info("try-click: passed over '" + step.path + "'" + (error.empty() ? "" : ": " + error));
+        return true;
     }
     return AfterFrames(true, 1);
 }

@@ -23,6 +23,7 @@ enum class ScriptCommand {
     Wait,           // wait SECONDS                   (game time)
     WaitUntil,      // wait-until PATH visible|hidden SECONDS
     Click,          // click PATH
+    TryClick,       // try-click PATH                 (a click when it can be clicked now; else nothing)
     Type,           // type PATH TEXT
     Tap,            // tap X Y                        (a screen point)
     Press,          // press X Y                      (the pointer goes down there and stays down)
@@ -105,6 +106,7 @@ private:
     bool RunWait(const ScriptStep& step, bool first);
     bool RunWaitUntil(const ScriptStep& step, bool first);
     bool RunClick(const ScriptStep& step, bool first);
+    bool RunTryClick(const ScriptStep& step, bool first);
     bool RunType(const ScriptStep& step, bool first);
     bool RunTap(const ScriptStep& step, bool first);
     bool RunPress(const ScriptStep& step, bool first);

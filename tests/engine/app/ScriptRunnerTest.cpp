@@ -181,6 +181,16 @@ TEST_F(ScriptedUi, ClicksAButtonAndChecksWhatItChanged) {
     EXPECT_LE(frames, 33);
 }
 
+TEST_F(ScriptedUi, TryClickPressesWhatCanBePressedAndPassesOverTheRest) {
+    const auto status =
+        Run("try-click Canvas/Label\n"
+            "try-click Canvas/Nowhere\n"
+            "assert-text Canvas/Label Ready\n"
+            "try-click Canvas/PlayButton\n"
+            "assert-text Canvas/Label Clicked\n");
+    EXPECT_EQ(status, ScriptRunner::Status::Finished) << runner->error();
+}
+
 TEST_F(ScriptedUi, PrintsTheFillOfAnImage) {
     ui.world.Find("Canvas/PlayButton")->GetComponent<engine::Image>()->SetFillAmount(0.25f);
     EXPECT_EQ(Run("print-fill Canvas/PlayButton\n"), ScriptRunner::Status::Finished) << runner->error();
