@@ -24,6 +24,9 @@ void EditVideoGameManager::Reflect(engine::Reflector<EditVideoGameManager>& r) {
 }
 
 void EditVideoGameManager::Validate(engine::LoadContext& context) const {
+    if (gameObject().GetComponent<MiniGameManager>() == nullptr) {
+        context.Error("sits on the director's object, and this object has no MiniGameManager");
+    }
     if (!videoEditSo) {
         return;
     }

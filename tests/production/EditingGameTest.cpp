@@ -324,7 +324,7 @@ protected:
         assets.Write("sprites/thumb.png", "png");
     }
 
-    std::string Load(int clips, int buttons, int slots) {
+    std::string Load(int clips, int buttons, int slots, bool director = true) {
         std::string list;
         for (int i = 0; i < clips; ++i) {
             list += std::string(i ? "," : "") +
@@ -358,7 +358,9 @@ protected:
           {"name": "Registry", "components": [{"type": "ReferenceManager", "editVideoReferences": "Edit",
              "editVideoGameManager": "Mini Games", "miniGameManager": "Mini Games", )" +
                                              std::string(kRegistryScreenSlots) + R"(}]},
-          {"name": "Mini Games", "components": [{"type": "MiniGameManager"},
+          {"name": "Mini Games", "components": [)" +
+                                             std::string(director ? R"({"type": "MiniGameManager"},)" : "") +
+                                             R"(
              {"type": "EditVideoGameManager", "videoEditSo": "data/Video Edit", "defaultSprite": "thumb"}]},
           {"name": "Edit", "components": [{"type": "EditVideoReferences", "editVideoView": "Edit/View",
              "editVideoThumb": "Edit/Thumb", "videoContentButtons": [)" +
@@ -394,6 +396,10 @@ TEST_F(EditingGameLoadTest, AnEditNeedsClipsAndOneButtonAndOneSlotForEach) {
          "Edit: EditVideoReferences.videoTimeLines: holds 4 timeline slots but the edit data/Video Edit "
          "has 3 clips"},
     };
+    EXPECT_THAT(
+        Load(3, 3, 3, false),
+        HasSubstr("Mini Games: EditVideoGameManager: sits on the director's object, and this object has no "
+                  "MiniGameManager"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         const std::string error = Load(c.clips, c.buttons, c.slots);
