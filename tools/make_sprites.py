@@ -692,6 +692,111 @@ SPRITES.update({f"pc_{part_name}_level_{level}": _pc_picture(part_name, level)
                 for part_name in PC_SHAPES for level in range(3)})
 
 
+# ---------------------------------------------------------------------------------------------
+# The editing game: a clip of each colour on its button (a camera, a music note, a title card), the
+# timeline slot that waits for it (a faint dashed tile of the colour) and the slot once filled (the
+# clip on a strip of film), the slots' outline and the thumbnail of a video without a banner.
+
+EDIT_COLOURS = {  # light, base, rim, lip
+    "blue": ("#8CC0FF", "#3A86FF", "#2B6CD4", "#1F4E9E"),
+    "green": ("#8BE8A0", "#2FB86A", "#23985A", "#186F40"),
+    "red": ("#FF8A8A", "#E63946", "#C42A38", "#8E1B27"),
+}
+
+
+def _edit_glyph(kind, scale=1.0, dy=0.0):
+    def at(x, y):
+        return x * scale, y * scale + dy
+
+    if kind == "blue":  # a camera
+        body = rounded_box(*at(-0.1, 0.0), 0.42 * scale, 0.3 * scale, 0.1 * scale)
+        lens = polygon([at(0.36, 0.08), at(0.62, 0.26), at(0.62, -0.26), at(0.36, -0.08)], r=0.05 * scale)
+        return (body | lens) - circle(*at(-0.1, 0.0), 0.14 * scale) | circle(*at(-0.1, 0.0), 0.07 * scale)
+    if kind == "green":  # a music note with two heads
+        heads = ellipse(*at(-0.3, -0.34), 0.17 * scale, 0.12 * scale, -20.0) | \
+            ellipse(*at(0.3, -0.22), 0.17 * scale, 0.12 * scale, -20.0)
+        stems = rounded_box(*at(-0.17, 0.06), 0.045 * scale, 0.4 * scale, 0.02 * scale) | \
+            rounded_box(*at(0.43, 0.18), 0.045 * scale, 0.4 * scale, 0.02 * scale)
+        beam = polygon([at(-0.215, 0.46), at(0.475, 0.58), at(0.475, 0.4), at(-0.215, 0.28)], r=0.02 * scale)
+        return heads | stems | beam
+    # red: a title card, a big T over two lines of text
+    letter = rounded_box(*at(0.0, 0.36), 0.4 * scale, 0.08 * scale, 0.03 * scale) | \
+        rounded_box(*at(0.0, 0.1), 0.085 * scale, 0.3 * scale, 0.03 * scale)
+    lines = rounded_box(*at(0.0, -0.34), 0.46 * scale, 0.045 * scale, 0.04 * scale) | \
+        rounded_box(*at(-0.12, -0.5), 0.34 * scale, 0.045 * scale, 0.04 * scale)
+    return letter | lines
+
+
+def edit_clip(kind, size=128):
+    light, base, rim, lip = (rgb(c) for c in EDIT_COLOURS[kind])
+    pic = Picture(size, base)
+    raised(pic, rounded_box(0.0, 0.04, 0.88, 0.86, 0.26), light, base, rim, lip, shine=0.22)
+    glyph = _edit_glyph(kind, 0.95, 0.04)
+    pic.fill(glyph.moved(0.0, -0.04), rgb(EDIT_COLOURS[kind][3], 0.55))
+    pic.fill(glyph, WHITE)
+    return pic
+
+
+def edit_slot_empty(kind, size=128):
+    pic = Picture(size, rgb(EDIT_COLOURS[kind][1]))
+    pic.fill(rounded_box(0.0, 0.0, 0.86, 0.86, 0.22), rgb(EDIT_COLOURS[kind][1], 0.22))
+    # Dashes along the four sides, the corners left open.
+    dash = rgb(EDIT_COLOURS[kind][0], 0.85)
+    for k in range(4):
+        t = -0.45 + k * 0.3
+        for piece in (rounded_box(t, 0.8, 0.09, 0.045, 0.03), rounded_box(t, -0.8, 0.09, 0.045, 0.03),
+                      rounded_box(0.8, t, 0.045, 0.09, 0.03), rounded_box(-0.8, t, 0.045, 0.09, 0.03)):
+            pic.fill(piece, dash)
+    pic.fill(_edit_glyph(kind, 0.62, 0.0), rgb(EDIT_COLOURS[kind][0], 0.45))
+    return pic
+
+
+def edit_slot_full(kind, size=128):
+    light, base, rim, lip = (rgb(c) for c in EDIT_COLOURS[kind])
+    pic = Picture(size, base)
+    film = rounded_box(0.0, 0.0, 0.92, 0.9, 0.16)
+    raised(pic, film, light, base, rim, lip, lip_drop=0.0, shine=0.18)
+    # Sprocket holes along the top and bottom edges: a clip laid on the timeline.
+    for k in range(5):
+        x = -0.64 + k * 0.32
+        for y in (0.72, -0.72):
+            pic.fill(rounded_box(x, y, 0.075, 0.06, 0.03), rgb("#FFFFFF", 0.8))
+    glyph = _edit_glyph(kind, 0.7, 0.0)
+    pic.fill(glyph.moved(0.0, -0.03), rgb(EDIT_COLOURS[kind][3], 0.55))
+    pic.fill(glyph, WHITE)
+    return pic
+
+
+def edit_slot_outline(size=128):
+    pic = Picture(size, rgb("#FFFFFF"))
+    pic.fill(rounded_box(0.0, 0.0, 0.97, 0.97, 0.26).band(0.06), rgb("#FFFFFF", 0.9))
+    return pic
+
+
+def edit_thumb_default(size=256):
+    pic = Picture(size, rgb("#2D2A4A"))
+    screen = rounded_box(0.0, 0.0, 0.94, 0.94, 0.16)
+    pic.fill(screen, vertical(rgb("#5B4B9A"), rgb("#241F3F"), 0.94, -0.94))
+    pic.fill(circle(-0.5, 0.45, 0.3), rgb("#FFD166", 0.25), soft=0.2)
+    pic.fill(circle(0.55, -0.5, 0.36), rgb("#E85D75", 0.22), soft=0.2)
+    badge = circle(0.0, 0.04, 0.42)
+    pic.fill(badge.moved(0.0, -0.04), rgb("#000000", 0.3))
+    pic.fill(badge, rgb("#E85D75"))
+    pic.fill(play_triangle(0.05, 0.04, 0.2, 0.04), WHITE)
+    return pic
+
+
+def _edit_picture(draw, kind):
+    return lambda: draw(kind)
+
+
+EDIT_SPRITES = {f"edit_{name}_{kind}": _edit_picture(draw, kind) for kind in EDIT_COLOURS
+                for name, draw in (("clip", edit_clip), ("slot_empty", edit_slot_empty),
+                                   ("slot_full", edit_slot_full))}
+EDIT_SPRITES.update({"edit_slot_outline": edit_slot_outline, "edit_thumb_default": edit_thumb_default})
+SPRITES.update(EDIT_SPRITES)
+
+
 def _write(job):
     name, folder = job
     data = SPRITES[name]().png()

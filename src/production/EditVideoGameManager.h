@@ -10,6 +10,10 @@
 #include "engine/data/ReflectionFwd.h"
 #include "production/VideoContentInfo.h"
 
+namespace engine {
+class LoadContext;
+}
+class EditVideoReferences;
 class MiniGameManager;
 class ReferenceManager;
 class VideoContentButton;
@@ -27,6 +31,8 @@ public:
     engine::Ref<engine::Sprite> defaultSprite;
 
     static void Reflect(engine::Reflector<EditVideoGameManager>& r);
+    // The timeline and the button row must hold one slot and one button per clip.
+    void Validate(engine::LoadContext& context) const;
 
     void StartVideoEditGame();
     void OnVideoContentButtonClicked(const VideoContentInfo& contentInfo,
@@ -40,6 +46,10 @@ protected:
     void Start() override;
 
 private:
+    void CheckRowLength(const EditVideoReferences& references, const char* field, size_t count,
+                        const char* what, engine::LoadContext& context) const;
+    static std::optional<VideoContentInfo> TakeRandom(std::vector<VideoContentInfo>& contents);
+
     engine::Ref<MiniGameManager> _miniGameManager;
     engine::Ref<ReferenceManager> _referenceManager;
 };

@@ -2,9 +2,15 @@
 
 #include "engine/data/FieldCodec.h"
 #include "production/VideoContentButton.h"
+#include "production/VideoTimeline.h"
 
 void EditVideoReferences::Reflect(engine::Reflector<EditVideoReferences>& r) {
     r.Field("editVideoView", &EditVideoReferences::editVideoView)
+        .Required()
         .Field("videoContentButtons", &EditVideoReferences::videoContentButtons)
-        .Field("editVideoThumb", &EditVideoReferences::editVideoThumb);
+        .Required()
+        .Field("videoTimeLines", &EditVideoReferences::videoTimeLines)
+        .Required()
+        .Field("editVideoThumb", &EditVideoReferences::editVideoThumb)
+        .Required();
 }

@@ -12,9 +12,11 @@
 #include "production/PublishUiReference.h"
 #include "production/TableManager.h"
 #include "production/VideoContentButton.h"
+#include "production/VideoEditSo.h"
 #include "production/VideoPercentageManager.h"
 #include "production/VideoPercentageSo.h"
 #include "production/VideoRecordGameManager.h"
+#include "production/VideoTimeline.h"
 #include "production/VideoUiManager.h"
 #include "production/VideoUiReferences.h"
 
@@ -36,6 +38,8 @@ void RegisterProductionTypes() {
     types.RegisterComponent<EditVideoGameManager>("EditVideoGameManager");
     types.RegisterComponent<EditVideoReferences>("EditVideoReferences");
     types.RegisterComponent<VideoContentButton>("VideoContentButton");
+    types.RegisterComponent<VideoTimeline>("VideoTimeline");
+    types.RegisterAsset<VideoEditSo>("VideoEditSo");
     // Comments.
     types.RegisterComponent<CommentGameManager>("CommentGameManager");
     types.RegisterComponent<CommentReferences>("CommentReferences");

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "production/VideoContentInfo.h"
+
+class ReferenceManager;
 
 // One clip button of the editing game.
 class VideoContentButton : public engine::Component {
@@ -23,4 +26,8 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+
+private:
+    engine::Ref<ReferenceManager> _referenceManager;
+    engine::Action::HandlerId _clickHandler = 0;
 };

@@ -5,6 +5,9 @@
 void VideoContentInfo::Reflect(engine::Reflector<VideoContentInfo>& r) {
     r.Field("videoContentType", &VideoContentInfo::videoContentType)
         .Field("buttonSprite", &VideoContentInfo::buttonSprite)
+        .Required()
         .Field("timeLineSprite", &VideoContentInfo::timeLineSprite)
-        .Field("timelineButtonSprite", &VideoContentInfo::timelineButtonSprite);
+        .Required()
+        .Field("timelineButtonSprite", &VideoContentInfo::timelineButtonSprite)
+        .Required();
 }

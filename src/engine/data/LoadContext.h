@@ -48,6 +48,9 @@ public:
     void DeferObjectReference(const std::string& path, ObjectBinder bind);
     std::function<GameObject*(const std::string& path)> findObject;
     void ResolveDeferred();
+    // The root objects of the file being checked, set once all of them exist: a Validate that
+    // compares its component with another part of the same scene finds that part here.
+    std::vector<GameObject*> roots;
 
 private:
     struct Deferred {

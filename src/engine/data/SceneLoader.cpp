@@ -118,6 +118,7 @@ bool SceneLoader::LoadScene(World& world, const std::string& name, std::string& 
     std::vector<GameObject*> roots;
     loader.BuildDocument(document, nullptr, roots);
     context.findObject = [&roots](const std::string& path) { return FindInRoots(roots, path); };
+    context.roots = roots;
     context.ResolveDeferred();
     LoadValidator::CheckScene(roots, context);
     if (context.HasErrors()) {
@@ -145,6 +146,7 @@ GameObject* SceneLoader::LoadTemplate(World& world, const std::filesystem::path&
     if (root != nullptr) {
         world.MarkTemplate(*root);
         context.findObject = [root](const std::string& path) { return FindInRoots({root}, path); };
+        context.roots = {root};
         context.ResolveDeferred();
         LoadValidator::CheckObjects({root}, context);
     }

@@ -174,6 +174,24 @@ public:
     }
 };
 
+// Checks a count against the whole scene being loaded, included files and inactive objects too.
+class LoaderSceneCheck : public Component {
+public:
+    int wakeCounters = 0;
+    static void Reflect(Reflector<LoaderSceneCheck>& r) {
+        r.Field("wakeCounters", &LoaderSceneCheck::wakeCounters);
+    }
+    void Validate(LoadContext& context) const {
+        size_t found = 0;
+        for (const GameObject* root : context.roots) {
+            found += root->GetComponentsInChildren<LoaderWakeCounter>(true).size();
+        }
+        if (found != static_cast<size_t>(wakeCounters)) {
+            context.Error("the scene holds " + std::to_string(found) + " wake counters");
+        }
+    }
+};
+
 class SceneLoaderTest : public ::testing::Test {
 protected:
     SceneLoaderTest() {
@@ -182,6 +200,7 @@ protected:
         types.RegisterComponent<LoaderWakeCounter>("LoaderWakeCounter");
         types.RegisterComponent<LoaderRules>("LoaderRules");
         types.RegisterComponent<LoaderCrossCheck>("LoaderCrossCheck");
+        types.RegisterComponent<LoaderSceneCheck>("LoaderSceneCheck");
         types.RegisterAsset<LoaderTuning>("LoaderTuning");
         types.RegisterAsset<LoaderOtherAsset>("LoaderOtherAsset");
         types.RegisterAsset<LoaderAssetNamingObject>("LoaderAssetNamingObject");
@@ -489,6 +508,25 @@ TEST_F(SceneLoaderTest, AComponentsOwnCheckSeesTheBoundAssetAndFailsTheLoad) {
         EXPECT_EQ(world->LoadSceneNow("cross", error), !tooMany) << error;
         if (tooMany) {
             EXPECT_THAT(error, HasSubstr("cross.json: Holder: LoaderCrossCheck: more slots than coins"));
+        }
+    }
+}
+
+TEST_F(SceneLoaderTest, AComponentsOwnCheckSeesEveryObjectOfTheScene) {
+    assets.Write("scenes/Parts/Counted.json", R"({"objects": [
+        {"name": "Hidden", "active": false, "children": [{"name": "Deep", "components": [
+           {"type": "LoaderWakeCounter"}]}]}]})");
+    for (const int expected : {2, 3}) {
+        assets.Write("scenes/whole.json", R"({"objects": [
+            {"name": "Holder", "components": [{"type": "LoaderSceneCheck", "wakeCounters": )" +
+                                              std::to_string(expected) + R"(}]},
+            {"name": "Counter", "components": [{"type": "LoaderWakeCounter"}]},
+            {"include": "Parts/Counted"}]})");
+        std::string error;
+        EXPECT_EQ(world->LoadSceneNow("whole", error), expected == 2) << error;
+        if (expected == 3) {
+            EXPECT_THAT(error,
+                        HasSubstr("whole.json: Holder: LoaderSceneCheck: the scene holds 2 wake counters"));
         }
     }
 }
