@@ -18,6 +18,7 @@
 #include "engine/sdk/ConsentService.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ShineEffect.h"
+#include "engine/ui/UiInput.h"
 #include "engine/ui/View.h"
 #include "player/PlayerManager.h"
 #include "production/MiniGameManager.h"
@@ -311,6 +312,14 @@ TEST_F(VideoScreensSceneTest, BothExitsStandTheCharacterUpAndLeaveTheDeskVisitRe
             Manager().ShowVideoRecordGameUi();
         }
         runner->Advance(0.5f);
+        if (fromRecording) {
+            // The bubbles fly in the middle of the screen: the recording's view leaves it to them.
+            const engine::UiInput& ui = runner->world().Service<engine::UiInput>();
+            for (const glm::vec2 point :
+                 {glm::vec2(540, 900), glm::vec2(540, 1100), glm::vec2(200, 1000), glm::vec2(880, 1000)}) {
+                EXPECT_FALSE(ui.IsPointerOverUi(point)) << point.x << ", " << point.y;
+            }
+        }
         const MiniGameInfo before = Saved().miniGameInfo;
         const int coins = Saved().totalCoin;
         const int subscribers = Saved().totalSubs;
