@@ -42,7 +42,7 @@ void VideoUiManager::Validate(engine::LoadContext& context) const {
 
 void VideoUiManager::Start() {
     _referenceManager = ReferenceManager::Instance;
-    VideoUiReferences* widgets = Widgets();
+    VideoUiReferences* widgets = FindWidgets();
     if (widgets == nullptr) {
         return;
     }
@@ -57,7 +57,7 @@ void VideoUiManager::Start() {
 }
 
 void VideoUiManager::OnDestroy() {
-    VideoUiReferences* widgets = Widgets();
+    VideoUiReferences* widgets = FindWidgets();
     if (widgets == nullptr) {
         return;
     }
@@ -69,12 +69,17 @@ void VideoUiManager::OnDestroy() {
     }
 }
 
-VideoUiReferences* VideoUiManager::Widgets() const {
+VideoUiReferences* VideoUiManager::FindWidgets() const {
     return _referenceManager ? _referenceManager->videoUiReferences.Get() : nullptr;
 }
 
+VideoUiReferences& VideoUiManager::Widgets() const {
+    // The registry names the screens with the scene; a missing slot stops here with its type named.
+    return *_referenceManager->videoUiReferences;
+}
+
 void VideoUiManager::ShowVideoList() {
-    VideoUiReferences& widgets = *Widgets();
+    VideoUiReferences& widgets = Widgets();
     widgets.playerNameText->text = GameDataManager::Instance->gameInformation.playerName;
     const std::vector<VideoItemInfo>& videos = videoItemsSo->videoItemInfos;
     // The load refuses fewer entries than videos; a catalogue changed since then still never
@@ -88,26 +93,26 @@ void VideoUiManager::ShowVideoList() {
 }
 
 void VideoUiManager::HideVideoListView() {
-    Widgets()->videoListView->Hide();
+    Widgets().videoListView->Hide();
 }
 
 void VideoUiManager::ShowVideoRecordGameUi() {
-    Widgets()->recordGameView->Show();
+    Widgets().recordGameView->Show();
 }
 
 void VideoUiManager::UpdateGreenBubbleRemainingText(int32_t amount) {
-    Widgets()->remainingText->text = "REMAINING: " + std::to_string(amount);
+    Widgets().remainingText->text = "REMAINING: " + std::to_string(amount);
 }
 
 void VideoUiManager::OnVideoListExitButtonClicked() {
-    VideoUiReferences& widgets = *Widgets();
+    VideoUiReferences& widgets = Widgets();
     widgets.videoListView->Hide();
     widgets.recordGameView->Hide();
     LeaveDesk();
 }
 
 void VideoUiManager::OnVideoGameExitButtonCLicked() {
-    Widgets()->recordGameView->Hide();
+    Widgets().recordGameView->Hide();
     if (_referenceManager->miniGameManager && _referenceManager->miniGameManager->videoRecordGameManager) {
         _referenceManager->miniGameManager->videoRecordGameManager->StopRecordGame();
     }
@@ -129,20 +134,19 @@ void VideoUiManager::LeaveDesk() {
 
 void VideoUiManager::OnNameEditButtonClicked() {
     CustomDebug::Log("name edit view");
-    VideoUiReferences& widgets = *Widgets();
+    VideoUiReferences& widgets = Widgets();
     widgets.nameInputField->SetText(GameDataManager::Instance->gameInformation.playerName);
     widgets.nameEditView->Show();
 }
 
 void VideoUiManager::OnNameInputOkButtonClicked() {
     SetPlayerName();
-    VideoUiReferences& widgets = *Widgets();
+    VideoUiReferences& widgets = Widgets();
     widgets.playerNameText->text = GameDataManager::Instance->gameInformation.playerName;
     widgets.nameEditView->Hide();
 }
 
 void VideoUiManager::SetPlayerName() {
-    const VideoUiReferences* widgets = Widgets();
-    const bool hasField = widgets != nullptr && widgets->nameInputField;
-    GameUiManager::StorePlayerName(hasField ? widgets->nameInputField->text : std::string());
+    const engine::Ref<engine::InputField>& field = Widgets().nameInputField;
+    GameUiManager::StorePlayerName(field ? field->text : std::string());
 }

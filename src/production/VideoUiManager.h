@@ -39,7 +39,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    VideoUiReferences* Widgets() const;
+    VideoUiReferences* FindWidgets() const;
+    VideoUiReferences& Widgets() const;
     // Both exits end the same way: the desk panel resets and the character stands up.
     void LeaveDesk();
 
