@@ -797,6 +797,199 @@ EDIT_SPRITES.update({"edit_slot_outline": edit_slot_outline, "edit_thumb_default
 SPRITES.update(EDIT_SPRITES)
 
 
+# The desk's video catalogue: a picture per video theme, wide banners for the editing and comment
+# games, and the padlock and pencil of the catalogue card.
+
+def _video_pictures():
+    themes = {  # theme: (light, base, rim, lip) of its card
+        "cooking": ("#FFC27A", "#FF8C42", "#E8702A", "#B9531C"),
+        "gaming": ("#C9A7FF", "#8A5CF6", "#6F3FE0", "#4E27A8"),
+        "travel": ("#9FE6FF", "#38B6FF", "#1E96DE", "#1670A8"),
+        "unboxing": ("#8EF0D0", "#2EC4A0", "#1FA586", "#157A63"),
+        "music": ("#FFA8D2", "#F2559D", "#D93D85", "#A82A66"),
+        "science": ("#B8F27A", "#5BC236", "#45A128", "#31781C"),
+    }
+
+    def pan(pic, cx, cy, s):
+        pic.fill(rounded_box(cx + 0.62 * s, cy - 0.06 * s, 0.36 * s, 0.08 * s, 0.07 * s), rgb("#5A3A22"))
+        pan_body = circle(cx - 0.1 * s, cy, 0.56 * s)
+        pic.fill(pan_body.moved(0.0, -0.05 * s), rgb("#1E1E2A"))
+        pic.fill(pan_body, vertical(rgb("#5C5F73"), rgb("#34364A"), cy + 0.56 * s, cy - 0.56 * s))
+        pic.fill(circle(cx - 0.1 * s, cy, 0.44 * s), rgb("#2A2C3C"))
+        white = ellipse(cx - 0.14 * s, cy + 0.02 * s, 0.34 * s, 0.28 * s, degrees=-15.0) | \
+            circle(cx + 0.06 * s, cy - 0.12 * s, 0.18 * s)
+        pic.fill(white, WHITE)
+        pic.fill(circle(cx - 0.1 * s, cy + 0.0 * s, 0.13 * s), vertical(rgb("#FFE066"), rgb("#FFAA1F"),
+                                                                       cy + 0.13 * s, cy - 0.13 * s))
+        pic.fill(circle(cx - 0.14 * s, cy + 0.05 * s, 0.04 * s), rgb("#FFFFFF", 0.8))
+        for k in range(3):
+            x, y = cx + (k - 1) * 0.22 * s - 0.1 * s, cy + 0.64 * s
+            wisp = arc(x - 0.07 * s, y, 0.08 * s, -70.0, 70.0, 0.032 * s) | \
+                arc(x + 0.07 * s, y + 0.15 * s, 0.08 * s, 110.0, 250.0, 0.032 * s)
+            pic.fill(wisp, rgb("#FFFFFF", 0.8))
+
+    def gamepad(pic, cx, cy, s):
+        body = rounded_box(cx, cy + 0.05 * s, 0.62 * s, 0.3 * s, 0.26 * s) | \
+            circle(cx - 0.46 * s, cy - 0.2 * s, 0.24 * s) | circle(cx + 0.46 * s, cy - 0.2 * s, 0.24 * s)
+        pic.fill(body.moved(0.0, -0.06 * s), rgb("#15131F"))
+        pic.fill(body, vertical(rgb("#4A4660"), rgb("#2A2740"), cy + 0.35 * s, cy - 0.44 * s))
+        cross = rounded_box(cx - 0.36 * s, cy + 0.02 * s, 0.16 * s, 0.05 * s, 0.02 * s) | \
+            rounded_box(cx - 0.36 * s, cy + 0.02 * s, 0.05 * s, 0.16 * s, 0.02 * s)
+        pic.fill(cross, rgb("#E6E4F0"))
+        for (dx, dy), colour in (((0.36, 0.14), "#FFD166"), ((0.24, 0.02), "#3DBE6A"), ((0.48, 0.02), "#E85D75"),
+                                 ((0.36, -0.1), "#4EA8DE")):
+            pic.fill(circle(cx + dx * s, cy + dy * s, 0.07 * s), rgb(colour))
+        pic.fill(ellipse(cx - 0.2 * s, cy + 0.26 * s, 0.3 * s, 0.06 * s), rgb("#FFFFFF", 0.18), clip=body)
+
+    def mountains(pic, cx, cy, s):
+        pic.fill(circle(cx + 0.36 * s, cy + 0.36 * s, 0.24 * s), vertical(rgb("#FFF3A0"), rgb("#FFC233"),
+                                                                         cy + 0.6 * s, cy + 0.12 * s))
+        back = polygon([(cx - 0.1 * s, cy - 0.5 * s), (cx + 0.34 * s, cy + 0.2 * s), (cx + 0.8 * s, cy - 0.5 * s)],
+                       0.03 * s)
+        pic.fill(back, rgb("#2F7A6B"))
+        front = polygon([(cx - 0.8 * s, cy - 0.5 * s), (cx - 0.22 * s, cy + 0.46 * s), (cx + 0.36 * s, cy - 0.5 * s)],
+                        0.03 * s)
+        pic.fill(front, vertical(rgb("#5CC48A"), rgb("#2E8F5E"), cy + 0.46 * s, cy - 0.5 * s))
+        snow = front & above(cy + 0.2 * s)
+        pic.fill(snow, WHITE)
+        cloud = circle(cx - 0.42 * s, cy + 0.5 * s, 0.12 * s) | circle(cx - 0.28 * s, cy + 0.56 * s, 0.15 * s) | \
+            circle(cx - 0.12 * s, cy + 0.5 * s, 0.11 * s)
+        pic.fill(cloud, rgb("#FFFFFF", 0.92))
+        pic.fill(rounded_box(cx, cy - 0.58 * s, 0.84 * s, 0.08 * s, 0.04 * s), rgb("#2E8F5E"))
+
+    def parcel(pic, cx, cy, s):
+        box = rounded_box(cx, cy - 0.2 * s, 0.5 * s, 0.36 * s, 0.05 * s)
+        raised(pic, box, rgb("#E8B77A"), rgb("#C98E4E"), rgb("#A9713A"), rgb("#7D522A"), lip_drop=0.05 * s,
+               shine=0.0)
+        for side in (-1.0, 1.0):
+            flap = polygon([(cx + side * 0.5 * s, cy + 0.16 * s), (cx + side * 0.04 * s, cy + 0.16 * s),
+                            (cx + side * 0.16 * s, cy + 0.4 * s), (cx + side * 0.66 * s, cy + 0.36 * s)], 0.02 * s)
+            pic.fill(flap, rgb("#DDA865"))
+        pic.fill(rounded_box(cx, cy - 0.2 * s, 0.09 * s, 0.36 * s, 0.02 * s), rgb("#F2D3A0"))
+        for (dx, dy, r) in ((0.0, 0.66, 0.16), (-0.44, 0.62, 0.1), (0.46, 0.7, 0.12)):
+            mark = star(cx + dx * s, cy + dy * s, 4, r * s, r * 0.36 * s, r=0.01 * s)
+            pic.fill(mark, rgb("#FFF6C4"))
+
+    def note(pic, cx, cy, s):
+        beam = polygon([(cx - 0.22 * s, cy + 0.5 * s), (cx + 0.5 * s, cy + 0.62 * s), (cx + 0.5 * s, cy + 0.44 * s),
+                        (cx - 0.22 * s, cy + 0.32 * s)], 0.02 * s)
+        stems = rounded_box(cx - 0.18 * s, cy + 0.02 * s, 0.05 * s, 0.46 * s, 0.03 * s) | \
+            rounded_box(cx + 0.46 * s, cy + 0.1 * s, 0.05 * s, 0.46 * s, 0.03 * s)
+        heads = ellipse(cx - 0.34 * s, cy - 0.42 * s, 0.2 * s, 0.15 * s, degrees=20.0) | \
+            ellipse(cx + 0.3 * s, cy - 0.34 * s, 0.2 * s, 0.15 * s, degrees=20.0)
+        shape = beam | stems | heads
+        pic.fill(shape.moved(0.02 * s, -0.05 * s), rgb("#7A1F4A", 0.6))
+        pic.fill(shape, WHITE)
+        for (dx, dy) in ((-0.6, 0.3), (0.7, -0.1)):
+            pic.fill(star(cx + dx * s, cy + dy * s, 4, 0.1 * s, 0.035 * s), rgb("#FFE066"))
+
+    def flask(pic, cx, cy, s):
+        glass = polygon([(cx - 0.14 * s, cy + 0.5 * s), (cx + 0.14 * s, cy + 0.5 * s), (cx + 0.14 * s, cy + 0.12 * s),
+                         (cx + 0.52 * s, cy - 0.5 * s), (cx - 0.52 * s, cy - 0.5 * s), (cx - 0.14 * s, cy + 0.12 * s)],
+                        0.08 * s)
+        pic.fill(glass.moved(0.0, -0.05 * s), rgb("#1D4A2A", 0.5))
+        pic.fill(glass, rgb("#EAF8FF", 0.9))
+        pic.fill(glass & below(cy - 0.12 * s), vertical(rgb("#7CF0FF"), rgb("#2FA8E0"), cy - 0.12 * s, cy - 0.58 * s),
+                 clip=glass.grow(-0.05 * s))
+        pic.fill(rounded_box(cx, cy + 0.58 * s, 0.24 * s, 0.06 * s, 0.04 * s), rgb("#3A3A52"))
+        for (dx, dy, r) in ((-0.12, -0.3, 0.06), (0.16, -0.38, 0.045), (0.0, 0.2, 0.05), (0.1, 0.4, 0.035),
+                            (-0.06, 0.7, 0.07), (0.14, 0.86, 0.05)):
+            pic.fill(circle(cx + dx * s, cy + dy * s, r * s), rgb("#FFFFFF", 0.85))
+
+    emblems = {"cooking": pan, "gaming": gamepad, "travel": mountains, "unboxing": parcel, "music": note,
+               "science": flask}
+
+    def picture(theme, size=192):
+        light, base, rim, lip = (rgb(c) for c in themes[theme])
+        pic = Picture(size, base)
+        card = rounded_box(0.0, 0.03, 0.94, 0.94, 0.22)
+        raised(pic, card, light, base, rim, lip, shine=0.18)
+        # A soft pattern of dots, then the theme's emblem.
+        for k in range(7):
+            t = 1.7 * k + 0.4
+            pic.fill(circle(0.72 * math.cos(t), 0.03 + 0.72 * math.sin(t), 0.08 + 0.02 * (k % 3)),
+                     rgb("#FFFFFF", 0.14), clip=card.grow(-0.04))
+        emblems[theme](pic, 0.0, -0.02, 0.8)
+        return pic
+
+    class Banner(Picture):
+        """A wide picture: drawn on a square, only the middle band of rows is written."""
+
+        def __init__(self, width, height, bleed):
+            super().__init__(width, bleed)
+            self.rows = height
+
+        def png(self):
+            size, skip = self.size, (self.size - self.rows) // 2
+            full = Picture.png(self)
+            raw = zlib.decompress(full[33 + 8:full.rfind(b"IEND") - 8])
+            stride = 1 + size * 4
+            band = raw[skip * stride:(skip + self.rows) * stride]
+            header = struct.pack(">IIBBBBB", size, self.rows, 8, 6, 0, 0, 0)
+            return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) +
+                    _chunk(b"IDAT", zlib.compress(band, 9)) + _chunk(b"IEND", b""))
+
+    def banner(theme, width=384, height=144):
+        light, base, rim, lip = (rgb(c) for c in themes[theme])
+        pic = Banner(width, height, base)
+        half = height / width  # the band's half height, in picture units
+        strip = rounded_box(0.0, 0.0, 0.97, half - 0.03, 0.1)
+        pic.fill(strip.moved(0.0, -0.02), lip)
+        pic.fill(strip, vertical(light, base, half, -half))
+        pic.fill(strip.band(0.012), rim)
+        for k in range(12):
+            x = -0.2 + 0.1 * k
+            pic.fill(circle(x, (0.18 if k % 2 else -0.16) * half * 2.0, 0.025 + 0.01 * (k % 3)),
+                     rgb("#FFFFFF", 0.22), clip=strip)
+        pic.fill(ellipse(0.35, half * 0.55, 0.6, 0.05), rgb("#FFFFFF", 0.22), clip=strip, soft=0.03)
+        emblems[theme](pic, -0.64, -0.01, half * 0.85)
+        return pic
+
+    def lock(size=128):
+        pic = Picture(size, rgb("#F4B93A"))
+        pic.fill(arc(0.0, 0.18, 0.36, 0.0, 180.0, 0.1).moved(0.0, -0.04), rgb("#5C6577"))
+        pic.fill(arc(0.0, 0.18, 0.36, 0.0, 180.0, 0.1), vertical(rgb("#E6EAF0"), rgb("#9AA5B8"), 0.64, 0.1))
+        body = rounded_box(0.0, -0.3, 0.62, 0.48, 0.14)
+        raised(pic, body, rgb("#FFE38A"), rgb("#F4B93A"), rgb("#D9961E"), rgb("#A86B10"), lip_drop=0.07, shine=0.3)
+        hole = circle(0.0, -0.2, 0.12) | polygon([(-0.06, -0.24), (0.06, -0.24), (0.09, -0.56), (-0.09, -0.56)],
+                                                 0.02)
+        pic.fill(hole, rgb("#7A4C0C"))
+        return pic
+
+    def pencil(size=128):
+        pic = Picture(size, rgb("#E85D75"))
+        button = circle(0.0, 0.04, 0.9)
+        raised(pic, button, rgb("#FF9AAE"), rgb("#E85D75"), rgb("#CF4661"), rgb("#A8324A"), lip_drop=0.07,
+               shine=0.25)
+        c, s = math.cos(math.radians(45.0)), math.sin(math.radians(45.0))
+
+        def turned(points):
+            return [(x * c - y * s, 0.04 + x * s + y * c) for x, y in points]
+
+        body = polygon(turned([(-0.36, -0.12), (0.38, -0.12), (0.38, 0.12), (-0.36, 0.12)]), 0.02)
+        tip = polygon(turned([(-0.36, -0.12), (-0.36, 0.12), (-0.6, 0.0)]), 0.02)
+        lead = polygon(turned([(-0.52, -0.04), (-0.52, 0.04), (-0.6, 0.0)]), 0.01)
+        rubber = polygon(turned([(0.38, -0.12), (0.56, -0.12), (0.56, 0.12), (0.38, 0.12)]), 0.04)
+        shade = body | tip | rubber
+        pic.fill(shade.moved(0.0, -0.05), rgb("#8E2438", 0.5))
+        pic.fill(body, rgb("#FFD166"))
+        pic.fill(polygon(turned([(-0.36, 0.0), (0.38, 0.0), (0.38, 0.12), (-0.36, 0.12)]), 0.0), rgb("#FFE38A"))
+        pic.fill(tip, rgb("#F7D9B0"))
+        pic.fill(lead, rgb("#2D2A4A"))
+        pic.fill(rubber, rgb("#FF8FA3"))
+        pic.fill(polygon(turned([(0.32, -0.13), (0.4, -0.13), (0.4, 0.13), (0.32, 0.13)]), 0.0), rgb("#C7CCD6"))
+        return pic
+
+    pictures = {f"video_{theme}": (lambda theme=theme: picture(theme)) for theme in themes}
+    pictures.update({f"banner_{theme}": (lambda theme=theme: banner(theme))
+                     for theme in themes if theme != "unboxing"})
+    pictures.update({"video_lock": lock, "video_pencil": pencil})
+    return pictures
+
+
+SPRITES.update(_video_pictures())
+
+
 def _write(job):
     name, folder = job
     data = SPRITES[name]().png()

@@ -85,7 +85,10 @@ void GameUiManager::OnNameOkButtonClicked() {
 }
 
 void GameUiManager::SetPlayerName() {
-    const std::string& typed = _referenceManager->textInputField->text;
+    StorePlayerName(_referenceManager->textInputField->text);
+}
+
+void GameUiManager::StorePlayerName(const std::string& typed) {
     GameDataManager::Instance->gameInformation.playerName = typed.empty() ? std::string(kDefaultName) : typed;
     GameDataManager::Instance->SaveData();
 }

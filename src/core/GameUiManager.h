@@ -25,6 +25,9 @@ public:
     void OnPlayButtonClicked();
     void OnNameOkButtonClicked();
     void SetPlayerName();
+    // The name rule of every name entry: the typed text as it is, "Player" when nothing was typed;
+    // stored in the saved game, which is written at once.
+    static void StorePlayerName(const std::string& typed);
     // Shows the HUD's coin and character views again when an activity ends.
     void ActiveRoamingView();
 

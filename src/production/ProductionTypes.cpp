@@ -1,6 +1,7 @@
 #include "production/ProductionTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "engine/ui/UiOperations.h"
 #include "production/CommentFloatingSo.h"
 #include "production/CommentFloatingUi.h"
 #include "production/CommentGameManager.h"
@@ -13,6 +14,8 @@
 #include "production/TableManager.h"
 #include "production/VideoContentButton.h"
 #include "production/VideoEditSo.h"
+#include "production/VideoItem.h"
+#include "production/VideoItemsSo.h"
 #include "production/VideoPercentageManager.h"
 #include "production/VideoPercentageSo.h"
 #include "production/VideoRecordGameManager.h"
@@ -32,6 +35,12 @@ void RegisterProductionTypes() {
     types.RegisterComponent<MiniGameManager>("MiniGameManager");
     types.RegisterComponent<VideoUiManager>("VideoUiManager");
     types.RegisterComponent<VideoUiReferences>("VideoUiReferences");
+    types.RegisterComponent<VideoItem>("VideoItem");
+    types.RegisterAsset<VideoItemsSo>("VideoItemsSo");
+    auto& operations = engine::UiOperations::Instance();
+    operations.Register<VideoUiManager>("OnNameEditButtonClicked", &VideoUiManager::OnNameEditButtonClicked);
+    operations.Register<VideoUiManager>("OnNameInputOkButtonClicked",
+                                        &VideoUiManager::OnNameInputOkButtonClicked);
     // Recording.
     types.RegisterComponent<VideoRecordGameManager>("VideoRecordGameManager");
     // Editing.

@@ -4,8 +4,12 @@
 
 void VideoItemInfo::Reflect(engine::Reflector<VideoItemInfo>& r) {
     r.Field("videoIcon", &VideoItemInfo::videoIcon)
+        .Required()
         .Field("bannerSprite", &VideoItemInfo::bannerSprite)
         .Field("subscriberAmount", &VideoItemInfo::subscriberAmount)
+        .Min(0)
         .Field("bonusMoneyAward", &VideoItemInfo::bonusMoneyAward)
-        .Field("bonusSubsAward", &VideoItemInfo::bonusSubsAward);
+        .Min(0)
+        .Field("bonusSubsAward", &VideoItemInfo::bonusSubsAward)
+        .Min(0);
 }

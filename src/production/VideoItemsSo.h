@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/data/DataAsset.h"
+#include "engine/data/ReflectionFwd.h"
+#include "production/VideoItemInfo.h"
+
+// The desk's video catalogue, in display order.
+class VideoItemsSo : public engine::DataAsset {
+public:
+    std::vector<VideoItemInfo> videoItemInfos;
+
+    static void Reflect(engine::Reflector<VideoItemsSo>& r);
+};
