@@ -5,8 +5,9 @@ manager is placed on the director's object by build_apartment_mini_games.py.
 
 The screen (hidden until a game starts) is one card: the video's thumbnail and the player's name at
 the top, the comment on screen with its writer, the counter and the progress bar, and the green Like
-and red Delete buttons. The reward labels rise from a parent beside the card, not inside it, so the
-last one keeps rising while the card fades out.
+and red Delete buttons. The card sits below the HUD, whose counters show the rewards. The reward
+labels rise from a parent beside the card, not inside it, so the last one keeps rising while the card
+fades out.
 
 Run from the repository root: tools/build_apartment_comments.py [--out DIR]
 """
@@ -121,7 +122,7 @@ def comments():
               "deleteButton": f"{VIEW}/Delete Button", "commentAmountText": f"{VIEW}/Counter",
               "floatingParent": f"{ROOT}/Floating", "videoThumb": f"{VIEW}/Thumb",
               "playerNameText": f"{VIEW}/Player Name"}
-    card = obj("View", [rect((0.5, 0.5), (0.5, 0.5), (0, -20), (960, 1300)), *view(),
+    card = obj("View", [rect((0.5, 0.5), (0.5, 0.5), (0, -100), (960, 1300)), *view(),
                         image(CARD, corner=48, shadow=12, raycast=True)], [
         *header(),
         comment_card(),
@@ -129,8 +130,8 @@ def comments():
         answer_button("Like", LIKE, "comment_like", "Like", -220),
         answer_button("Delete", DELETE, "comment_delete", "Delete", 220),
     ])
-    # Over the lower half of the comment: labels rise from its bottom edge towards its name.
-    floating = obj("Floating", [rect((0.5, 0.5), (0.5, 0.5), (-40, -10), (400, 100))])
+    # Between the buttons: labels rise from them to just below the comment, never over its text.
+    floating = obj("Floating", [rect((0.5, 0.5), (0.5, 0.5), (-40, -450), (400, 100))])
     return obj("Comments", [stretch(), holder], [card, floating])
 
 
