@@ -105,7 +105,7 @@ def progress():
         obj("Counter", [rect((0.5, 1), (0.5, 0.5), (0, -860), (840, 70)),
                         text("1/6", 48, INK, alignment="MiddleRight", shadow=2)]),
         obj("Progress Label", [rect((0.5, 1), (0.5, 0.5), (0, -860), (840, 70)),
-                               text("Answered", 40, "#FFFFFFB3", alignment="MiddleLeft", shadow=2)]),
+                               text("Comment", 40, "#FFFFFFB3", alignment="MiddleLeft", shadow=2)]),
         obj("Bar", [rect((0.5, 1), (0.5, 0.5), (0, -940), (840, 56)), image("#0000004D", corner=28)], [
             obj("Fill", [stretch(), image(ACCENT, corner=28, imageType="Filled", fillMethod="Horizontal",
                                           fillAmount=0)]),

@@ -49,9 +49,6 @@ void CommentGameManager::Reflect(engine::Reflector<CommentGameManager>& r) {
 
 void CommentGameManager::Awake() {
     _miniGameManager = gameObject().GetComponent<MiniGameManager>();
-    tempCommentsList.clear();
-    tempCommenterList.clear();
-    commentsDetails.clear();
 }
 
 void CommentGameManager::Start() {
@@ -69,8 +66,14 @@ void CommentGameManager::OnDestroy() {
     }
 }
 
+ReferenceManager* CommentGameManager::Registry() const {
+    // Before this component's first frame the registry has not been taken yet.
+    return _referenceManager ? _referenceManager.Get() : ReferenceManager::Instance.Get();
+}
+
 CommentReferences* CommentGameManager::References() const {
-    return _referenceManager ? _referenceManager->commentReferences.Get() : nullptr;
+    ReferenceManager* registry = Registry();
+    return registry != nullptr ? registry->commentReferences.Get() : nullptr;
 }
 
 void CommentGameManager::AssignButtonListener() {
@@ -256,7 +259,8 @@ void CommentGameManager::NextComment() {
 
 void CommentGameManager::ShowFloatAbleUi(bool isMoney, bool isAdd, int32_t value) {
     CommentReferences* widgets = References();
-    UniversalPoolAble* labelTemplate = _referenceManager ? _referenceManager->commentPoolAble.Get() : nullptr;
+    ReferenceManager* registry = Registry();
+    UniversalPoolAble* labelTemplate = registry != nullptr ? registry->commentPoolAble.Get() : nullptr;
     if (widgets == nullptr || labelTemplate == nullptr || !UniversalPoolManager::Instance ||
         !commentFloatingSo || !widgets->floatingParent) {
         return;

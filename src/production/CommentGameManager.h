@@ -53,6 +53,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    ReferenceManager* Registry() const;
     CommentReferences* References() const;
     void AssignButtonListener();
     void CalculateFillAmountPerComment();
