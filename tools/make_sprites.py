@@ -990,6 +990,58 @@ def _video_pictures():
 SPRITES.update(_video_pictures())
 
 
+# The comment game: white glyphs for its green Like and red Delete buttons, and the thumbnail of a
+# video without a banner.
+
+def comment_sprites():
+    glyph = vertical(rgb("#FFFFFF"), rgb("#E4E2EE"), 0.9, -0.9)
+    shade = rgb("#000000", 0.22)
+
+    def like(size=128):
+        pic = Picture(size, WHITE)
+        cuff = rounded_box(-0.64, -0.3, 0.17, 0.44, 0.07)
+        fist = rounded_box(0.12, -0.3, 0.5, 0.44, 0.2)
+        thumb = ellipse(-0.1, 0.36, 0.17, 0.46, degrees=-18.0)
+        hand = fist | thumb
+        for shape in (cuff, hand):
+            pic.fill(shape.moved(0.0, -0.07), shade)
+            pic.fill(shape, glyph)
+        for y in (-0.02, -0.3, -0.58):
+            pic.fill(rounded_box(0.42, y, 0.2, 0.022, 0.02), rgb("#B9B5CC"))
+        pic.fill(rounded_box(-0.64, 0.02, 0.05, 0.05, 0.05), rgb("#B9B5CC"))
+        return pic
+
+    def delete(size=128):
+        pic = Picture(size, WHITE)
+        handle = rounded_box(0.0, 0.66, 0.2, 0.1, 0.06) - rounded_box(0.0, 0.62, 0.11, 0.05, 0.03)
+        lid = rounded_box(0.0, 0.5, 0.66, 0.09, 0.06)
+        slots = rounded_box(-0.22, -0.24, 0.05, 0.4, 0.05)
+        for x in (0.0, 0.22):
+            slots = slots | rounded_box(x, -0.24, 0.05, 0.4, 0.05)
+        body = polygon([(-0.52, 0.34), (0.52, 0.34), (0.42, -0.84), (-0.42, -0.84)], 0.06) - slots
+        for shape in (handle | lid, body):
+            pic.fill(shape.moved(0.0, -0.07), shade)
+            pic.fill(shape, glyph)
+        return pic
+
+    def video(size=128):
+        pic = Picture(size, rgb("#9B5DE5"))
+        card = rounded_box(0.0, 0.03, 0.92, 0.9, 0.22)
+        raised(pic, card, rgb("#F15BB5"), rgb("#9B5DE5"), rgb("#7F3FD1"), rgb("#5A2A9E"), shine=0.2)
+        pic.fill(circle(0.0, 0.14, 0.42), rgb("#FFFFFF", 0.25))
+        mark = play_triangle(0.05, 0.14, 0.24, 0.05)
+        pic.fill(mark.moved(0.0, -0.04), rgb("#5A2A9E", 0.5))
+        pic.fill(mark, WHITE)
+        pic.fill(rounded_box(0.0, -0.62, 0.7, 0.05, 0.05), rgb("#FFFFFF", 0.35))
+        pic.fill(rounded_box(-0.28, -0.62, 0.42, 0.05, 0.05), rgb("#FFD166"))
+        return pic
+
+    return {"comment_like": like, "comment_delete": delete, "comment_video": video}
+
+
+SPRITES.update(comment_sprites())
+
+
 def _write(job):
     name, folder = job
     data = SPRITES[name]().png()

@@ -6,6 +6,7 @@
 #include "production/CommentFloatingUi.h"
 #include "production/CommentGameManager.h"
 #include "production/CommentReferences.h"
+#include "production/CommentsSo.h"
 #include "production/EditVideoGameManager.h"
 #include "production/EditVideoReferences.h"
 #include "production/MiniGameManager.h"
@@ -52,5 +53,6 @@ void RegisterProductionTypes() {
     // Comments.
     types.RegisterComponent<CommentGameManager>("CommentGameManager");
     types.RegisterComponent<CommentReferences>("CommentReferences");
+    types.RegisterAsset<CommentsSo>("CommentsSo");
     types.RegisterAsset<CommentFloatingSo>("CommentFloatingSo");
 }
