@@ -65,9 +65,7 @@ void MiniGameManager::Reflect(engine::Reflector<MiniGameManager>& r) {
     r.Field("publishDuration", &MiniGameManager::publishDuration)
         .Min(0)
         .Field("videoRecordGameManager", &MiniGameManager::videoRecordGameManager)
-        .Required()
         .Field("commentGameManager", &MiniGameManager::commentGameManager)
-        .Required()
         .Field("pcFixSo", &MiniGameManager::pcFixSo)
         .Required()
         .Field("sceneInfoSo", &MiniGameManager::sceneInfoSo)
@@ -174,7 +172,11 @@ void MiniGameManager::StartTableMiniGames() {
     // Cleared before the game starts: a game that ends inside its own start comes back here, and
     // must then open the catalogue rather than the comment game again. Stored with the next save.
     record.isShowCommentGame = false;
-    commentGameManager->StartCommentGame();
+    if (commentGameManager) {
+        commentGameManager->StartCommentGame();
+    } else {
+        engine::Log::Error("A comment game is due but the desk has no comment game");
+    }
 }
 
 void MiniGameManager::CheckForPcRepair() {
@@ -240,7 +242,11 @@ void MiniGameManager::StartRecordMiniGame(const VideoItemInfo& video) {
 }
 
 void MiniGameManager::RecordingGameDelay() {
-    videoRecordGameManager->StartRecordGame();
+    if (videoRecordGameManager) {
+        videoRecordGameManager->StartRecordGame();
+    } else {
+        engine::Log::Error("A video was chosen but the desk has no recording game");
+    }
 }
 
 void MiniGameManager::OnVideoRecordGameEndResponse() {
@@ -323,5 +329,7 @@ void MiniGameManager::StopCommentGameResponse() {
 }
 
 void MiniGameManager::StartCommentGame() {
-    commentGameManager->StartCommentGame();
+    if (commentGameManager) {
+        commentGameManager->StartCommentGame();
+    }
 }

@@ -348,15 +348,13 @@ TEST_F(CommentGameTest, TheThumbnailIsTheVideosBannerOrTheDefault) {
 }
 
 TEST_F(CommentGameTest, TheEndHandsTheDeskVisitBackToTheDirectorOnce) {
-    MiniGameInfo visits;
-    visits.currentPcFixNumber = 1000;
-    pcFix.miniGameInfo = &visits;
     so.totalNumberOfComments = 3;
     Launch();
+    // The saved game's record, shared with the director since its first frame.
+    MiniGameInfo& visits = *pcFix.miniGameInfo;
+    visits.currentPcFixNumber = 1000;
     director->StartTableMiniGames();
-    if (visits.gameInteractionCount == 0) {
-        GTEST_SKIP() << "the director does not count its desk visits yet";
-    }
+    ASSERT_EQ(visits.gameInteractionCount, 1);
     const int before = visits.gameInteractionCount;
     game->StartCommentGame();
     Ui().likeButton->Click();

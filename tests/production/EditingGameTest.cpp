@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameDataManager.h"
 #include "core/GameRegistration.h"
 #include "core/ReferenceManager.h"
 #include "engine/app/App.h"
@@ -22,9 +23,11 @@
 #include "production/EditVideoGameManager.h"
 #include "production/EditVideoReferences.h"
 #include "production/MiniGameManager.h"
+#include "production/PcFixSo.h"
 #include "production/VideoContentButton.h"
 #include "production/VideoEditSo.h"
 #include "production/VideoTimeline.h"
+#include "support/DirectorScene.h"
 #include "support/GameLaunch.h"
 #include "support/LogLines.h"
 #include "support/RegistryScreens.h"
@@ -64,9 +67,11 @@ protected:
                 {types[i], &pictures[i].button, &pictures[i].empty, &pictures[i].full});
         }
         runner.world().BuildScene("Edit", [&](engine::World& world) {
+            world.CreateObject("GameData").AddComponent<GameDataManager>();
             auto* registry = world.CreateObject("Registry").AddComponent<ReferenceManager>();
             engine::GameObject& games = world.CreateObject("Mini Games");
             director = games.AddComponent<MiniGameManager>();
+            director->pcFixSo = &pcFix;
             manager = games.AddComponent<EditVideoGameManager>();
             manager->videoEditSo = &edit;
             manager->defaultSprite = &fallback;
@@ -156,6 +161,7 @@ protected:
     engine::HeadlessRunner runner;
     std::shared_ptr<engine::CaptureLogSink> log = std::make_shared<engine::CaptureLogSink>();
     VideoEditSo edit;
+    PcFixSo pcFix;
     std::vector<ClipPictures> pictures;
     engine::Sprite fallback;
     MiniGameManager* director = nullptr;
@@ -322,6 +328,7 @@ protected:
     EditingGameLoadTest() {
         assets.Write("sprites/clip.png", "png");
         assets.Write("sprites/thumb.png", "png");
+        WriteDirectorAssets(assets);
     }
 
     std::string Load(int clips, int buttons, int slots, bool director = true) {
@@ -354,21 +361,22 @@ protected:
                        path + R"(/Bar"}], "children": [{"name": "Bar"}]})";
             slotPaths += std::string(i ? "," : "") + "\"" + path + "\"";
         }
-        assets.Write("scenes/Edit.json", R"({"objects": [
+        assets.Write("scenes/Edit.json",
+                     R"({"objects": [
           {"name": "Registry", "components": [{"type": "ReferenceManager", "editVideoReferences": "Edit",
              "editVideoGameManager": "Mini Games", "miniGameManager": "Mini Games", )" +
-                                             std::string(kRegistryScreenSlots) + R"(}]},
+                         std::string(kRegistryScreenSlots) + R"(}]},
           {"name": "Mini Games", "components": [)" +
-                                             std::string(director ? R"({"type": "MiniGameManager"},)" : "") +
-                                             R"(
+                         (director ? std::string(kDirectorComponent) + "," : std::string()) +
+                         R"(
              {"type": "EditVideoGameManager", "videoEditSo": "data/Video Edit", "defaultSprite": "thumb"}]},
           {"name": "Edit", "components": [{"type": "EditVideoReferences", "editVideoView": "Edit/View",
              "editVideoThumb": "Edit/Thumb", "videoContentButtons": [)" +
-                                             buttonPaths + R"(], "videoTimeLines": [)" + slotPaths +
-                                             R"(]}], "children": [
+                         buttonPaths + R"(], "videoTimeLines": [)" + slotPaths +
+                         R"(]}], "children": [
              {"name": "View", "components": [{"type": "View"}]},
              {"name": "Thumb", "components": [{"type": "Image"}]})" +
-                                             objects + "]}," + kRegistryScreens + "]}");
+                         objects + "]}," + kRegistryScreens + "," + kGameDataObject + "]}");
         engine::HeadlessRunner runner({assets.path(), data.path()}, &RegisterGame);
         std::string error;
         return runner.LoadScene("Edit", &error) ? "" : error;

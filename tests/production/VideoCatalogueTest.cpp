@@ -26,6 +26,7 @@
 #include "production/VideoItemsSo.h"
 #include "production/VideoUiManager.h"
 #include "production/VideoUiReferences.h"
+#include "support/DirectorScene.h"
 #include "support/GameLaunch.h"
 #include "support/LogLines.h"
 #include "support/RegistryScreens.h"
@@ -60,6 +61,7 @@ protected:
         assets.Write("resources/Custom Debug Log/Custom Debug Settings.json",
                      R"({"type": "CustomDebugSettings", "showLog": true})");
         assets.Write("data/Currency Information.json", R"({"type": "CurrencyInformationSo"})");
+        WriteDirectorAssets(assets);
         for (const char* sprite : {"zero", "hundred", "more"}) {
             // Never decoded without a window; the loader only needs the files.
             assets.Write(std::string("sprites/") + sprite + ".png", "png");
@@ -97,7 +99,8 @@ protected:
           {"name": "Registry", "components": [{"type": "ReferenceManager", "videoUiReferences": "Videos",
             "miniGameManager": "Director", )" +
                std::string(kRegistryScreenSlots) + R"(}]},
-          {"name": "Director", "components": [{"type": "MiniGameManager"}]},
+          {"name": "Director", "components": [)" +
+               std::string(kDirectorComponent) + R"(]},
           {"name": "Videos", "components": [
             {"type": "VideoUiReferences", "videoListView": "Videos/List", "recordGameView": "Videos/Record",
              "remainingText": "Videos/Record/Remaining", "playerNameText": "Videos/List/Name",
