@@ -530,6 +530,11 @@ bool ScriptRunner::RunTapObject(const ScriptStep& step, bool first) {
         return false;
     }
     const std::string path = "'" + step.path + "'";
+    // Nothing is drawn there to tap: a pooled copy resting, or one already taken away.
+    if (!object->activeInHierarchy()) {
+        Log::Info("tap-object: passed over " + path + ": it is not in play");
+        return true;
+    }
     const Camera* camera = Camera::main();
     if (camera == nullptr) {
         return Fail(step, "cannot tap " + path + ": there is no camera to see it through");

@@ -276,6 +276,10 @@ TEST_F(ScriptedUi, TapObjectTapsWhereTheMainCameraSeesIt) {
     EXPECT_NEAR(trace->held[0].y, middle.y, 1e-2f);
     EXPECT_EQ(trace->releases.size(), 1u);
 
+    world.Find("Ahead")->SetActive(false);
+    EXPECT_EQ(Run("tap-object Ahead"), ScriptRunner::Status::Finished) << "passed over while not in play";
+    EXPECT_EQ(trace->held.size(), 1u) << "no second tap";
+
     const ParseCase cases[] = {
         {"tap-object Behind",
          "t.txt:1: cannot tap 'Behind': it is behind the main camera or nearer than its near plane"},
