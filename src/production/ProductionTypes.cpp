@@ -1,6 +1,7 @@
 #include "production/ProductionTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "production/BubbleExplosion.h"
 #include "production/CommentFloatingSo.h"
 #include "production/CommentFloatingUi.h"
 #include "production/CommentGameManager.h"
@@ -11,6 +12,7 @@
 #include "production/PcFixSo.h"
 #include "production/PublishUiReference.h"
 #include "production/TableManager.h"
+#include "production/VideoBubble.h"
 #include "production/VideoContentButton.h"
 #include "production/VideoPercentageManager.h"
 #include "production/VideoPercentageSo.h"
@@ -32,6 +34,8 @@ void RegisterProductionTypes() {
     types.RegisterComponent<VideoUiReferences>("VideoUiReferences");
     // Recording.
     types.RegisterComponent<VideoRecordGameManager>("VideoRecordGameManager");
+    types.RegisterComponent<VideoBubble>("VideoBubble");
+    types.RegisterComponent<BubbleExplosion>("BubbleExplosion");
     // Editing.
     types.RegisterComponent<EditVideoGameManager>("EditVideoGameManager");
     types.RegisterComponent<EditVideoReferences>("EditVideoReferences");
