@@ -10,7 +10,7 @@ from build_apartment_room import write_prefabs
 # The physics layer of the bubbles, the only one the tap ray looks at.
 BUBBLE_LAYER = 8
 # World units across a bubble's picture; its collider is the disc inside the picture's frame.
-BUBBLE_SIZE = 0.26
+BUBBLE_SIZE = 0.22
 GOOD_PICTURES = ["bubble_thumbs_up", "bubble_heart", "bubble_star", "bubble_smile"]
 BAD_PICTURE = "bubble_thumbs_down"
 
@@ -41,7 +41,7 @@ def bubble_explosion():
     """The burst where a bubble was tapped, thrown every way around it; the game colours it."""
     return {"name": "Bubble Explosion", "components": [
         {"type": "ParticleBurst", "count": 28, "lifetime": 0.55, "speedMin": 0.8, "speedMax": 2.0,
-         "spreadAngle": 180, "gravity": 1.5, "startSize": 0.09, "endSize": 0.0, "color": "#00FF00",
+         "spreadAngle": 180, "gravity": 1.5, "startSize": 0.07, "endSize": 0.0, "color": "#00FF00",
          "simulateInWorldSpace": False},
         {"type": "BubbleExplosion", "particleSystem": "Bubble Explosion", "lifeTime": 0.7},
         {"type": "UniversalPoolAble", "objectName": "Bubble Explosion"}]}
