@@ -8,6 +8,7 @@
 
 #include "core/GameRegistration.h"
 #include "core/ReferenceManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/camera/Camera.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/View.h"
+#include "player/PlayerReferences.h"
 #include "production/BubbleExplosion.h"
 #include "production/MiniGameManager.h"
 #include "production/VideoBubble.h"
@@ -400,36 +402,47 @@ TEST_F(RecordingGameTest, ATapCatchesOnlyABubbleOnTheBubbleLayerWithinReach) {
 TEST(RecordingGameLoad, UnworkableTuningStopsTheLoad) {
     struct Case {
         const char* name;
-        const char* fields;
+        const char* component;
         const char* message;
     };
     const Case cases[] = {
-        {"no good bubble needed", R"("requiredGreenBubble": 0)", "requiredGreenBubble"},
-        {"no wait between spawns", R"("spawnWait": 0)", "spawnWait"},
-        {"a chance above one", R"("greenBubbleProbability": 1.5)", "greenBubbleProbability"},
-        {"x bounds reversed", R"("bubbleSpawnX": [3, 1])", "bubbleSpawnX is (3.000000, 1.000000)"},
-        {"y bounds reversed", R"("bubbleSpawnY": [2, -1])", "bubbleSpawnY is (2.000000, -1.000000)"},
-        {"a negative shake", R"("goodJobMessageDuration": -1)", "goodJobMessageDuration"},
+        {"no good bubble needed", R"("type": "VideoRecordGameManager", "requiredGreenBubble": 0)",
+         "requiredGreenBubble"},
+        {"no wait between spawns", R"("type": "VideoRecordGameManager", "spawnWait": 0)", "spawnWait"},
+        {"a chance above one", R"("type": "VideoRecordGameManager", "greenBubbleProbability": 1.5)",
+         "greenBubbleProbability"},
+        {"x bounds reversed", R"("type": "VideoRecordGameManager", "bubbleSpawnX": [3, 1])",
+         "bubbleSpawnX is (3.000000, 1.000000)"},
+        {"y bounds reversed", R"("type": "VideoRecordGameManager", "bubbleSpawnY": [2, -1])",
+         "bubbleSpawnY is (2.000000, -1.000000)"},
+        {"a negative shake", R"("type": "VideoRecordGameManager", "goodJobMessageDuration": -1)",
+         "goodJobMessageDuration"},
+        {"a good bubble without pictures",
+         R"("type": "VideoBubble", "particleSystem": "Bubble", "negativeTexture": "coin", "positiveTextures": [])",
+         "positiveTextures is empty"},
     };
-    const auto load = [](const std::string& fields, std::string& error) {
+    const auto load = [](const std::string& component, std::string& error) {
         TempFolder assets;
         TempFolder data;
         std::filesystem::create_directories(assets.path() / "scenes");
-        WriteWholeFile(
-            assets.path() / "scenes" / "Bad.json",
-            R"({"objects": [{"name": "Mini Games", "components": [{"type": "VideoRecordGameManager", )" +
-                fields + "}]}]}");
+        std::filesystem::create_directories(assets.path() / "sprites");
+        WriteWholeFile(assets.path() / "sprites" / "coin.png", "png");
+        WriteWholeFile(assets.path() / "scenes" / "Bad.json",
+                       R"({"objects": [{"name": "Bubble", "components": [{"type": "ParticleBurst"}, {)" +
+                           component + "}]}]}");
         engine::HeadlessRunner runner({assets.path(), data.path()}, &RegisterGame);
         return runner.LoadScene("Bad", &error);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
-        EXPECT_FALSE(load(c.fields, error));
+        EXPECT_FALSE(load(c.component, error));
         EXPECT_THAT(error, HasSubstr(c.message));
     }
     std::string error;
-    EXPECT_TRUE(load(R"("requiredGreenBubble": 1, "spawnWait": 0.1, "bubbleSpawnX": [1, 1])", error))
+    EXPECT_TRUE(load(R"("type": "VideoRecordGameManager", "requiredGreenBubble": 1, "spawnWait": 0.1,
+                        "bubbleSpawnX": [1, 1])",
+                     error))
         << error;
 }
 
