@@ -177,9 +177,6 @@ void VideoRecordGameManager::Update() {
 }
 
 void VideoRecordGameManager::TapAt(const glm::vec2& screenPoint) {
-    if (!isBubbleInput) {
-        return;
-    }
     ReferenceManager* registry = _referenceManager.Get();
     if (!registry || !registry->mainCamera) {
         return;

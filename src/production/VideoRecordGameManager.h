@@ -47,16 +47,14 @@ public:
     void StopRecordGame();
     void CalculatePerBubbleAmount();
 
-    // A tap at a screen point (pixels from the bottom-left): the bubble under it, if any, is caught.
-    // Update hands it every press while taps are accepted.
-    void TapAt(const glm::vec2& screenPoint);
-
 protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
 private:
+    // A press at a screen point (pixels from the bottom-left) catches the bubble under it, if any.
+    void TapAt(const glm::vec2& screenPoint);
     engine::Routine SpawnBubbleCo();
     void StopSpawning();
     void SpawnBubble();
