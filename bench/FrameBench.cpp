@@ -37,8 +37,11 @@
 #include "engine/ui/UiRenderer.h"
 #include "player/PlayerStatsManager.h"
 #include "player/PlayerStatsSo.h"
+#include "production/MiniGameManager.h"
+#include "production/VideoRecordGameManager.h"
 #include "upgrades/UpgradeAbleManager.h"
 #include "upgrades/UpgradeUiManager.h"
+#include "world/CameraManager.h"
 
 // A data folder of this process's own: benches run side by side (and by other builds) must not share
 // one save.
@@ -129,6 +132,50 @@ static void ApartmentFrame(benchmark::State& state) {
 }
 // Argument 0: a game run with the character walking nowhere; 1: every activity going at once.
 BENCHMARK(ApartmentFrame)->Arg(0)->Arg(1)->ArgName("busy")->Unit(benchmark::kMicrosecond);
+
+// The desk during the recording game: the desk camera's view with bubbles popping up, living out
+// their life untapped and coming back from the pool, so the spawn, the pool, the bubbles' particles
+// and the per-frame tap check all run while the frames are measured.
+static bool StartRecording(engine::HeadlessRunner& runner, benchmark::State& state) {
+    ReferenceManager* registry = ReferenceManager::Instance.Get();
+    VideoRecordGameManager* game =
+        registry && registry->miniGameManager
+            ? registry->miniGameManager->gameObject().GetComponent<VideoRecordGameManager>()
+            : nullptr;
+    if (game == nullptr || !registry->cameraManager) {
+        state.SkipWithError("the apartment has no recording game or camera manager");
+        return false;
+    }
+    registry->cameraManager->ActiveCamera(CameraType::MiniGameCamera);
+    game->StartRecordGame();
+    runner.Advance(4.0f);
+    if (game->spawnedBubble.empty()) {
+        state.SkipWithError("no bubble came");
+        return false;
+    }
+    return true;
+}
+
+static void RecordingFrame(benchmark::State& state) {
+    const auto data = DataFolder("creator-life-recording-bench");
+    std::filesystem::create_directories(data);
+    {
+        engine::HeadlessRunner runner({engine::App::AssetsFolder(), data}, &RegisterGame);
+        if (!runner.LoadScene("Apartment")) {
+            state.SkipWithError("the apartment scene did not load");
+            return;
+        }
+        if (!StartRun(runner, state) || !StartRecording(runner, state)) {
+            return;
+        }
+        for (auto _ : state) {
+            runner.Step();
+        }
+        DataSaveManager::Shutdown();
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(RecordingFrame)->Unit(benchmark::kMicrosecond);
 
 static void ApartmentDrawnFrame(benchmark::State& state) {
     engine::Window window;

@@ -43,6 +43,8 @@ def registry():
         "editVideoReferences": "Canvas/Edit",
         "editVideoGameManager": "Mini Games",
         "commentReferences": "Canvas/Comments",
+        "bubblePoolAble": "prefab:Video Bubble",
+        "bubbleExplosionPoolAble": "prefab:Bubble Explosion",
         # The publish panel and the quality it shows.
         "publishUiReference": "Canvas/Publish",
         "videoPercentageManager": "Canvas/Publish",

@@ -1042,6 +1042,63 @@ def comment_sprites():
 SPRITES.update(comment_sprites())
 
 
+# The recording game's bubbles: a glossy disc with a white mark, green and teal for the good marks,
+# red for the bad one. Drawn in the 3D view facing the camera, so they keep a clear, thick outline.
+
+def recording_bubble(mark, size=256):
+    good = mark != "thumbs_down"
+    light, base, rim = (("#8EF0B0", "#1FBF8F", "#13916C") if mark in ("thumbs_up", "star") else
+                        ("#8FF3EA", "#19B5B0", "#0E8A8C") if good else ("#FF8A80", "#E5383B", "#A4161A"))
+    pic = Picture(size, rgb(base))
+    disc = circle(0.0, 0.0, 0.94)
+    pic.fill(disc, vertical(rgb(light), rgb(base), 0.94, -0.94))
+    pic.fill(disc.band(0.07), rgb(rim))
+    pic.fill(circle(0.0, 0.0, 0.86).band(0.03), rgb("#FFFFFF", 0.35))
+
+    def flipped(shape):
+        d = shape.d
+        x0, y0, x1, y1 = shape.bounds
+        return Shape(lambda x, y: d(x, -y), (x0, -y1, x1, -y0))
+
+    if mark in ("thumbs_up", "thumbs_down"):
+        fist = rounded_box(0.1, -0.2, 0.3, 0.3, 0.12)
+        thumb = polygon([(-0.16, -0.02), (0.04, -0.02), (0.02, 0.5), (-0.12, 0.52)], 0.09)
+        cuff = rounded_box(-0.38, -0.2, 0.12, 0.34, 0.05)
+        hand = fist | thumb
+        lines = (rounded_box(0.24, -0.06, 0.17, 0.018, 0.018) | rounded_box(0.24, -0.2, 0.17, 0.018, 0.018) |
+                 rounded_box(0.24, -0.34, 0.17, 0.018, 0.018))
+        if not good:
+            hand, cuff, lines = flipped(hand), flipped(cuff), flipped(lines)
+        shapes = [(hand, WHITE), (cuff, WHITE), (lines, rgb(base))]
+    elif mark == "heart":
+        # Two lobes and the point below, its sides tangent to the lobes.
+        cx, cy, r, tip = 0.235, 0.14, 0.28, -0.56
+        dist = math.hypot(cx, cy - tip)
+        turn = math.atan2(cy - tip, cx) - math.asin(r / dist)
+        reach = math.sqrt(dist * dist - r * r)
+        side = (reach * math.cos(turn), tip + reach * math.sin(turn))
+        heart = (circle(-cx, cy, r) | circle(cx, cy, r) |
+                 polygon([(-side[0], side[1]), (0.0, cy), (side[0], side[1]), (0.0, tip)]))
+        shapes = [(heart, WHITE)]
+    elif mark == "star":
+        shapes = [(star(0.0, 0.02, 5, 0.6, 0.27, r=0.05), WHITE)]
+    else:
+        face = circle(0.0, 0.0, 0.58)
+        eyes = ellipse(-0.2, 0.16, 0.07, 0.11) | ellipse(0.2, 0.16, 0.07, 0.11)
+        smile = arc(0.0, 0.04, 0.34, 205.0, 335.0, 0.06)
+        shapes = [(face, WHITE), (eyes, rgb(rim)), (smile, rgb(rim))]
+    for shape, paint in shapes:
+        pic.fill(shape.moved(0.0, -0.05), rgb("#000000", 0.2), soft=0.02)
+    for shape, paint in shapes:
+        pic.fill(shape, paint)
+    pic.fill(ellipse(-0.4, 0.52, 0.26, 0.13, degrees=35.0), rgb("#FFFFFF", 0.55), clip=disc, soft=0.06)
+    return pic
+
+
+SPRITES.update({f"bubble_{mark}": (lambda mark=mark: recording_bubble(mark))
+                for mark in ("thumbs_up", "heart", "star", "smile", "thumbs_down")})
+
+
 def _write(job):
     name, folder = job
     data = SPRITES[name]().png()

@@ -2,6 +2,7 @@
 
 #include "engine/data/Reflection.h"
 #include "engine/ui/UiOperations.h"
+#include "production/BubbleExplosion.h"
 #include "production/CommentFloatingSo.h"
 #include "production/CommentFloatingUi.h"
 #include "production/CommentGameManager.h"
@@ -13,6 +14,7 @@
 #include "production/PcFixSo.h"
 #include "production/PublishUiReference.h"
 #include "production/TableManager.h"
+#include "production/VideoBubble.h"
 #include "production/VideoContentButton.h"
 #include "production/VideoEditSo.h"
 #include "production/VideoItem.h"
@@ -44,6 +46,8 @@ void RegisterProductionTypes() {
                                         &VideoUiManager::OnNameInputOkButtonClicked);
     // Recording.
     types.RegisterComponent<VideoRecordGameManager>("VideoRecordGameManager");
+    types.RegisterComponent<VideoBubble>("VideoBubble");
+    types.RegisterComponent<BubbleExplosion>("BubbleExplosion");
     // Editing.
     types.RegisterComponent<EditVideoGameManager>("EditVideoGameManager");
     types.RegisterComponent<EditVideoReferences>("EditVideoReferences");

@@ -7,13 +7,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/data/ReflectionFwd.h"
+#include "engine/tween/Tween.h"
 #include "production/BubbleType.h"
 
 namespace engine {
 class GameObject;
-}
+class LoadContext;
+}  // namespace engine
 class ReferenceManager;
+class VideoBubble;
 
 // The recording game: bubbles spawn in front of the desk camera; tapping good ones counts the
 // recording down to its end, bad ones count it back up.
@@ -33,7 +37,11 @@ public:
     float goodJobMessageDuration = 1.0f;
     float perBubbleFillAmount = 0.0f;
 
+    // How far a tap reaches into the scene, world units.
+    static constexpr float kTapDistance = 10.0f;
+
     static void Reflect(engine::Reflector<VideoRecordGameManager>& r);
+    void Validate(engine::LoadContext& context) const;
 
     void StartRecordGame();
     void StopRecordGame();
@@ -45,5 +53,28 @@ protected:
     void Update() override;
 
 private:
+    // A press at a screen point (pixels from the bottom-left) catches the bubble under it, if any.
+    void TapAt(const glm::vec2& screenPoint);
+    engine::Routine SpawnBubbleCo();
+    void StopSpawning();
+    void SpawnBubble();
+    glm::vec3 GetRandomPosition() const;
+    BubbleType GetBubbleType() const;
+    void AnimateObject(engine::GameObject& bubble);
+    void CatchBubble(VideoBubble& bubble);
+    void IncreaseBubbleCount(BubbleType type);
+    void UpdateRemainingGreenCount();
+    void UpdateRemainingFillImage(BubbleType type);
+    void SpawnBubbleDestroyParticle(const glm::vec3& position, BubbleType type);
+    void FinishRecordGame();
+    void AnimateGoodJobMessage();
+    void EndGoodJobMessage();
+    void StopGoodJobMessage();
+    void HideAllBubbles();
+    void HideTableInteractionIcons();
+
     engine::Ref<ReferenceManager> _referenceManager;
+    engine::RoutineId _spawnRoutine = 0;
+    engine::Tween _goodJobShake;
+    glm::vec3 _goodJobRestScale{1.0f};
 };

@@ -37,7 +37,13 @@ void ParticleBurst::Update() {
 float ParticleBurst::SizeOf(const Particle& particle) const {
     const float t =
         particle.lifetime > 0.0f ? std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
-    return startSize + (endSize - startSize) * t;
+    const float size = startSize + (endSize - startSize) * t;
+    if (!scaleWithObject) {
+        return size;
+    }
+    const glm::mat4 world = transform().localToWorldMatrix();
+    return size * std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                            glm::length(glm::vec3(world[2]))});
 }
 
 glm::vec3 ParticleBurst::WorldPosition(const Particle& particle) const {
@@ -107,7 +113,8 @@ void ParticleBurst::Reflect(Reflector<ParticleBurst>& r) {
         .Field("texture", &ParticleBurst::texture)
         .Field("playOnEnable", &ParticleBurst::playOnEnable)
         .Field("loop", &ParticleBurst::loop)
-        .Field("simulateInWorldSpace", &ParticleBurst::simulateInWorldSpace);
+        .Field("simulateInWorldSpace", &ParticleBurst::simulateInWorldSpace)
+        .Field("scaleWithObject", &ParticleBurst::scaleWithObject);
 }
 
 }  // namespace engine

@@ -44,6 +44,9 @@ public:
     bool loop = false;
     // In world space particles stay where they were thrown when the object moves on.
     bool simulateInWorldSpace = true;
+    // Sizes follow the largest axis of the object's world scale, so scaling the object (a pop-in
+    // tween) grows its particles too.
+    bool scaleWithObject = false;
 
     static void Reflect(Reflector<ParticleBurst>& r);
 
@@ -57,6 +60,7 @@ public:
     void SetColor(const Color& newColor) { color = newColor; }
 
     const std::vector<Particle>& particles() const { return _particles; }
+    // The size a particle is drawn at now.
     float SizeOf(const Particle& particle) const;
     // Where a particle is in world space now.
     glm::vec3 WorldPosition(const Particle& particle) const;

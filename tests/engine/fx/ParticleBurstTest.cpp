@@ -141,6 +141,22 @@ TEST_F(ParticleBurstTest, SimulatesInWorldOrObjectSpace) {
     EXPECT_EQ(burst->WorldPosition(burst->particles().front()), glm::vec3(-2, 1, 0));
 }
 
+// Scaling the object (or a parent) grows the particles only when they are set to follow it.
+TEST_F(ParticleBurstTest, SizesFollowTheObjectsScaleWhenAsked) {
+    GameObject& parent = world.CreateObject("Parent");
+    object->transform().SetParent(&parent.transform());
+    parent.transform().localScale = {2.0f, 1.0f, 1.0f};
+    object->transform().localScale = {1.0f, 1.5f, 0.5f};
+    burst->Play();
+    const auto& particle = burst->particles().front();
+    EXPECT_FLOAT_EQ(burst->SizeOf(particle), 0.4f);
+    burst->scaleWithObject = true;
+    EXPECT_FLOAT_EQ(burst->SizeOf(particle), 0.4f * 2.0f);
+    object->transform().localScale = glm::vec3(0.2f);
+    parent.transform().localScale = glm::vec3(1.0f);
+    EXPECT_FLOAT_EQ(burst->SizeOf(particle), 0.4f * 0.2f);
+}
+
 // The colour is the material colour of every particle; odd settings never misbehave.
 TEST_F(ParticleBurstTest, ColourAndEdgeSettings) {
     burst->SetColor({1, 0, 0, 1});
