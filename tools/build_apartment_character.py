@@ -20,6 +20,9 @@ def bone(bone_name, rotation=None, position=None):
     return pose
 
 
+SEATED_LEGS = [bone("Hips/Leg L", [-85, 0, 0]), bone("Hips/Leg R", [-85, 0, 0])]
+
+
 def swing(bone_name, amplitude, frequency, phase=0.0):
     return {"bone": bone_name, "amplitude": amplitude, "frequency": frequency, "phase": phase}
 
@@ -42,16 +45,19 @@ def character():
             {"name": "Idle", "swings": [swing("Torso", [2, 0, 0], 0.5)]},
             limbs({"name": "Walk"}, 28, 22, 1.8),
             limbs({"name": "Run"}, 45, 40, 2.8),
-            {"name": "Sit", "bones": [bone("Hips/Leg L", [-85, 0, 0]), bone("Hips/Leg R", [-85, 0, 0]),
-                                      bone("Torso/Arm L", [-40, 0, 0]), bone("Torso/Arm R", [-40, 0, 0])]},
+            {"name": "Sit", "bones": [*SEATED_LEGS, bone("Torso/Arm L", [-40, 0, 0]), bone("Torso/Arm R", [-40, 0, 0])]},
             {"name": "Sleep", "bones": [bone("Hips/Leg L", [0, 0, 4]), bone("Hips/Leg R", [0, 0, -4])]},
             {"name": "Play", "bones": [bone("Torso/Arm L", [-70, 10, 0]), bone("Torso/Arm R", [-70, -10, 0])]},
-            {"name": "Happy 1", "bones": [bone("Torso/Arm L", [0, 0, 150]), bone("Torso/Arm R", [0, 0, -150])],
-             "exitTime": 0.8, "exitTo": "Idle"},
-            {"name": "Happy 2", "swings": [swing("Torso", [0, 25, 0], 3.0)], "exitTime": 0.8, "exitTo": "Idle"},
-            {"name": "Sad 1", "bones": [bone("Torso/Head", [25, 0, 0])], "exitTime": 0.8, "exitTo": "Idle"},
-            {"name": "Sad 2", "bones": [bone("Torso", [12, 0, 0]), bone("Torso/Head", [20, 0, 0])],
-             "exitTime": 0.8, "exitTo": "Idle"},
+            # The mood gestures play while the character sits at the desk recording, so they keep the
+            # seated legs and go back to sitting.
+            {"name": "Happy 1", "bones": [*SEATED_LEGS, bone("Torso/Arm L", [0, 0, 150]),
+                                          bone("Torso/Arm R", [0, 0, -150])], "exitTime": 0.8, "exitTo": "Sit"},
+            {"name": "Happy 2", "bones": SEATED_LEGS, "swings": [swing("Torso", [0, 25, 0], 3.0)], "exitTime": 0.8,
+             "exitTo": "Sit"},
+            {"name": "Sad 1", "bones": [*SEATED_LEGS, bone("Torso/Head", [25, 0, 0])], "exitTime": 0.8,
+             "exitTo": "Sit"},
+            {"name": "Sad 2", "bones": [*SEATED_LEGS, bone("Torso", [12, 0, 0]), bone("Torso/Head", [20, 0, 0])],
+             "exitTime": 0.8, "exitTo": "Sit"},
         ],
         "transitions": [
             {"to": "Walk", "boolName": "walk", "boolValue": True, "from": "Idle"},

@@ -58,7 +58,7 @@ NAMES = [
 def comment_manager():
     return {"type": "CommentGameManager", "comments": "data/Comments",
             "currencyInformationSo": "data/Currency Information", "commentFloatingSo": "data/Comment Floating",
-            "defaultVideoSprite": "comment_video"}
+            "defaultVideoSprite": "banner_default"}
 
 
 def comments_so():
@@ -79,7 +79,7 @@ def answer_button(name, colour, icon, label, x):
 
 def header():
     return [
-        obj("Thumb", [rect((0, 1), (0.5, 0.5), (170, -170), (240, 240)), image(sprite="comment_video", corner=32,
+        obj("Thumb", [rect((0, 1), (0.5, 0.5), (174, -170), (288, 108)), image(sprite="banner_default", corner=20,
                                                                                 shadow=6)]),
         obj("Channel Icon", [rect((0, 1), (0.5, 0.5), (352, -120), (72, 72)), image(sprite="avatar")]),
         obj("Player Name", [rect((0, 1), (0, 0.5), (404, -120), (520, 90)),

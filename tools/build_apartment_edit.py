@@ -23,7 +23,7 @@ GAP = 16
 
 
 def edit_manager():
-    return {"type": "EditVideoGameManager", "videoEditSo": EDIT, "defaultSprite": "edit_thumb_default"}
+    return {"type": "EditVideoGameManager", "videoEditSo": EDIT, "defaultSprite": "banner_default"}
 
 
 def video_edit():
@@ -82,7 +82,7 @@ def edit():
         obj("Title", [rect((0.5, 1), (0.5, 1), (0, -40), (900, 90)),
                       text("<b>Edit your video</b>", 64, INK, shadow=3)]),
         obj("Player", [rect((0.5, 1), (0.5, 1), (0, -150), (640, 380)), image("#0B0A1ACC", corner=32)], [
-            obj("Thumb", [rect(size=(340, 340)), image(corner=24)]),
+            obj("Thumb", [rect(size=(576, 216)), image(sprite="banner_default", corner=24)]),
         ]),
         row("Timeline", "Timeline", -610, [slot(i) for i in range(len(CLIPS))], hint="Fill the shining slot"),
         obj("Tip", [rect((0.5, 1), (0.5, 1), (0, -845), (900, 60)),

@@ -20,7 +20,7 @@ def record_manager():
     # desk's PC. Bubbles float 1.8 units ahead of it, above the seated character's head and inside
     # the middle of the portrait view, clear of the record view's bar and buttons.
     return {"type": "VideoRecordGameManager", "requiredGreenBubble": 5, "spawnWait": 0.8,
-            "greenBubbleProbability": 0.7, "bubbleSpawnX": [2.0, 2.6], "bubbleSpawnY": [1.95, 2.55],
+            "greenBubbleProbability": 0.7, "bubbleSpawnX": [2.0, 2.6], "bubbleSpawnY": [1.9, 2.4],
             "bubblePositionZ": 3.4, "bubbleLayerMask": 1 << BUBBLE_LAYER, "goodJobMessageDuration": 1.2}
 
 

@@ -773,19 +773,6 @@ def edit_slot_outline(size=128):
     return pic
 
 
-def edit_thumb_default(size=256):
-    pic = Picture(size, rgb("#2D2A4A"))
-    screen = rounded_box(0.0, 0.0, 0.94, 0.94, 0.16)
-    pic.fill(screen, vertical(rgb("#5B4B9A"), rgb("#241F3F"), 0.94, -0.94))
-    pic.fill(circle(-0.5, 0.45, 0.3), rgb("#FFD166", 0.25), soft=0.2)
-    pic.fill(circle(0.55, -0.5, 0.36), rgb("#E85D75", 0.22), soft=0.2)
-    badge = circle(0.0, 0.04, 0.42)
-    pic.fill(badge.moved(0.0, -0.04), rgb("#000000", 0.3))
-    pic.fill(badge, rgb("#E85D75"))
-    pic.fill(play_triangle(0.05, 0.04, 0.2, 0.04), WHITE)
-    return pic
-
-
 def _edit_picture(draw, kind):
     return lambda: draw(kind)
 
@@ -793,7 +780,7 @@ def _edit_picture(draw, kind):
 EDIT_SPRITES = {f"edit_{name}_{kind}": _edit_picture(draw, kind) for kind in EDIT_COLOURS
                 for name, draw in (("clip", edit_clip), ("slot_empty", edit_slot_empty),
                                    ("slot_full", edit_slot_full))}
-EDIT_SPRITES.update({"edit_slot_outline": edit_slot_outline, "edit_thumb_default": edit_thumb_default})
+EDIT_SPRITES.update({"edit_slot_outline": edit_slot_outline})
 SPRITES.update(EDIT_SPRITES)
 
 
@@ -980,7 +967,17 @@ def _video_pictures():
         pic.fill(polygon(turned([(0.32, -0.13), (0.4, -0.13), (0.4, 0.13), (0.32, 0.13)]), 0.0), rgb("#C7CCD6"))
         return pic
 
-    pictures = {f"video_{theme}": (lambda theme=theme: picture(theme)) for theme in themes}
+    def channel(pic, cx, cy, s):
+        badge = circle(cx, cy, 0.5 * s)
+        pic.fill(badge.moved(0.0, -0.05 * s), rgb("#000000", 0.3))
+        pic.fill(badge, rgb("#E85D75"))
+        pic.fill(play_triangle(cx + 0.05 * s, cy, 0.22 * s, 0.04 * s), WHITE)
+
+    # The banner of a video without one of its own, for the editing and comment games: the channel's
+    # play badge on the catalogue's purple.
+    themes["default"] = ("#8C7BD9", "#5B4B9A", "#4A3C85", "#2D2A4A")
+    emblems["default"] = channel
+    pictures = {f"video_{theme}": (lambda theme=theme: picture(theme)) for theme in themes if theme != "default"}
     pictures.update({f"banner_{theme}": (lambda theme=theme: banner(theme))
                      for theme in themes if theme != "unboxing"})
     pictures.update({"video_lock": lock, "video_pencil": pencil})
@@ -1024,19 +1021,7 @@ def comment_sprites():
             pic.fill(shape, glyph)
         return pic
 
-    def video(size=128):
-        pic = Picture(size, rgb("#9B5DE5"))
-        card = rounded_box(0.0, 0.03, 0.92, 0.9, 0.22)
-        raised(pic, card, rgb("#F15BB5"), rgb("#9B5DE5"), rgb("#7F3FD1"), rgb("#5A2A9E"), shine=0.2)
-        pic.fill(circle(0.0, 0.14, 0.42), rgb("#FFFFFF", 0.25))
-        mark = play_triangle(0.05, 0.14, 0.24, 0.05)
-        pic.fill(mark.moved(0.0, -0.04), rgb("#5A2A9E", 0.5))
-        pic.fill(mark, WHITE)
-        pic.fill(rounded_box(0.0, -0.62, 0.7, 0.05, 0.05), rgb("#FFFFFF", 0.35))
-        pic.fill(rounded_box(-0.28, -0.62, 0.42, 0.05, 0.05), rgb("#FFD166"))
-        return pic
-
-    return {"comment_like": like, "comment_delete": delete, "comment_video": video}
+    return {"comment_like": like, "comment_delete": delete}
 
 
 SPRITES.update(comment_sprites())

@@ -149,6 +149,18 @@ TEST_F(PlayerActivityTest, ADeskVisitStartsOnlyForACharacterStillSeatedASecondLa
     EXPECT_EQ(visits, 1);
 }
 
+TEST_F(PlayerActivityTest, AMoodGestureAtTheDeskEndsSeated) {
+    player->StartPlayerSittingState();
+    runner->Advance(0.5f);
+    for (BubbleType bubble : {BubbleType::Green, BubbleType::Red}) {
+        poses->ShowFellingAnimation(bubble);
+        runner->Step();
+        EXPECT_NE(parts->playerAnimator->CurrentStateName(), "Sit") << "the gesture plays";
+        runner->Advance(1.0f);
+        EXPECT_EQ(parts->playerAnimator->CurrentStateName(), "Sit") << "never standing on the chair";
+    }
+}
+
 TEST(PlayerMoodGesture, AGoodBubbleCheersAndABadOneSulksByTheDraw) {
     struct Case {
         BubbleType bubble;
