@@ -23,6 +23,7 @@
 #include "core/DataSaveManager.h"
 #include "core/GameManager.h"
 #include "core/GameRegistration.h"
+#include "core/GameUiManager.h"
 #include "core/ReferenceManager.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"
@@ -37,8 +38,12 @@
 #include "engine/ui/UiRenderer.h"
 #include "player/PlayerStatsManager.h"
 #include "player/PlayerStatsSo.h"
+#include "production/CommentGameManager.h"
 #include "production/MiniGameManager.h"
+#include "production/VideoItem.h"
 #include "production/VideoRecordGameManager.h"
+#include "production/VideoUiManager.h"
+#include "production/VideoUiReferences.h"
 #include "upgrades/UpgradeAbleManager.h"
 #include "upgrades/UpgradeUiManager.h"
 #include "world/CameraManager.h"
@@ -226,6 +231,99 @@ BENCHMARK(ApartmentDrawnFrame)
     ->Arg(0)
     ->Arg(1)
     ->ArgName("busy")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// A desk visit at each of its screens: 0 the catalogue, 1 the recording game with bubbles flying,
+// 2 the editing game, 3 the publish panel, 4 the comment game.
+static bool StartDeskScreen(engine::HeadlessRunner& runner, int screen, std::string& error) {
+    ReferenceManager* registry = ReferenceManager::Instance.Get();
+    if (registry == nullptr || !registry->miniGameManager || !registry->upgradeUiManager ||
+        !registry->videoUiReferences || registry->videoUiReferences->videoItems.empty()) {
+        error = "the apartment's registry lacks the desk's screens";
+        return false;
+    }
+    MiniGameManager& director = *registry->miniGameManager;
+    // A threshold far off, so the PC never breaks during the measurement.
+    director.pcFixSo->miniGameInfo->currentPcFixNumber = 1000;
+    registry->upgradeUiManager->OnTableInteractionButtonResponse();
+    runner.Advance(CameraManager::kTableInteractionDelay + 0.5f);
+    if (screen == 0) {
+        return true;
+    }
+    if (screen == 4) {
+        registry->gameUiManager->videoUiManager->HideVideoListView();
+        director.commentGameManager->StartCommentGame();
+        runner.Advance(0.6f);
+        return true;
+    }
+    director.StartRecordMiniGame(registry->videoUiReferences->videoItems.front()->videoItemInfo);
+    // The recording starts a second later; its first bubble a second after that.
+    runner.Advance(screen == 1 ? 5.0f : 1.2f);
+    if (screen == 1) {
+        return true;
+    }
+    director.videoRecordGameManager->StopRecordGame();
+    if (screen == 2) {
+        director.OnVideoRecordGameEndResponse();
+    } else {
+        director.OnVideoEditGameResponse();
+    }
+    runner.Advance(0.6f);
+    return true;
+}
+
+static void DeskScreenDrawnFrame(benchmark::State& state) {
+    engine::Window window;
+    if (!OpenBenchWindow(window, state)) {
+        return;
+    }
+    std::string error;
+    const auto data = DataFolder("creator-life-desk-frame-bench");
+    std::filesystem::create_directories(data);
+    {
+        engine::HeadlessRunner runner({engine::App::AssetsFolder(), data}, &RegisterGame);
+        engine::World& world = runner.world();
+        world.screenSize = window.DrawableSize();
+        if (!runner.LoadScene("Apartment")) {
+            state.SkipWithError("the apartment scene did not load");
+            return;
+        }
+        engine::Renderer renderer;
+        engine::UiRenderer ui;
+        ui.spriteFolder = engine::App::AssetsFolder() / "sprites";
+        if (!renderer.Initialise(error) || !ui.Init(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        if (!StartRun(runner, state)) {
+            return;
+        }
+        if (!StartDeskScreen(runner, static_cast<int>(state.range(0)), error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        for (auto _ : state) {
+            state.PauseTiming();
+            runner.Step();
+            state.ResumeTiming();
+            renderer.Render(world, *engine::Camera::main(), world.screenSize);
+            ui.Draw(world, world.screenSize);
+            glFinish();
+            window.Swap(0);
+        }
+        ui.Shutdown();
+        renderer.Shutdown();
+        DataSaveManager::Shutdown();
+    }
+    window.Close();
+    std::filesystem::remove_all(data);
+}
+// Argument: 0 catalogue, 1 recording with bubbles, 2 editing, 3 publish panel, 4 comments.
+BENCHMARK(DeskScreenDrawnFrame)
+    ->DenseRange(0, 4)
+    ->ArgName("screen")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
