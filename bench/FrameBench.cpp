@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <glm/gtc/type_ptr.hpp>
 #include <iostream>
 #include <string>
@@ -182,13 +183,16 @@ static void RecordingFrame(benchmark::State& state) {
 }
 BENCHMARK(RecordingFrame)->Unit(benchmark::kMicrosecond);
 
-static void ApartmentDrawnFrame(benchmark::State& state) {
+// Draws the apartment's frames once `prepare` has set the scene up; only the drawing is timed, the
+// step is the headless benches'.
+static void MeasureDrawnFrames(benchmark::State& state, const std::string& dataName,
+                               const std::function<bool(engine::HeadlessRunner&, std::string&)>& prepare) {
     engine::Window window;
     if (!OpenBenchWindow(window, state)) {
         return;
     }
     std::string error;
-    const auto data = DataFolder("creator-life-drawn-frame-bench");
+    const auto data = DataFolder(dataName);
     std::filesystem::create_directories(data);
     {
         engine::HeadlessRunner runner({engine::App::AssetsFolder(), data}, &RegisterGame);
@@ -205,11 +209,11 @@ static void ApartmentDrawnFrame(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
-        if (!StartRun(runner, state) || (state.range(0) == 1 && !StartEveryActivity(runner, state))) {
+        if (!prepare(runner, error)) {
+            state.SkipWithError(error.c_str());
             return;
         }
         for (auto _ : state) {
-            // Only the drawing is timed: the step is ApartmentFrame's.
             state.PauseTiming();
             runner.Step();
             state.ResumeTiming();
@@ -224,6 +228,14 @@ static void ApartmentDrawnFrame(benchmark::State& state) {
     }
     window.Close();
     std::filesystem::remove_all(data);
+}
+
+static void ApartmentDrawnFrame(benchmark::State& state) {
+    const bool busy = state.range(0) == 1;
+    MeasureDrawnFrames(state, "creator-life-drawn-frame-bench",
+                       [busy](engine::HeadlessRunner& runner, std::string& error) {
+                           return StartRun(runner, error) && (!busy || StartEveryActivity(runner, error));
+                       });
 }
 // CPU time is the whole process's, so it counts the software rasteriser's threads too.
 // Argument 1 draws the room with every activity going and the bed's panel open.
@@ -275,50 +287,11 @@ static bool StartDeskScreen(engine::HeadlessRunner& runner, int screen, std::str
 }
 
 static void DeskScreenDrawnFrame(benchmark::State& state) {
-    engine::Window window;
-    if (!OpenBenchWindow(window, state)) {
-        return;
-    }
-    std::string error;
-    const auto data = DataFolder("creator-life-desk-frame-bench");
-    std::filesystem::create_directories(data);
-    {
-        engine::HeadlessRunner runner({engine::App::AssetsFolder(), data}, &RegisterGame);
-        engine::World& world = runner.world();
-        world.screenSize = window.DrawableSize();
-        if (!runner.LoadScene("Apartment")) {
-            state.SkipWithError("the apartment scene did not load");
-            return;
-        }
-        engine::Renderer renderer;
-        engine::UiRenderer ui;
-        ui.spriteFolder = engine::App::AssetsFolder() / "sprites";
-        if (!renderer.Initialise(error) || !ui.Init(error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        if (!StartRun(runner, state)) {
-            return;
-        }
-        if (!StartDeskScreen(runner, static_cast<int>(state.range(0)), error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        for (auto _ : state) {
-            state.PauseTiming();
-            runner.Step();
-            state.ResumeTiming();
-            renderer.Render(world, *engine::Camera::main(), world.screenSize);
-            ui.Draw(world, world.screenSize);
-            glFinish();
-            window.Swap(0);
-        }
-        ui.Shutdown();
-        renderer.Shutdown();
-        DataSaveManager::Shutdown();
-    }
-    window.Close();
-    std::filesystem::remove_all(data);
+    const int screen = static_cast<int>(state.range(0));
+    MeasureDrawnFrames(state, "creator-life-desk-frame-bench",
+                       [screen](engine::HeadlessRunner& runner, std::string& error) {
+                           return StartRun(runner, error) && StartDeskScreen(runner, screen, error);
+                       });
 }
 // Argument: 0 catalogue, 1 recording with bubbles, 2 editing, 3 publish panel, 4 comments.
 BENCHMARK(DeskScreenDrawnFrame)

@@ -35,6 +35,7 @@
 #include "support/LogLines.h"
 #include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
+#include "support/TestSettings.h"
 #include "upgrades/ArcadeMachineUpgradeUiManager.h"
 #include "upgrades/BedUpgradeUiManager.h"
 #include "upgrades/FridgeUpgradeUiManager.h"
@@ -63,10 +64,8 @@ struct ActivityTuning {
 class ActivityFixture : public ::testing::Test {
 protected:
     ActivityFixture() {
-        assets.Write("resources/Data Save Setting/Data Save Settings.json",
-                     R"({"type": "DataSavingSettings", "isEncrypt": false})");
-        assets.Write("resources/Custom Debug Log/Custom Debug Settings.json",
-                     R"({"type": "CustomDebugSettings", "showLog": true})");
+        WritePlainSaveSettings(assets);
+        WriteShownDebugLog(assets);
         assets.Write("data/Currency Information.json", R"({"type": "CurrencyInformationSo"})");
         // Never decoded without a window; the loader only needs the files.
         assets.Write("sprites/coin.png", "png");

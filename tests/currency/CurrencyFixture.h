@@ -25,6 +25,7 @@
 #include "support/GameLaunch.h"
 #include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
+#include "support/TestSettings.h"
 
 // The HUD the way the scenes lay it out: counters, the two icons and the parent of the effects.
 inline constexpr const char* kCurrencyCanvas = R"(
@@ -64,8 +65,7 @@ struct CurrencyTuning {
 class CurrencyFixture : public ::testing::Test {
 protected:
     CurrencyFixture() {
-        assets.Write("resources/Data Save Setting/Data Save Settings.json",
-                     R"({"type": "DataSavingSettings", "isEncrypt": false})");
+        WritePlainSaveSettings(assets);
         assets.Write("data/Currency Information.json", R"({"type": "CurrencyInformationSo", "startCoin": 200,
             "perVideoMoney": 50, "perVideoSubs": 20, "perCommentMoney": 5, "perCommentSubs": 2})");
         assets.Write("data/Video Percentage.json", R"({"type": "VideoPercentageSo"})");

@@ -38,6 +38,7 @@
 #include "support/GameLaunch.h"
 #include "support/LogLines.h"
 #include "support/TempFolder.h"
+#include "support/TestSettings.h"
 #include "util/UniversalPoolAble.h"
 #include "util/UniversalPoolManager.h"
 
@@ -66,10 +67,8 @@ std::vector<CommenterNames> Names(int count) {
 class CommentGameTest : public ::testing::Test {
 protected:
     CommentGameTest() {
-        assets.Write("resources/Data Save Setting/Data Save Settings.json",
-                     R"({"type": "DataSavingSettings", "isEncrypt": false})");
-        assets.Write("resources/Custom Debug Log/Custom Debug Settings.json",
-                     R"({"type": "CustomDebugSettings", "showLog": true})");
+        WritePlainSaveSettings(assets);
+        WriteShownDebugLog(assets);
         engine::Log::AddSink(log);
         engine::Haptics::ClearRecorded();
         coin.spriteName = "coin";

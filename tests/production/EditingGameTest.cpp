@@ -32,6 +32,7 @@
 #include "support/LogLines.h"
 #include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
+#include "support/TestSettings.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ struct ClipPictures {
 class EditingGameTest : public ::testing::Test {
 protected:
     EditingGameTest() : runner({assets.path(), data.path()}, &RegisterGame) {
-        assets.Write("resources/Custom Debug Log/Custom Debug Settings.json",
-                     R"({"type": "CustomDebugSettings", "showLog": true})");
+        WriteShownDebugLog(assets);
         engine::Log::AddSink(log);
         engine::Haptics::ClearRecorded();
     }

@@ -31,6 +31,7 @@
 #include "support/LogLines.h"
 #include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
+#include "support/TestSettings.h"
 #include "upgrades/TableUpgradeUiManager.h"
 #include "upgrades/UpgradeUiManager.h"
 
@@ -56,10 +57,8 @@ std::string Entry(int index) {
 class VideoCatalogueTest : public ::testing::Test {
 protected:
     VideoCatalogueTest() {
-        assets.Write("resources/Data Save Setting/Data Save Settings.json",
-                     R"({"type": "DataSavingSettings", "isEncrypt": false})");
-        assets.Write("resources/Custom Debug Log/Custom Debug Settings.json",
-                     R"({"type": "CustomDebugSettings", "showLog": true})");
+        WritePlainSaveSettings(assets);
+        WriteShownDebugLog(assets);
         assets.Write("data/Currency Information.json", R"({"type": "CurrencyInformationSo"})");
         WriteDirectorAssets(assets);
         for (const char* sprite : {"zero", "hundred", "more"}) {

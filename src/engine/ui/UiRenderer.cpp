@@ -187,27 +187,10 @@ bool UiRenderer::Init(std::string& error) {
     // The glyphs are on the GPU now; their CPU copy is never read again.
     io.Fonts->ClearTexData();
 
-    UiSpriteSheet sheet;
-    sheet.Read(spriteFolder);
-    sheet.Place();
-    if (const glm::ivec2 size = sheet.size(); size.x > 0 && size.y > 0) {
-        // Written copy by copy: the whole sheet never stands in memory beside the texture.
-        _sheetTexture = UploadTexture(GL_RGBA8, GL_RGBA, size.x, size.y, nullptr);
-        GLint lastTexture = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &lastTexture);
-        glBindTexture(GL_TEXTURE_2D, _sheetTexture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        sheet.WriteCopies([](glm::ivec2 at, const ImagePixels& padded) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, padded.width, padded.height, GL_RGBA,
-                            GL_UNSIGNED_BYTE, padded.rgba.data());
-        });
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
-    }
-    for (const auto& [file, region] : sheet.regions()) {
-        _textures.AddShared(file, _sheetTexture, region);
-    }
-    for (const std::filesystem::path& file : sheet.unreadable()) {
-        _textures.AddUnreadable(file);
+    for (const std::filesystem::path& file : UiSpriteSheet::Pictures(spriteFolder)) {
+        const std::string family = UiSpriteSheet::Family(file);
+        _unpackedFamilies[family].push_back(file);
+        _familyOfPicture[UiSpriteSheet::Key(file).string()] = family;
     }
     _symbolGlyphs.Init(_fonts.symbols());
 #ifdef __GLIBC__
@@ -225,12 +208,18 @@ void UiRenderer::Shutdown() {
     if (_backendReady) {
         _textures.Clear();
         _symbolGlyphs.Shutdown();
-        for (unsigned* texture : {&_glyphTexture, &_sheetTexture}) {
+        for (unsigned* texture : {&_glyphTexture}) {
             if (*texture != 0) {
                 glDeleteTextures(1, texture);
                 *texture = 0;
             }
         }
+        for (unsigned& texture : _sheetTextures) {
+            glDeleteTextures(1, &texture);
+        }
+        _sheetTextures.clear();
+        _unpackedFamilies.clear();
+        _familyOfPicture.clear();
         ImGui::GetIO().Fonts->SetTexID(nullptr);
         ImGui_ImplOpenGL3_Shutdown();
         _backendReady = false;
@@ -315,6 +304,56 @@ void UiRenderer::DrawObject(GameObject& object, const Canvas& canvas, Frame& fra
     }
 }
 
+TextureCache::Texture UiRenderer::SpriteTexture(const Sprite& sprite, glm::vec2 drawnPixels) {
+    if (!sprite.filePath.empty()) {
+        if (auto family = _familyOfPicture.find(UiSpriteSheet::Key(sprite.filePath).string());
+            family != _familyOfPicture.end()) {
+            PackSheet(std::string(family->second));
+        }
+    }
+    return _textures.Get(sprite, drawnPixels);
+}
+
+void UiRenderer::PackSheet(const std::string& family) {
+    auto unpacked = _unpackedFamilies.find(family);
+    if (unpacked == _unpackedFamilies.end()) {
+        return;
+    }
+    const std::vector<std::filesystem::path> files = std::move(unpacked->second);
+    _unpackedFamilies.erase(unpacked);
+    for (const std::filesystem::path& file : files) {
+        _familyOfPicture.erase(UiSpriteSheet::Key(file).string());
+    }
+    UiSpriteSheet sheet;
+    sheet.Read(files);
+    sheet.Place();
+    unsigned texture = 0;
+    if (const glm::ivec2 size = sheet.size(); size.x > 0 && size.y > 0) {
+        // Written copy by copy: the whole sheet never stands in memory beside the texture.
+        texture = UploadTexture(GL_RGBA8, GL_RGBA, size.x, size.y, nullptr);
+        _sheetTextures.push_back(texture);
+        GLint lastTexture = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &lastTexture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        sheet.WriteCopies([](glm::ivec2 at, const ImagePixels& padded) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, padded.width, padded.height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, padded.rgba.data());
+        });
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
+    }
+    for (const auto& [file, region] : sheet.regions()) {
+        _textures.AddShared(file, texture, region);
+    }
+    for (const std::filesystem::path& file : sheet.unreadable()) {
+        _textures.AddUnreadable(file);
+    }
+#ifdef __GLIBC__
+    // Decoding and shrinking freed pages in the middle of the heap; give them back.
+    malloc_trim(0);
+#endif
+}
+
 void UiRenderer::DrawImage(const Image& image, const RectTransform& layout, Frame& frame) {
     const Rect rect = layout.WorldRect();
     const Color color = Multiply(image.DrawColor(), frame.tint);
@@ -348,7 +387,7 @@ void UiRenderer::DrawImage(const Image& image, const RectTransform& layout, Fram
     }
     TextureCache::Texture texture;
     if (const Sprite* sprite = image.sprite.Get()) {
-        texture = _textures.Get(*sprite, rect.size() * frame.scale);
+        texture = SpriteTexture(*sprite, rect.size() * frame.scale);
     }
     const auto textureId = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture.id));
     const auto whole = [&] {
@@ -516,7 +555,7 @@ void UiRenderer::DrawJoystick(const Joystick& joystick, Frame& frame) {
     const auto sprite = [&](const Ref<Sprite>& ref, ImVec2 centre, float radius, const Color& tint) {
         const Sprite* picture = ref.Get();
         const TextureCache::Texture texture =
-            picture != nullptr ? _textures.Get(*picture, glm::vec2(2.0f * radius)) : TextureCache::Texture{};
+            picture != nullptr ? SpriteTexture(*picture, glm::vec2(2.0f * radius)) : TextureCache::Texture{};
         if (texture.id == 0) {
             return false;
         }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <unordered_map>
+#include <vector>
+
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
@@ -53,6 +57,8 @@ public:
     bool IsReady() const { return _context != nullptr; }
     // Whether characters beyond the first Unicode plane (emoji) can be drawn.
     bool HasSymbolFont() const { return _fonts.symbols().IsLoaded(); }
+    // The sprite sheets packed so far: one per family of pictures drawn.
+    size_t PackedSheetCount() const { return _sheetTextures.size(); }
 
 private:
     struct Frame;
@@ -64,12 +70,20 @@ private:
     void AddText(ImDrawList& list, bool bold, float pixels, ImVec2 at, unsigned color, std::string_view text);
     void DrawJoystick(const Joystick& joystick, Frame& frame);
     void DrawShine(const ShineEffect& shine, const RectTransform& layout, Frame& frame);
+    // The texture of a sprite drawn over `drawnPixels`, its family's sheet packed first if it is
+    // the first of the family drawn.
+    TextureCache::Texture SpriteTexture(const Sprite& sprite, glm::vec2 drawnPixels);
+    void PackSheet(const std::string& family);
 
     ImGuiContext* _context = nullptr;
     bool _backendReady = false;
     // The glyphs' coverage, one byte a texel, and the sprite sheet's colours.
     unsigned _glyphTexture = 0;
-    unsigned _sheetTexture = 0;
+    // One sheet per family of pictures, packed when the first of them is drawn: a screen's
+    // pictures cost memory and start time only once that screen shows.
+    std::vector<unsigned> _sheetTextures;
+    std::map<std::string, std::vector<std::filesystem::path>> _unpackedFamilies;
+    std::unordered_map<std::string, std::string> _familyOfPicture;
     UiFonts _fonts;
     TextureCache _textures;
     SymbolGlyphCache _symbolGlyphs;

@@ -92,15 +92,12 @@ ImagePixels UiSpriteSheet::Shrink(const ImagePixels& picture, int maxSide) {
     return out;
 }
 
-void UiSpriteSheet::Read(const std::filesystem::path& folder) {
-    _entries.clear();
-    _regions.clear();
-    _unreadable.clear();
+std::vector<std::filesystem::path> UiSpriteSheet::Pictures(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
     std::error_code code;
     if (folder.empty() || !std::filesystem::is_directory(folder, code)) {
-        return;
+        return files;
     }
-    std::vector<std::filesystem::path> files;
     for (const auto& item : std::filesystem::directory_iterator(folder, code)) {
         if (item.is_regular_file(code) && item.path().extension() == ".png") {
             files.push_back(item.path());
@@ -108,6 +105,23 @@ void UiSpriteSheet::Read(const std::filesystem::path& folder) {
     }
     // The same folder always packs the same way.
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string UiSpriteSheet::Family(const std::filesystem::path& file) {
+    const std::string name = file.stem().string();
+    const size_t underscore = name.find('_');
+    return underscore == std::string::npos ? std::string() : name.substr(0, underscore);
+}
+
+void UiSpriteSheet::Read(const std::filesystem::path& folder) {
+    Read(Pictures(folder));
+}
+
+void UiSpriteSheet::Read(const std::vector<std::filesystem::path>& files) {
+    _entries.clear();
+    _regions.clear();
+    _unreadable.clear();
     for (const std::filesystem::path& file : files) {
         Entry entry;
         std::string error;

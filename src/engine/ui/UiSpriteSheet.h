@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/render/ImageFile.h"
@@ -40,6 +41,14 @@ public:
     // Reads every .png directly in `folder`. A file that cannot be read is reported once on the error
     // log, naming it, and left out; a missing folder holds no sprites.
     void Read(const std::filesystem::path& folder);
+    // Reads these pictures, in this order, as Read(folder) reads a folder's.
+    void Read(const std::vector<std::filesystem::path>& files);
+    // Every .png directly in `folder`, in a fixed order; none for a missing folder.
+    static std::vector<std::filesystem::path> Pictures(const std::filesystem::path& folder);
+    // The family a picture belongs to: its name up to the first '_' ("video" for video_cooking.png),
+    // or "" for a name of one word. A family is drawn together (one screen's pictures), so it shares
+    // one sheet.
+    static std::string Family(const std::filesystem::path& file);
     // Places every copy of the pictures read on shelves of the sheet, copies their pixels in and
     // records their regions. The pictures' own copies are freed.
     void Pack();

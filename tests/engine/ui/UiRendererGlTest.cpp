@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include <algorithm>
+
 #ifndef GL_GLEXT_PROTOTYPES
 #define GL_GLEXT_PROTOTYPES 1
 #endif
@@ -220,6 +224,61 @@ TEST_F(UiRendererGl, PackedSpritesDrawTheirPicturesFromTheSpriteSheet) {
     }
     EXPECT_EQ(textures.size(), 2u);
     EXPECT_EQ(textures.count(ImGui::GetIO().Fonts->TexID), 1u);
+}
+
+TEST_F(UiRendererGl, EachFamilyOfPicturesIsPackedIntoASheetOfItsOwnWhenFirstDrawn) {
+    TempFolder folder;
+    for (const char* name : {"video_one", "video_two", "edit_one", "coin"}) {
+        ASSERT_TRUE(TestPictures::Save(TestPictures::Quadrants(64, 64),
+                                       folder.path() / (std::string(name) + ".png")));
+    }
+    renderer.spriteFolder = folder.path();
+    std::string error;
+    ASSERT_TRUE(renderer.Init(error)) << error;
+    EXPECT_EQ(renderer.PackedSheetCount(), 0u) << "nothing packed before it is drawn";
+    std::map<std::string, Sprite> sprites;
+    for (const char* name : {"video_one", "video_two", "edit_one", "coin"}) {
+        sprites[name].filePath = (folder.path() / (std::string(name) + ".png")).string();
+    }
+    UiWorld ui;
+    std::map<std::string, Image*> images;
+    ui.world.BuildScene("T", [&](World& w) {
+        GameObject& canvas = MakeCanvas(w, "Canvas");
+        float x = 0.2f;
+        for (auto& [name, sprite] : sprites) {
+            images[name] =
+                MakePanel(w, name.c_str(), canvas, {{x, 0.5f}, {x, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}})
+                    .GetComponent<Image>();
+            images[name]->sprite = &sprite;
+            images[name]->gameObject().SetActive(false);
+            x += 0.2f;
+        }
+    });
+    const auto drawWith = [&](std::initializer_list<const char*> shown) {
+        for (auto& [name, image] : images) {
+            image->gameObject().SetActive(std::find_if(shown.begin(), shown.end(), [&](const char* s) {
+                                              return name == s;
+                                          }) != shown.end());
+        }
+        ui.world.Step(0.1f);
+        Clear();
+        renderer.Draw(ui.world, {540, 960});
+        std::set<ImTextureID> textures;
+        const ImDrawData* data = ImGui::GetDrawData();
+        for (int l = 0; l < data->CmdListsCount; ++l) {
+            for (const ImDrawCmd& command : data->CmdLists[l]->CmdBuffer) {
+                textures.insert(command.TextureId);
+            }
+        }
+        textures.erase(ImGui::GetIO().Fonts->TexID);
+        return textures.size();
+    };
+    EXPECT_EQ(drawWith({"video_one", "video_two"}), 1u) << "one family, one sheet";
+    EXPECT_EQ(renderer.PackedSheetCount(), 1u);
+    EXPECT_EQ(drawWith({"video_one", "edit_one", "coin"}), 3u);
+    EXPECT_EQ(renderer.PackedSheetCount(), 3u) << "the edit family and the one-word pictures";
+    EXPECT_EQ(drawWith({"video_two"}), 1u);
+    EXPECT_EQ(renderer.PackedSheetCount(), 3u) << "each packed once";
 }
 
 TEST_F(UiRendererGl, EmojiDrawFromTheSymbolFontNotAsQuestionMarks) {
