@@ -96,6 +96,9 @@ private:
     // Resumes routines whose wait is over.
     void StepRoutines();
     void RunDueCalls();
+    // Whether the frame's delayed-call and routine passes have anything to do here.
+    bool HasDueCalls() const { return !_delayedCalls.empty(); }
+    bool HasRoutines() const { return !_routines.empty(); }
     void ArmWait(Routine::Handle handle);
     void ResumeRoutine(RoutineId id);
     void DestroyRoutine(Routine::Handle handle);

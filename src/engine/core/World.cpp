@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 
@@ -319,19 +320,42 @@ void World::RebuildOrder() {
     }
     std::stable_sort(_ordered.begin(), _ordered.end(), RunsBefore);
     _orderDirty = false;
+    RefilterHooks();
+}
+
+void World::RefilterHooks() {
+    // Each hook's pass walks only the components that may have code for it: a component is known
+    // to have none once the engine's empty hook has run for it once.
+    for (size_t hook = 0; hook < _hookOrder.size(); ++hook) {
+        const auto bit = static_cast<unsigned char>(1u << hook);
+        std::vector<Component*>& list = _hookOrder[hook];
+        list.clear();
+        for (Component* component : _ordered) {
+            if ((component->_hooksWithoutCode & bit) == 0) {
+                list.push_back(component);
+            }
+        }
+    }
+    _hooksStale = false;
 }
 
 void World::ForEachRunning(unsigned char hook, const std::function<void(Component&)>& call) {
     if (_orderDirty) {
         RebuildOrder();
+    } else if (_hooksStale) {
+        RefilterHooks();
     }
+    const auto index = static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hook)));
     // Indexing a copy: components added meanwhile wait for the next pass, destroyed ones are skipped
     // (their memory lives until the end of the frame).
-    const std::vector<Component*> ordered = _ordered;
-    for (Component* component : ordered) {
+    _hookPass = _hookOrder[index];
+    for (Component* component : _hookPass) {
         if (component->_startDone && (component->_hooksWithoutCode & hook) == 0 &&
             component->isActiveAndEnabled()) {
             call(*component);
+            if ((component->_hooksWithoutCode & hook) != 0) {
+                _hooksStale = true;
+            }
         }
     }
 }
@@ -368,14 +392,14 @@ void World::Step(float realSeconds) {
         RebuildOrder();
     }
     // Delayed calls and routines run for enabled and disabled components alike.
-    const std::vector<Component*> ordered = _ordered;
-    for (Component* component : ordered) {
-        if (!component->IsDestroyed()) {
+    _hookPass = _ordered;
+    for (Component* component : _hookPass) {
+        if (component->HasDueCalls() && !component->IsDestroyed()) {
             component->RunDueCalls();
         }
     }
-    for (Component* component : ordered) {
-        if (!component->IsDestroyed()) {
+    for (Component* component : _hookPass) {
+        if (component->HasRoutines() && !component->IsDestroyed()) {
             component->StepRoutines();
         }
     }

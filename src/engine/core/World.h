@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -119,6 +121,7 @@ private:
     // `hook` is the Component::k...Hook bit of the hook `call` runs.
     void ForEachRunning(unsigned char hook, const std::function<void(Component&)>& call);
     void RebuildOrder();
+    void RefilterHooks();
     void FlushDestroyed();
     void UnloadScene(const std::vector<GameObject*>& keep);
     void FinishLoad(const std::string& name, const std::vector<GameObject*>& roots);
@@ -128,6 +131,11 @@ private:
     TimeState _time;
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _ordered;
+    // Per hook (Update, LateUpdate, FixedUpdate), the ordered components that may have code for it.
+    std::array<std::vector<Component*>, 3> _hookOrder;
+    bool _hooksStale = false;
+    // The copy a pass walks, kept to reuse its memory frame after frame.
+    std::vector<Component*> _hookPass;
     bool _orderDirty = true;
     std::vector<Component*> _pendingStarts;
     std::vector<GameObject*> _pendingDestroy;
