@@ -26,7 +26,9 @@
 #include "engine/ui/View.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
+#include "production/CommentGameManager.h"
 #include "production/CommentReferences.h"
+#include "production/CommentsSo.h"
 #include "production/MiniGameManager.h"
 #include "production/PcFixSo.h"
 #include "production/PublishUiReference.h"
@@ -213,6 +215,18 @@ TEST_F(DeskVisitTest, AfterAPublishTheNextVisitPlaysTheCommentsAndCountsAgain) {
     EXPECT_FALSE(CommentsShown());
     EXPECT_TRUE(CatalogueShown()) << "the visit goes on with the catalogue";
     EXPECT_EQ(SavedRecord().miniGameInfo.gameInteractionCount, 2) << "the end of the comments counts a visit";
+    EXPECT_FALSE(SavedRecord().miniGameInfo.isShowCommentGame);
+}
+
+TEST_F(DeskVisitTest, ACommentGameThatEndsAtItsStartGoesOnToTheCatalogueOnce) {
+    LaunchWith([](GameInformation& record) { record.miniGameInfo = {true, 0, 3}; });
+    // One comment: the game ends inside its own start and hands the visit straight back.
+    Director().commentGameManager->comments->totalNumberOfComments = 1;
+    SitAtDesk();
+    EXPECT_FALSE(CommentsShown()) << "never shown once it has ended";
+    EXPECT_TRUE(CatalogueShown());
+    EXPECT_EQ(CountLogged(*capture, "Comment Game Finished"), 1);
+    EXPECT_EQ(SavedRecord().miniGameInfo.gameInteractionCount, 2);
     EXPECT_FALSE(SavedRecord().miniGameInfo.isShowCommentGame);
 }
 
