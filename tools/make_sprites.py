@@ -1084,6 +1084,23 @@ SPRITES.update({f"bubble_{mark}": (lambda mark=mark: recording_bubble(mark))
                 for mark in ("thumbs_up", "heart", "star", "smile", "thumbs_down")})
 
 
+def tutorial_hand(size=256):
+    """The repair game's hint: a hand pointing up with its fingertip on a press ring."""
+    pic = Picture(size, rgb("#F4C7A1"))
+    ring = circle(-0.2, 0.58, 0.3).band(0.05)
+    finger = rounded_box(-0.2, 0.22, 0.12, 0.4, 0.12)
+    palm = rounded_box(0.08, -0.38, 0.42, 0.38, 0.18)
+    knuckles = rounded_box(0.18, -0.05, 0.1, 0.16, 0.1) | rounded_box(0.4, -0.1, 0.1, 0.14, 0.1)
+    hand = finger | palm | knuckles
+    pic.fill(ring, rgb("#FFFFFF", 0.8))
+    pic.fill(hand.moved(0.03, -0.04), rgb("#000000", 0.25), soft=0.03)
+    pic.fill(hand.grow(0.04), rgb("#5A3A22"))
+    pic.fill(hand, vertical(rgb("#FFE0C2"), rgb("#F2B487"), 0.7, -0.8))
+    return pic
+
+
+SPRITES["tutorial_hand"] = tutorial_hand
+
 def _write(job):
     name, folder = job
     data = SPRITES[name]().png()

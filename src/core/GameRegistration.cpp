@@ -6,6 +6,7 @@
 #include "currency/CurrencyTypes.h"
 #include "engine/app/EngineTypes.h"
 #include "engine/core/World.h"
+#include "pcrepair/PcRepairTypes.h"
 #include "player/PlayerTypes.h"
 #include "production/ProductionTypes.h"
 #include "services/ServicesTypes.h"
@@ -25,6 +26,7 @@ void RegisterGame(engine::World& world) {
     RegisterServicesTypes();
     RegisterUpgradesTypes();
     RegisterApartmentTypes();
+    RegisterPcRepairTypes();
 
     // Both settings load after the first scene woke and before its first frames.
     world.AddStartupHook(&CustomDebug::LoadSettings);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/data/ReflectionFwd.h"
+
+class PcFixReferenceManager;
+
+// Switches the completion effects on, in the registry's order.
+class PcFixEffectsManager : public engine::Component {
+public:
+    static void Reflect(engine::Reflector<PcFixEffectsManager>&) {}
+
+    void SpawnParticle();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Ref<PcFixReferenceManager> _fixReferenceManager;
+};

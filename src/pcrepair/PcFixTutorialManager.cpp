@@ -1,0 +1,98 @@
+#include "pcrepair/PcFixTutorialManager.h"
+
+#include "core/GameDataManager.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/tween/EaseField.h"
+#include "engine/tween/TweenService.h"
+#include "engine/ui/RectTransform.h"
+#include "util/CustomDebug.h"
+
+void PcFixTutorialManager::Awake() {
+    if (!handTransform) {
+        return;
+    }
+    handTransform->SetActive(false);
+    if (auto* rect = handTransform->GetComponent<engine::RectTransform>()) {
+        startPosition = rect->anchoredPosition;
+    }
+}
+
+void PcFixTutorialManager::Start() {
+    Invoke("ShowPcFixTutorial", kShowDelay, [this] { ShowPcFixTutorial(); });
+}
+
+bool PcFixTutorialManager::CheckForFirstTime() const {
+    return GameDataManager::Instance &&
+           !GameDataManager::Instance->gameInformation.tutorialInfo.isPcFixTutorialShown;
+}
+
+void PcFixTutorialManager::ShowPcFixTutorial() {
+    const bool firstTime = CheckForFirstTime();
+    // Kept in memory only: the apartment's next save writes it.
+    if (GameDataManager::Instance) {
+        GameDataManager::Instance->gameInformation.tutorialInfo.isPcFixTutorialShown = true;
+    }
+    if (firstTime) {
+        CustomDebug::Log("show tutorial");
+        _running = true;
+        AnimateTutorial();
+    }
+}
+
+void PcFixTutorialManager::SetHandX(float x) {
+    if (handTransform) {
+        if (auto* rect = handTransform->GetComponent<engine::RectTransform>()) {
+            rect->anchoredPosition.x = x;
+        }
+    }
+}
+
+void PcFixTutorialManager::AnimateTutorial() {
+    if (!_running || !handTransform) {
+        return;
+    }
+    const engine::Ref<engine::GameObject> hand = handTransform;
+    auto* rect = hand->GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    hand->SetActive(true);
+    rect->anchoredPosition = startPosition;
+    const engine::Ref<engine::RectTransform> handRect(rect);
+    _tween = engine::Tweens::Manager()
+                 .To(
+                     handRect, [handRect] { return handRect->anchoredPosition.x; },
+                     [handRect](float x) { handRect->anchoredPosition.x = x; }, targetPosition.x,
+                     animationDuration)
+                 .SetEase(animationEase)
+                 .OnComplete([self = engine::Ref<PcFixTutorialManager>(this), hand] {
+                     if (!self || !hand) {
+                         return;
+                     }
+                     hand->SetActive(false);
+                     self->SetHandX(self->startPosition.x);
+                     self->Invoke("AnimateTutorial", kPassGap,
+                                  [tutorial = self.Get()] { tutorial->AnimateTutorial(); });
+                 });
+}
+
+void PcFixTutorialManager::StopAnimation() {
+    if (!_running) {
+        return;
+    }
+    _running = false;
+    _tween.Kill();
+    CancelInvoke("AnimateTutorial");
+    if (handTransform) {
+        handTransform->SetActive(false);
+    }
+}
+
+void PcFixTutorialManager::Reflect(engine::Reflector<PcFixTutorialManager>& r) {
+    r.Field("handTransform", &PcFixTutorialManager::handTransform)
+        .Required()
+        .Field("targetPosition", &PcFixTutorialManager::targetPosition)
+        .Field("animationDuration", &PcFixTutorialManager::animationDuration)
+        .Above(0)
+        .Field("animationEase", &PcFixTutorialManager::animationEase);
+}

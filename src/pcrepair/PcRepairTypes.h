@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the repair scene's components by name.
+void RegisterPcRepairTypes();
