@@ -1,6 +1,7 @@
 #include "pcrepair/PcFixInputManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/camera/Camera.h"
@@ -79,11 +80,21 @@ void PcFixInputManager::BeginDrag(PcFixDragAbleManager& dragged) {
     isMouseDragging = true;
     const glm::vec3 position = dragged.transform().position();
     _screenPosition = _mainCamera->WorldToScreenPoint(position);
+    _dragHeight = position.y;
     _offset = position - PointerWorld();
 }
 
 glm::vec3 PcFixInputManager::PointerWorld() const {
+    // Where the pointer's ray meets the horizontal plane at the dragged end's height, so the end stays
+    // under the finger on a tilted camera; a ray along the plane falls back to the start depth.
     const glm::vec2 pointer = engine::Input::pointerPosition();
+    const engine::Ray ray = _mainCamera->ScreenPointToRay(pointer);
+    if (std::abs(ray.direction.y) > 1e-4f) {
+        const float along = (_dragHeight - ray.origin.y) / ray.direction.y;
+        if (along > 0.0f) {
+            return ray.origin + ray.direction * along;
+        }
+    }
     return _mainCamera->ScreenToWorldPoint(glm::vec3(pointer.x, pointer.y, _screenPosition.z));
 }
 

@@ -43,6 +43,7 @@ private:
 
     glm::vec3 _screenPosition{0.0f};
     glm::vec3 _offset{0.0f};
+    float _dragHeight = 0.0f;
     engine::Ref<PcFixDragAbleManager> _target;
     engine::Ref<engine::Camera> _mainCamera;
 };

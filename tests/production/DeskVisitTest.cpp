@@ -115,12 +115,10 @@ TEST_F(DeskVisitTest, ThePcBreaksOnTheVisitAfterTheThresholdAndTheCountStartsAga
     EXPECT_EQ(Registry().sceneTransitionManager->curtainState(),
               SceneTransitionManager::CurtainState::Closing);
 
-    // There is no repair scene in this build of the apartment: the curtain opens on it again, says
-    // why, and no later apartment seats the character for a repair that never happened.
+    // Behind the curtain the repair scene loads; the flag stays set for the way back.
     runner->Advance(3.0f);
-    EXPECT_NE(capture->Texts(engine::LogLevel::Error).size(), 0u);
-    EXPECT_EQ(Registry().sceneTransitionManager->curtainState(), SceneTransitionManager::CurtainState::Open);
-    EXPECT_FALSE(PcFix().isPcFix);
+    EXPECT_EQ(engine::World::Get().activeSceneName(), "PcRepair");
+    EXPECT_TRUE(PcFix().isPcFix);
 }
 
 TEST_F(DeskVisitTest, BackFromARepairTheCharacterIsSeatedAndTheNextCycleBegins) {
