@@ -115,10 +115,12 @@ TEST_F(DeskVisitTest, ThePcBreaksOnTheVisitAfterTheThresholdAndTheCountStartsAga
     EXPECT_EQ(Registry().sceneTransitionManager->curtainState(),
               SceneTransitionManager::CurtainState::Closing);
 
-    // Behind the curtain the repair scene loads; the flag stays set for the way back.
+    // Behind the curtain the repair scene loads; the flag (a data asset, kept for the process) stays
+    // set for the way back.
+    const engine::Ref<PcFixSo> pcFix = Director().pcFixSo;
     runner->Advance(3.0f);
     EXPECT_EQ(engine::World::Get().activeSceneName(), "PcRepair");
-    EXPECT_TRUE(PcFix().isPcFix);
+    EXPECT_TRUE(pcFix->isPcFix);
 }
 
 TEST_F(DeskVisitTest, BackFromARepairTheCharacterIsSeatedAndTheNextCycleBegins) {
