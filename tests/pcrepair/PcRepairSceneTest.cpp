@@ -143,6 +143,19 @@ TEST_F(PcRepairSceneTest, TheFirstRepairPlaysTheFirstLevelAndTheHandGlidesUntilT
     EXPECT_EQ(Level().pcFixLevelType, PcFixLevelType::Level01) << "the first level whatever the count";
     EXPECT_EQ(Levels().targetWiredNumber, 3);
     EXPECT_EQ(Levels().wiredCount, 0);
+    // Each rope has one listener, which names the rope's own cable, so no contact is counted twice
+    // or for another cable.
+    for (const auto& wire : Level().wires) {
+        int listeners = 0;
+        for (const auto& other : Level().wires) {
+            const auto* listener = other->gameObject().GetComponent<PcFixRopeCollisionHandler>();
+            if (listener->ropeSolver.Get() == wire->gameObject().GetComponent<engine::RopeSolver>()) {
+                ++listeners;
+                EXPECT_EQ(listener->pcFixWireManager.Get(), wire.Get());
+            }
+        }
+        EXPECT_EQ(listeners, 1) << wire->gameObject().name;
+    }
 
     PcFixTutorialManager& tutorial = *Registry().pcFixTutorialManager;
     EXPECT_FALSE(tutorial.handTransform->activeSelf()) << "hidden until half a second has passed";
