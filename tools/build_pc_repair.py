@@ -27,6 +27,8 @@ PLUG_Y = 0.3
 HORIZONTAL = [2.3, -2.3]
 VERTICAL = [-3.4, 3.0]
 SEGMENTS = 14
+# Longer than the way from any cable's start to the farthest socket, so a plugged cable still lies slack.
+CABLE_LENGTH = 5.8
 
 # Socket kind: name, colour, shape of the socket and of the plug.
 KINDS = [
@@ -80,7 +82,7 @@ def wire(root, index, kind, start, end):
         {"type": "PcFixWireManager", "wireHandler": f"{path}/Plug", "usbPlug": f"{path}/Plug/Model",
          "targetSocketType": name},
         {"type": "RopeSolver", "startAnchor": f"{path}/Start", "endAnchor": f"{path}/Plug",
-         "particleCount": SEGMENTS + 1, "length": 4.6, "particleRadius": 0.05, "contactMargin": 0.05,
+         "particleCount": SEGMENTS + 1, "length": CABLE_LENGTH, "particleRadius": 0.05, "contactMargin": 0.05,
          "iterations": 10, "damping": 0.08, "collisionMask": ROPE_MASK},
         {"type": "PcFixRopeCollisionHandler", "ropeSolver": path, "pcFixWireManager": path},
         {"type": "PcFixCableView", "ropeSolver": path, "thickness": 0.1,
@@ -169,8 +171,10 @@ def registry():
 
 def table():
     """The table under the case, its solid top for the ropes to lie on, and the completion bursts."""
+    # Deep below its top face, so no rope particle pulled hard against it ever passes its middle and
+    # is pushed out underneath.
     top = {"name": "Table Top", "layer": TABLE_LAYER, "position": [0, -0.1, 0],
-           "components": [{"type": "BoxCollider", "size": [5.4, 0.2, 7.2], "center": [0, 0.2, 0]}]}
+           "components": [{"type": "BoxCollider", "size": [5.4, 2.0, 7.2], "center": [0, -0.7, 0]}]}
     bursts = [{"name": f"Burst {i + 1}", "active": False, "position": [x, 1.0, z],
                "components": [{"type": "ParticleBurst", "count": 40, "lifetime": 1.2, "speedMin": 2.5,
                                "speedMax": 5.0, "spreadAngle": 50, "gravity": 6.0, "startSize": 0.2,
