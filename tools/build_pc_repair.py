@@ -63,7 +63,9 @@ def socket(root, index, kind, x, z):
             "children": [
                 part("Base", "Box", [0, -0.15, 0], [0.8, 0.1, 0.8], "#1D1F2B"),
                 part("Port", shape, [0, -0.05, 0.25], [0.5, 0.12 if shape == "Cylinder" else 0.3, 0.3], color),
-                obj("Target", []),
+                # A little into the port: a Level02 plug seats lower than a Level01 one, which keeps
+                # the height it touched at.
+                {"name": "Target", "position": [0, -0.1, 0], "components": []},
             ]}
 
 

@@ -224,15 +224,22 @@ TEST_F(PcRepairSceneTest, ACablePlugsOnlyWithItsOwnEndOnASocketOfItsOwnKind) {
     EXPECT_TRUE(End(1).canMove);
 }
 
-TEST_F(PcRepairSceneTest, APlugGlidesIntoItsSocketKeepingItsHeightInTheFirstLevel) {
-    Launch(false);
-    const float height = Wire(1).wireHandler->transform().position().y;
-    PlugHome(1);
-    PcFixSocketManager& socket = SocketFor(Wire(1));
-    EXPECT_TRUE(socket.isWireAttached);
-    runner->Advance(socket.animationDuration + 0.2f);
-    const glm::vec3 target = socket.targetPosition->transform().position();
-    ExpectNear(Wire(1).wireHandler->transform().position(), {target.x, height, target.z}, 1e-3f);
+TEST_F(PcRepairSceneTest, APlugGlidesToItsSocketsPointOrInTheFirstStyleKeepsItsHeight) {
+    for (const PcFixLevelType type : {PcFixLevelType::Level01, PcFixLevelType::Level02}) {
+        Launch(false);
+        Level().pcFixLevelType = type;
+        const float height = Wire(1).wireHandler->transform().position().y;
+        PlugHome(1);
+        PcFixSocketManager& socket = SocketFor(Wire(1));
+        EXPECT_TRUE(socket.isWireAttached);
+        runner->Advance(socket.animationDuration + 0.2f);
+        glm::vec3 expected = socket.targetPosition->transform().position();
+        ASSERT_NE(expected.y, height) << "the target must lie lower than the plug for the styles to differ";
+        if (type == PcFixLevelType::Level01) {
+            expected.y = height;
+        }
+        ExpectNear(Wire(1).wireHandler->transform().position(), expected, 1e-3f);
+    }
 }
 
 TEST_F(PcRepairSceneTest, TheLastPlugCompletesTheLevelOnceWithEffectsFanAndTheGameOverView) {
