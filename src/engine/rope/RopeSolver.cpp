@@ -1,6 +1,9 @@
 #include "engine/rope/RopeSolver.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -39,7 +42,41 @@ void RopeSolver::ResetParticles() {
         _positions[static_cast<size_t>(i)] =
             start + (end - start) * (static_cast<float>(i) / static_cast<float>(count - 1));
     }
+    if (endAnchor && length > 0.0f) {
+        BowSlack(start, end);
+    }
     _previous = _positions;
+}
+
+void RopeSolver::BowSlack(const glm::vec3& start, const glm::vec3& end) {
+    const glm::vec3 line = end - start;
+    const float straight = glm::length(line);
+    glm::vec3 side = slackBow - line * (glm::dot(slackBow, line) / std::max(glm::dot(line, line), 1e-12f));
+    if (straight < 1e-6f || length <= straight || glm::length(side) < 1e-6f) {
+        return;
+    }
+    side = glm::normalize(side);
+    const size_t count = _positions.size();
+    const auto lay = [&](float height) {
+        float along = 0.0f;
+        for (size_t i = 0; i < count; ++i) {
+            const float u = static_cast<float>(i) / static_cast<float>(count - 1);
+            _positions[i] = start + line * u + side * (height * std::sin(glm::pi<float>() * u));
+            if (i > 0) {
+                along += glm::length(_positions[i] - _positions[i - 1]);
+            }
+        }
+        return along;
+    };
+    // The bow's height is found by halving until the laid-out chain is as long as the rope.
+    float low = 0.0f;
+    float high = length;
+    for (int step = 0; step < 40; ++step) {
+        const float middle = 0.5f * (low + high);
+        (lay(middle) < length ? low : high) = middle;
+    }
+    lay(0.5f * (low + high));
+    _positions.back() = end;
 }
 
 void RopeSolver::Pin() {
@@ -166,7 +203,8 @@ void RopeSolver::Reflect(Reflector<RopeSolver>& r) {
         .Field("iterations", &RopeSolver::iterations)
         .Field("gravity", &RopeSolver::gravity)
         .Field("damping", &RopeSolver::damping)
-        .Field("collisionMask", &RopeSolver::collisionMask);
+        .Field("collisionMask", &RopeSolver::collisionMask)
+        .Field("slackBow", &RopeSolver::slackBow);
 }
 
 }  // namespace engine

@@ -43,6 +43,9 @@ public:
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     float damping = 0.02f;  // share of the velocity lost per step
     int collisionMask = ~0;
+    // Where the middle of a rope longer than the way between its anchors is laid out towards, so it
+    // starts as a bow of its own length instead of bunched on the straight line; zero lays it straight.
+    glm::vec3 slackBow{0.0f};
 
     static void Reflect(Reflector<RopeSolver>& r);
 
@@ -53,7 +56,8 @@ public:
 
     // One simulation step of `dt` seconds, its contacts and its collision event.
     void Step(float dt);
-    // Lays the particles out again on the straight line between the anchors, at rest.
+    // Lays the particles out again between the anchors, at rest: on the straight line, or bowed
+    // towards `slackBow` when the rope is longer than that line.
     void ResetParticles();
 
     const std::vector<glm::vec3>& positions() const { return _positions; }
@@ -70,6 +74,7 @@ private:
     };
 
     void Pin();
+    void BowSlack(const glm::vec3& start, const glm::vec3& end);
     void SolveSegments();
     void RaiseCollision();
 

@@ -116,6 +116,35 @@ TEST_F(RopeSolverTest, HangsUnderGravityKeepsItsSegmentsAndFollowsTheDraggedEnd)
     EXPECT_EQ(rope->positions().back(), glm::vec3(1.5f, 0.5f, 0.2f));
 }
 
+TEST_F(RopeSolverTest, ASlackRopeIsLaidOutAsABowOfItsOwnLengthBetweenItsAnchors) {
+    rope->particleCount = 9;
+    rope->length = 3.0f;
+    // Only the part of the bow across the line counts: along it there is nowhere to bow to.
+    rope->slackBow = {0.5f, 0, 2};
+    rope->ResetParticles();
+    const auto& p = rope->positions();
+    float along = 0.0f;
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+        along += glm::length(p[i + 1] - p[i]);
+        EXPECT_GE(p[i].z, 0.0f) << i;
+    }
+    EXPECT_NEAR(along, 3.0f, 1e-3f);
+    EXPECT_GT(p[4].z, 0.5f) << "the middle lies out towards the bow";
+    EXPECT_EQ(p.front(), glm::vec3(-1, 0, 0));
+    EXPECT_EQ(p.back(), glm::vec3(1, 0, 0));
+
+    // A taut rope, or one without a bow, lies on the straight line.
+    for (const auto& [length, bow] : {std::pair{1.5f, glm::vec3(0, 0, 1)}, std::pair{3.0f, glm::vec3(0)}}) {
+        rope->length = length;
+        rope->slackBow = bow;
+        rope->ResetParticles();
+        for (const glm::vec3& q : rope->positions()) {
+            EXPECT_NEAR(q.z, 0.0f, 1e-6f) << length;
+            EXPECT_NEAR(q.y, 0.0f, 1e-6f) << length;
+        }
+    }
+}
+
 TEST_F(RopeSolverTest, AHandlerRemovedDuringTheEventNoLongerRuns) {
     int secondCalls = 0;
     engine::RopeSolver::HandlerId second = 0;
