@@ -1,0 +1,22 @@
+#include "world/InteriorDoorManager.h"
+
+#include "core/ReferenceManager.h"
+#include "core/SceneTransitionManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
+
+void InteriorDoorManager::OnCollisionWithDoorResponse() {
+    // The door indicator of the tutorial is hidden here once the tutorial exists.
+    ReferenceManager* registry = ReferenceManager::Instance.Get();
+    if (registry == nullptr || !registry->sceneTransitionManager || !sceneInfo) {
+        engine::Log::Error("InteriorDoorManager on '" + gameObject().Path() +
+                           "': no scene transition manager or scene names to leave the apartment with");
+        return;
+    }
+    registry->sceneTransitionManager->LoadScene(sceneInfo->outDoor);
+}
+
+void InteriorDoorManager::Reflect(engine::Reflector<InteriorDoorManager>& r) {
+    r.Field("sceneInfo", &InteriorDoorManager::sceneInfo).Required();
+}
