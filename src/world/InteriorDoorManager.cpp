@@ -5,6 +5,28 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
+#include "player/PlayerReferences.h"
+
+bool InteriorDoorManager::arrivingFromStreet = false;
+
+void InteriorDoorManager::Start() {
+    if (!arrivingFromStreet) {
+        return;
+    }
+    arrivingFromStreet = false;
+    // Coming in through the door, not waking at the start of a run.
+    ReferenceManager* registry = ReferenceManager::Instance.Get();
+    if (registry == nullptr || !registry->playerReferences) {
+        return;
+    }
+    PlayerReferences& player = *registry->playerReferences;
+    if (player.characterController) {
+        player.characterController->gameObject().transform().SetPosition(arrivalPosition);
+    }
+    if (player.playerTransform) {
+        player.playerTransform->transform().SetForward(arrivalForward);
+    }
+}
 
 void InteriorDoorManager::OnCollisionWithDoorResponse() {
     // The door indicator of the tutorial is hidden here once the tutorial exists.
@@ -18,5 +40,8 @@ void InteriorDoorManager::OnCollisionWithDoorResponse() {
 }
 
 void InteriorDoorManager::Reflect(engine::Reflector<InteriorDoorManager>& r) {
-    r.Field("sceneInfo", &InteriorDoorManager::sceneInfo).Required();
+    r.Field("sceneInfo", &InteriorDoorManager::sceneInfo)
+        .Required()
+        .Field("arrivalPosition", &InteriorDoorManager::arrivalPosition)
+        .Field("arrivalForward", &InteriorDoorManager::arrivalForward);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "core/SceneInfoSo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -9,8 +11,17 @@
 class InteriorDoorManager : public engine::Component {
 public:
     engine::Ref<SceneInfoSo> sceneInfo;
+    // Where the character stands, and the way it faces, when it comes home from the street.
+    glm::vec3 arrivalPosition{0.0f};
+    glm::vec3 arrivalForward{0.0f, 0.0f, -1.0f};
 
     static void Reflect(engine::Reflector<InteriorDoorManager>& r);
 
     void OnCollisionWithDoorResponse();
+
+    // Set by the street's door before it loads the apartment, taken by the next apartment set-up.
+    static bool arrivingFromStreet;
+
+protected:
+    void Start() override;
 };

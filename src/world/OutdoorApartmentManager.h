@@ -13,4 +13,7 @@ public:
     static void Reflect(engine::Reflector<OutdoorApartmentManager>& r);
 
     void OnCollisionWithDoorResponse();
+
+protected:
+    void Start() override;
 };
