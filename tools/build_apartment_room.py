@@ -78,7 +78,8 @@ def room():
             {"name": "Use Area", "components": [
                 {"type": "BoxCollider", "isTrigger": True, "size": [1.4, 2.0, 1.2], "center": [0, 1.0, 0.8]},
                 {"type": "InteriorDoor"},
-                {"type": "InteriorDoorManager", "sceneInfo": "data/Scene Info",
+                {"type": "InteriorDoorManager", "sceneInfo": "data/Scene Info", "player": "Player",
+                 "playerBody": "Player/Player Body",
                  "arrivalPosition": [-0.6, 0, -3.0], "arrivalForward": [0, 0, 1]}]},
         ]},
         part("Roof", "Box", [0, H + 0.1, 0], [W + 2 * T, 0.2, D + 2 * T], "#B56576", shadow=False),

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
-#include "player/PlayerReferences.h"
 
 bool InteriorDoorManager::arrivingFromStreet = false;
 
@@ -15,16 +14,11 @@ void InteriorDoorManager::Start() {
     }
     arrivingFromStreet = false;
     // Coming in through the door, not waking at the start of a run.
-    ReferenceManager* registry = ReferenceManager::Instance.Get();
-    if (registry == nullptr || !registry->playerReferences) {
-        return;
+    if (player) {
+        player->transform().SetPosition(arrivalPosition);
     }
-    PlayerReferences& player = *registry->playerReferences;
-    if (player.characterController) {
-        player.characterController->gameObject().transform().SetPosition(arrivalPosition);
-    }
-    if (player.playerTransform) {
-        player.playerTransform->transform().SetForward(arrivalForward);
+    if (playerBody) {
+        playerBody->transform().SetForward(arrivalForward);
     }
 }
 
@@ -42,6 +36,9 @@ void InteriorDoorManager::OnCollisionWithDoorResponse() {
 void InteriorDoorManager::Reflect(engine::Reflector<InteriorDoorManager>& r) {
     r.Field("sceneInfo", &InteriorDoorManager::sceneInfo)
         .Required()
+        .Field("player", &InteriorDoorManager::player)
+        .Required()
+        .Field("playerBody", &InteriorDoorManager::playerBody)
         .Field("arrivalPosition", &InteriorDoorManager::arrivalPosition)
         .Field("arrivalForward", &InteriorDoorManager::arrivalForward);
 }

@@ -4,6 +4,7 @@
 
 #include "core/SceneInfoSo.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
 
@@ -11,6 +12,9 @@
 class InteriorDoorManager : public engine::Component {
 public:
     engine::Ref<SceneInfoSo> sceneInfo;
+    // The character's root (it walks) and its body (it turns).
+    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::GameObject> playerBody;
     // Where the character stands, and the way it faces, when it comes home from the street.
     glm::vec3 arrivalPosition{0.0f};
     glm::vec3 arrivalForward{0.0f, 0.0f, -1.0f};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/GameDataManager.h"
@@ -163,6 +165,36 @@ TEST_F(StreetSceneTest, AStreetBuiltWithoutPathsKeepsItsPassersByStillAndTheDoor
     }
     OutDoorReferenceManager::Instance->outdoorApartmentManager->OnCollisionWithDoorResponse();
     EXPECT_TRUE(RunUntilScene("Apartment"));
+}
+
+TEST_F(StreetSceneTest, AuthoredStreetWithoutPathsDoesNotLoadAndTheApartmentDoorLeavesNoOneStuck) {
+    TempFolder assets;
+    std::filesystem::copy(engine::App::AssetsFolder(), assets.path(),
+                          std::filesystem::copy_options::recursive);
+    nlohmann::json people = nlohmann::json::parse(assets.Read("scenes/Street/Passers-by.json"));
+    for (nlohmann::json& component : people["objects"][0]["components"]) {
+        if (component["type"] == "NpcReferences") {
+            component["pathInfos"] = nlohmann::json::array();
+        }
+    }
+    assets.Write("scenes/Street/Passers-by.json", people.dump(2));
+    {
+        engine::HeadlessRunner street({assets.path(), data.path()}, &RegisterGame);
+        std::string error;
+        EXPECT_FALSE(street.LoadScene("Street", &error));
+        EXPECT_NE(error.find("no path in pathInfos"), std::string::npos) << error;
+    }
+
+    ASSERT_TRUE(Relaunch(runner, assets.path(), data.path()));
+    WaitForCurtain(*runner);
+    GameManager::Instance->GameStart();
+    PlaceCharacter(kExitDoor);
+    runner->Advance(3.0f);
+    // The failed load is reported and the curtain opens again on the apartment.
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Apartment");
+    EXPECT_FALSE(capture->Texts(engine::LogLevel::Error).empty());
+    WaitForCurtain(*runner);
+    EXPECT_EQ(GameManager::Instance->gameState, GameState::GameRunning);
 }
 
 TEST_F(StreetSceneTest, PopupShowsTheNextLevelAndEnablesBuyingOnlyWhenPossible) {
