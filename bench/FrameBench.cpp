@@ -25,6 +25,7 @@
 #include "core/GameManager.h"
 #include "core/GameRegistration.h"
 #include "core/GameUiManager.h"
+#include "core/OutDoorReferenceManager.h"
 #include "core/ReferenceManager.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"
@@ -139,6 +140,35 @@ static void ApartmentFrame(benchmark::State& state) {
 // Argument 0: a game run with the character walking nowhere; 1: every activity going at once.
 BENCHMARK(ApartmentFrame)->Arg(0)->Arg(1)->ArgName("busy")->Unit(benchmark::kMicrosecond);
 
+// The street entered first: the run starts with it, and every passer-by walks or runs its path.
+static bool StartStreet(engine::HeadlessRunner& runner, std::string& error) {
+    runner.Advance(1.0f);
+    if (!OutDoorReferenceManager::Instance || GameManager::Instance->gameState != GameState::GameRunning) {
+        error = "the street did not start a run";
+        return false;
+    }
+    return true;
+}
+
+static void StreetFrame(benchmark::State& state) {
+    const auto data = DataFolder("creator-life-street-bench");
+    std::filesystem::create_directories(data);
+    {
+        engine::HeadlessRunner runner({engine::App::AssetsFolder(), data}, &RegisterGame);
+        std::string error;
+        if (!runner.LoadScene("Street", &error) || !StartStreet(runner, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        for (auto _ : state) {
+            runner.Step();
+        }
+        DataSaveManager::Shutdown();
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(StreetFrame)->Unit(benchmark::kMicrosecond);
+
 // The desk during the recording game: the desk camera's view with bubbles popping up, living out
 // their life untapped and coming back from the pool, so the spawn, the pool, the bubbles' particles
 // and the per-frame tap check all run while the frames are measured.
@@ -186,7 +216,8 @@ BENCHMARK(RecordingFrame)->Unit(benchmark::kMicrosecond);
 // Draws the apartment's frames once `prepare` has set the scene up; only the drawing is timed, the
 // step is the headless benches'.
 static void MeasureDrawnFrames(benchmark::State& state, const std::string& dataName,
-                               const std::function<bool(engine::HeadlessRunner&, std::string&)>& prepare) {
+                               const std::function<bool(engine::HeadlessRunner&, std::string&)>& prepare,
+                               const std::string& scene = "Apartment") {
     engine::Window window;
     if (!OpenBenchWindow(window, state)) {
         return;
@@ -198,8 +229,8 @@ static void MeasureDrawnFrames(benchmark::State& state, const std::string& dataN
         engine::HeadlessRunner runner({engine::App::AssetsFolder(), data}, &RegisterGame);
         engine::World& world = runner.world();
         world.screenSize = window.DrawableSize();
-        if (!runner.LoadScene("Apartment")) {
-            state.SkipWithError("the apartment scene did not load");
+        if (!runner.LoadScene(scene)) {
+            state.SkipWithError(("the scene " + scene + " did not load").c_str());
             return;
         }
         engine::Renderer renderer;
@@ -229,6 +260,11 @@ static void MeasureDrawnFrames(benchmark::State& state, const std::string& dataN
     window.Close();
     std::filesystem::remove_all(data);
 }
+
+static void StreetDrawnFrame(benchmark::State& state) {
+    MeasureDrawnFrames(state, "creator-life-street-drawn-bench", &StartStreet, "Street");
+}
+BENCHMARK(StreetDrawnFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 static void ApartmentDrawnFrame(benchmark::State& state) {
     const bool busy = state.range(0) == 1;

@@ -15,6 +15,7 @@ def registry():
         "type": "ReferenceManager",
         "cameraManager": "Cameras",
         "interiorRoofManager": "Room",
+        "interiorDoorManager": "Room/Exit Door/Use Area",
         "mainCamera": "Main Camera",
         "cameraReferences": ["Cameras/" + c["name"] for c in cameras()["children"]],
         "variableJoyStick": "Canvas/Joystick",

@@ -73,7 +73,14 @@ def room():
          "children": [
             part("Door Panel", "Box", [0, 1.05, 0], [1.2, 2.1, 0.12], "#9C6644"),
             part("Handle", "Sphere", [0.45, 1.05, 0.1], [0.1, 0.1, 0.1], "#FFD166"),
-            use_area([1.4, 2.0, 1.2], [0, 1.0, 0.8]),
+            # Walking into the doorway leaves for the street; coming home puts the character just
+            # inside, clear of it.
+            {"name": "Use Area", "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [1.4, 2.0, 1.2], "center": [0, 1.0, 0.8]},
+                {"type": "InteriorDoor"},
+                {"type": "InteriorDoorManager", "sceneInfo": "data/Scene Info", "player": "Player",
+                 "playerBody": "Player/Player Body",
+                 "arrivalPosition": [-0.6, 0, -3.0], "arrivalForward": [0, 0, 1]}]},
         ]},
         part("Roof", "Box", [0, H + 0.1, 0], [W + 2 * T, 0.2, D + 2 * T], "#B56576", shadow=False),
     ]}

@@ -5,7 +5,9 @@
 #include "engine/ui/Joystick.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
+#include "upgrades/PcShopManager.h"
 #include "world/CameraTypeReference.h"
+#include "world/OutdoorApartmentManager.h"
 #include "world/OutdoorCameraManager.h"
 
 engine::Ref<OutDoorReferenceManager> OutDoorReferenceManager::Instance;
@@ -20,6 +22,8 @@ void OutDoorReferenceManager::Reflect(engine::Reflector<OutDoorReferenceManager>
     r.Field("variableJoyStick", &OutDoorReferenceManager::variableJoyStick)
         .Field("playerManager", &OutDoorReferenceManager::playerManager)
         .Field("playerReferences", &OutDoorReferenceManager::playerReferences)
+        .Field("outdoorApartmentManager", &OutDoorReferenceManager::outdoorApartmentManager)
+        .Field("pcShopManager", &OutDoorReferenceManager::pcShopManager)
         .Field("sceneTransitionManager", &OutDoorReferenceManager::sceneTransitionManager)
         .Field("outdoorCameraManager", &OutDoorReferenceManager::outdoorCameraManager)
         .Field("cameraReferences", &OutDoorReferenceManager::cameraReferences);

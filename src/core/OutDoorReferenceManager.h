@@ -11,7 +11,9 @@ namespace engine {
 class Joystick;
 }  // namespace engine
 class CameraTypeReference;
+class OutdoorApartmentManager;
 class OutdoorCameraManager;
+class PcShopManager;
 class PlayerManager;
 class PlayerReferences;
 class SceneTransitionManager;
@@ -24,6 +26,8 @@ public:
     engine::Ref<engine::Joystick> variableJoyStick;
     engine::Ref<PlayerManager> playerManager;
     engine::Ref<PlayerReferences> playerReferences;
+    engine::Ref<OutdoorApartmentManager> outdoorApartmentManager;
+    engine::Ref<PcShopManager> pcShopManager;
     engine::Ref<SceneTransitionManager> sceneTransitionManager;
     engine::Ref<OutdoorCameraManager> outdoorCameraManager;
     std::vector<engine::Ref<CameraTypeReference>> cameraReferences;

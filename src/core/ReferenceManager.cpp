@@ -33,6 +33,7 @@
 #include "util/UniversalPoolAble.h"
 #include "world/CameraManager.h"
 #include "world/CameraTypeReference.h"
+#include "world/InteriorDoorManager.h"
 #include "world/InteriorRoofManager.h"
 
 engine::Ref<ReferenceManager> ReferenceManager::Instance;
@@ -64,6 +65,7 @@ void ReferenceManager::Reflect(engine::Reflector<ReferenceManager>& r) {
         .Field("publishUiReference", &ReferenceManager::publishUiReference)
         .Field("videoPercentageManager", &ReferenceManager::videoPercentageManager)
         .Field("interiorRoofManager", &ReferenceManager::interiorRoofManager)
+        .Field("interiorDoorManager", &ReferenceManager::interiorDoorManager)
         .Field("sceneTransitionManager", &ReferenceManager::sceneTransitionManager)
         .Field("tableManager", &ReferenceManager::tableManager)
         .Field("sleepParticle", &ReferenceManager::sleepParticle)

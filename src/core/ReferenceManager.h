@@ -29,6 +29,7 @@ class FoodManager;
 class FridgeUpgradeUiManager;
 class CameraTypeReference;
 class GameUiManager;
+class InteriorDoorManager;
 class InteriorRoofManager;
 class MiniGameManager;
 class PlayerManager;
@@ -69,6 +70,7 @@ public:
     engine::Ref<PublishUiReference> publishUiReference;
     engine::Ref<VideoPercentageManager> videoPercentageManager;
     engine::Ref<InteriorRoofManager> interiorRoofManager;
+    engine::Ref<InteriorDoorManager> interiorDoorManager;
     engine::Ref<SceneTransitionManager> sceneTransitionManager;
     engine::Ref<TableManager> tableManager;
     engine::Ref<engine::GameObject> sleepParticle;

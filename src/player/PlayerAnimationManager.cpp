@@ -135,8 +135,9 @@ std::string PlayerAnimationManager::GetFellingName(BubbleType bubbleType, float 
 }
 
 void PlayerAnimationManager::Reflect(engine::Reflector<PlayerAnimationManager>& r) {
-    r.NeedsInScene<ReferenceManager>()
-        .Field("sleepTargetPosition", &PlayerAnimationManager::sleepTargetPosition)
+    // The character walks the street too, where the apartment's registry is absent; every use of it
+    // here checks for it.
+    r.Field("sleepTargetPosition", &PlayerAnimationManager::sleepTargetPosition)
         .Field("sleepTargetRotation", &PlayerAnimationManager::sleepTargetRotation)
         .Field("sitTargetPosition", &PlayerAnimationManager::sitTargetPosition)
         .Field("sitTargetRotation", &PlayerAnimationManager::sitTargetRotation)

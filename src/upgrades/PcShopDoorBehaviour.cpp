@@ -1,0 +1,42 @@
+#include "upgrades/PcShopDoorBehaviour.h"
+
+#include "core/OutDoorReferenceManager.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/physics/Collider.h"
+#include "world/OutdoorCameraManager.h"
+
+namespace {
+
+void ActiveCamera(CameraType type) {
+    OutDoorReferenceManager* registry = OutDoorReferenceManager::Instance.Get();
+    if (registry != nullptr && registry->outdoorCameraManager) {
+        registry->outdoorCameraManager->ActiveCamera(type);
+    }
+}
+
+}  // namespace
+
+void PcShopDoorBehaviour::OnTriggerEnter(engine::Collider& other) {
+    if (other.isTrigger || other.tag() != "Player") {
+        return;
+    }
+    // The shop tutorial is checked here, and its indicator hidden after the camera, once it exists.
+    if (pcShopBehaviour) {
+        pcShopBehaviour->DisableRoof();
+    }
+    ActiveCamera(CameraType::PcShop);
+}
+
+void PcShopDoorBehaviour::OnTriggerExit(engine::Collider& other) {
+    if (other.isTrigger || other.tag() != "Player") {
+        return;
+    }
+    if (pcShopBehaviour) {
+        pcShopBehaviour->EnableRoof();
+    }
+    ActiveCamera(CameraType::OutdoorFollow);
+}
+
+void PcShopDoorBehaviour::Reflect(engine::Reflector<PcShopDoorBehaviour>& r) {
+    r.Field("pcShopBehaviour", &PcShopDoorBehaviour::pcShopBehaviour).Required();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/data/ReflectionFwd.h"
+#include "upgrades/PcShopBehaviour.h"
+
+// The shop's doorway: walking in opens the building up and takes the shop camera; walking out
+// puts both back.
+class PcShopDoorBehaviour : public engine::Component {
+public:
+    engine::Ref<PcShopBehaviour> pcShopBehaviour;
+
+    static void Reflect(engine::Reflector<PcShopDoorBehaviour>& r);
+
+protected:
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+};

@@ -1,0 +1,98 @@
+#include "upgrades/PcShopManager.h"
+
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "currency/CurrencyManager.h"
+#include "engine/data/FieldCodec.h"
+
+int32_t* PcShopManager::SavedLevelOf(PcPartsIndex& saved, PcUpgradeType type) {
+    switch (type) {
+        case PcUpgradeType::Monitor:
+            return &saved.monitorIndex;
+        case PcUpgradeType::Keyboard:
+            return &saved.keyboardIndex;
+        case PcUpgradeType::Mouse:
+            return &saved.mouseIndex;
+        case PcUpgradeType::Cpu:
+            return &saved.cpuIndex;
+        case PcUpgradeType::Webcam:
+            return &saved.webcamIndex;
+        case PcUpgradeType::Headphone:
+            return &saved.headphoneIndex;
+    }
+    return nullptr;
+}
+
+void PcShopManager::Start() {
+    // The street may be the first scene of the run (the apartment fills these on its set-up): a
+    // purchase writes every part's level, so all of them must be the saved ones first.
+    if (!pcUpgradeSo || !GameDataManager::Instance) {
+        return;
+    }
+    PcPartsIndex& saved = GameDataManager::Instance->gameInformation.pcPartsIndex;
+    for (PcUpgradeInfo& info : pcUpgradeSo->pcUpgrades) {
+        if (const int32_t* level = SavedLevelOf(saved, info.pcUpgradeType)) {
+            info.currentIndex = *level;
+        }
+    }
+}
+
+void PcShopManager::OnPcShopInteraction(PcUpgradeType type) {
+    PcUpgradeInfo* info = GetPcUpGradeInfo(type);
+    if (info != nullptr && pcShopUiManager) {
+        pcShopUiManager->ShowShopInteractionPopUp(*info, true);
+    }
+}
+
+void PcShopManager::OnPcShopExitInteraction() {
+    if (pcShopUiManager) {
+        pcShopUiManager->HidePcShopInteractionPopUp();
+    }
+}
+
+PcUpgradeInfo* PcShopManager::GetPcUpGradeInfo(PcUpgradeType type) const {
+    if (!pcUpgradeSo) {
+        return nullptr;
+    }
+    for (PcUpgradeInfo& info : pcUpgradeSo->pcUpgrades) {
+        if (info.pcUpgradeType == type) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
+void PcShopManager::UpgradeButtonResponse(PcUpgradeInfo& info) {
+    const int next = info.currentIndex + 1;
+    if (next < 0 || next >= static_cast<int>(info.pcUpgradeTypeInfos.size())) {
+        return;
+    }
+    info.currentIndex = next;
+    const int32_t price = info.pcUpgradeTypeInfos[static_cast<size_t>(next)].upgradeValue;
+    // The levels go into the record first, so the charge's save carries them with the new balance:
+    // no stop between two saves can take the coins without the part.
+    if (GameDataManager::Instance && pcUpgradeSo) {
+        PcPartsIndex& saved = GameDataManager::Instance->gameInformation.pcPartsIndex;
+        for (const PcUpgradeInfo& part : pcUpgradeSo->pcUpgrades) {
+            if (int32_t* level = SavedLevelOf(saved, part.pcUpgradeType)) {
+                *level = part.currentIndex;
+            }
+        }
+    }
+    CurrencyManager* ledger = GameManager::Instance ? GameManager::Instance->currencyManager.Get() : nullptr;
+    if (ledger != nullptr && ledger->currencyInformationSo) {
+        ledger->DecreaseCoin(price, true);
+    } else if (GameDataManager::Instance) {
+        GameDataManager::Instance->SaveData();
+    }
+    if (pcShopUiManager) {
+        pcShopUiManager->ShowShopInteractionPopUp(info, false);
+    }
+}
+
+void PcShopManager::Reflect(engine::Reflector<PcShopManager>& r) {
+    r.Field("pcUpgradeSo", &PcShopManager::pcUpgradeSo)
+        .Required()
+        .Field("pcShopUiManager", &PcShopManager::pcShopUiManager)
+        .Required();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/GameInformation.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/data/ReflectionFwd.h"
+#include "upgrades/PcShopUiManager.h"
+#include "upgrades/PcUpgradeSo.h"
+#include "upgrades/PcUpgradeType.h"
+
+// The street's PC shop: offers each part's next level and sells it.
+class PcShopManager : public engine::Component {
+public:
+    engine::Ref<PcUpgradeSo> pcUpgradeSo;
+    engine::Ref<PcShopUiManager> pcShopUiManager;
+
+    static void Reflect(engine::Reflector<PcShopManager>& r);
+
+    // The saved level of `type`, or null for a type the record has no field for.
+    static int32_t* SavedLevelOf(PcPartsIndex& saved, PcUpgradeType type);
+
+    void OnPcShopInteraction(PcUpgradeType type);
+    void OnPcShopExitInteraction();
+    PcUpgradeInfo* GetPcUpGradeInfo(PcUpgradeType type) const;
+    void UpgradeButtonResponse(PcUpgradeInfo& info);
+
+protected:
+    void Start() override;
+};

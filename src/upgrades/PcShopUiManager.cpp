@@ -1,0 +1,103 @@
+#include "upgrades/PcShopUiManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/data/FieldCodec.h"
+#include "services/AdService.h"
+#include "upgrades/PcShopManager.h"
+
+void PcShopUiManager::Awake() {
+    _pcShopManager = gameObject().GetComponent<PcShopManager>();
+}
+
+void PcShopUiManager::Start() {
+    if (pcShopUiReferences && pcShopUiReferences->interactionButton) {
+        _clickHandler =
+            pcShopUiReferences->interactionButton->onClick.Add(*this, [this] { OnUpgradeButtonClicked(); });
+    }
+}
+
+void PcShopUiManager::OnDestroy() {
+    if (pcShopUiReferences && pcShopUiReferences->interactionButton) {
+        pcShopUiReferences->interactionButton->onClick.Remove(_clickHandler);
+    }
+}
+
+void PcShopUiManager::ShowShopInteractionPopUp(PcUpgradeInfo& info, bool isUi) {
+    currentUpgradeInfo = &info;
+    const int count = static_cast<int>(info.pcUpgradeTypeInfos.size());
+    if (pcShopUiReferences && count > 0) {
+        // At the last level the popup goes on showing the last level.
+        const int shown = std::clamp(info.currentIndex + 1, 0, count - 1);
+        const PcUpgradeTypeInfo& level = info.pcUpgradeTypeInfos[static_cast<size_t>(shown)];
+        PcShopUiReferences& ui = *pcShopUiReferences;
+        if (ui.iconImage) {
+            ui.iconImage->sprite = level.modelIconSprite;
+        }
+        if (ui.valueText) {
+            ui.valueText->text = "$" + std::to_string(level.upgradeValue);
+        }
+        if (ui.levelText) {
+            ui.levelText->text = "LVL " + std::to_string(shown);
+        }
+    }
+    SetButtonStatus();
+    if (isUi && pcShopUiReferences && pcShopUiReferences->shopView) {
+        pcShopUiReferences->shopView->Show();
+    }
+}
+
+bool PcShopUiManager::CanBuy() const {
+    if (currentUpgradeInfo == nullptr || !currencyInfo) {
+        return false;
+    }
+    const PcUpgradeInfo& info = *currentUpgradeInfo;
+    const int next = info.currentIndex + 1;
+    if (next < 0 || next >= static_cast<int>(info.pcUpgradeTypeInfos.size())) {
+        return false;
+    }
+    return info.pcUpgradeTypeInfos[static_cast<size_t>(next)].upgradeValue <= currencyInfo->totalCoin;
+}
+
+void PcShopUiManager::SetButtonStatus() {
+    if (!pcShopUiReferences) {
+        return;
+    }
+    PcShopUiReferences& ui = *pcShopUiReferences;
+    const bool canBuy = CanBuy();
+    if (ui.interactionButton) {
+        ui.interactionButton->interactable = canBuy;
+    }
+    if (ui.costImage) {
+        ui.costImage->sprite = canBuy ? ui.activeSpite : ui.deActiveSprite;
+    }
+}
+
+void PcShopUiManager::HidePcShopInteractionPopUp() {
+    if (pcShopUiReferences && pcShopUiReferences->shopView) {
+        pcShopUiReferences->shopView->Hide();
+    }
+    if (AdService::Instance) {
+        AdService::Instance->CheckToShowInterstitialAd();
+    }
+}
+
+void PcShopUiManager::OnUpgradeButtonClicked() {
+    // The button may be older than the balance or the level: check again at the click.
+    if (!CanBuy()) {
+        SetButtonStatus();
+        return;
+    }
+    if (_pcShopManager) {
+        _pcShopManager->UpgradeButtonResponse(*currentUpgradeInfo);
+    }
+}
+
+void PcShopUiManager::Reflect(engine::Reflector<PcShopUiManager>& r) {
+    r.Field("currencyInfo", &PcShopUiManager::currencyInfo)
+        .Required()
+        .Field("pcShopUiReferences", &PcShopUiManager::pcShopUiReferences)
+        .Required();
+}

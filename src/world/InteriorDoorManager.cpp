@@ -1,0 +1,44 @@
+#include "world/InteriorDoorManager.h"
+
+#include "core/ReferenceManager.h"
+#include "core/SceneTransitionManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
+
+bool InteriorDoorManager::arrivingFromStreet = false;
+
+void InteriorDoorManager::Start() {
+    if (!arrivingFromStreet) {
+        return;
+    }
+    arrivingFromStreet = false;
+    // Coming in through the door, not waking at the start of a run.
+    if (player) {
+        player->transform().SetPosition(arrivalPosition);
+    }
+    if (playerBody) {
+        playerBody->transform().SetForward(arrivalForward);
+    }
+}
+
+void InteriorDoorManager::OnCollisionWithDoorResponse() {
+    // The door indicator of the tutorial is hidden here once the tutorial exists.
+    ReferenceManager* registry = ReferenceManager::Instance.Get();
+    if (registry == nullptr || !registry->sceneTransitionManager || !sceneInfo) {
+        engine::Log::Error("InteriorDoorManager on '" + gameObject().Path() +
+                           "': no scene transition manager or scene names to leave the apartment with");
+        return;
+    }
+    registry->sceneTransitionManager->LoadScene(sceneInfo->outDoor);
+}
+
+void InteriorDoorManager::Reflect(engine::Reflector<InteriorDoorManager>& r) {
+    r.Field("sceneInfo", &InteriorDoorManager::sceneInfo)
+        .Required()
+        .Field("player", &InteriorDoorManager::player)
+        .Required()
+        .Field("playerBody", &InteriorDoorManager::playerBody)
+        .Field("arrivalPosition", &InteriorDoorManager::arrivalPosition)
+        .Field("arrivalForward", &InteriorDoorManager::arrivalForward);
+}

@@ -1,0 +1,15 @@
+#include "world/OutdoorApartmentDoor.h"
+
+#include "core/OutDoorReferenceManager.h"
+#include "engine/physics/Collider.h"
+#include "world/OutdoorApartmentManager.h"
+
+void OutdoorApartmentDoor::OnTriggerEnter(engine::Collider& other) {
+    if (other.isTrigger || other.tag() != "Player") {
+        return;
+    }
+    OutDoorReferenceManager* registry = OutDoorReferenceManager::Instance.Get();
+    if (registry != nullptr && registry->outdoorApartmentManager) {
+        registry->outdoorApartmentManager->OnCollisionWithDoorResponse();
+    }
+}
