@@ -26,6 +26,14 @@ run_within() {  # run_within SECONDS EXPECTED-STATUS ARGS... ; as run, but a run
   [ "$status" -eq "$expected" ]
 }
 
+# Waits until a run started with its output in FILE has begun its frames: its first save is printed
+# then, after the scene loaded and the signal handlers were set. A fixed sleep lost that race on a
+# loaded machine.
+wait_running() {
+  for _ in $(seq 600); do grep -q "GameInfo.json" "$1" 2>/dev/null && return 0; sleep 0.1; done
+  return 1
+}
+
 check "help" run 0 --help
 check "help lists --data-dir" grep -q -- "--data-dir" "$work/out"
 check "help lists --virtual-time" grep -q -- "--virtual-time" "$work/out"
@@ -99,7 +107,7 @@ check "a run at the largest time scale finishes" run_within 60 0 --headless --fr
   --data-dir "$data"
 "$game" --headless --data-dir "$data" --seconds 100000 --time-scale 100 >"$work/signal-out" 2>&1 &
 pid=$!
-sleep 1
+wait_running "$work/signal-out"
 kill -TERM "$pid"
 check "a signal ends a run at the largest time scale" timeout 30 tail --pid="$pid" -f /dev/null
 wait "$pid"
@@ -108,7 +116,7 @@ check "that run was stopped by the signal" grep -q "stopped by a signal" "$work/
 check "a screenshot without a window is refused" run 2 --headless --screenshot "$work/shot.png" --data-dir "$data"
 "$game" --headless --data-dir "$data" --seconds 100000 >"$work/signal-out" 2>&1 &
 pid=$!
-sleep 1
+wait_running "$work/signal-out"
 kill -TERM "$pid"
 wait "$pid"
 check "a signal ends the run cleanly" test $? -eq 0
