@@ -9,10 +9,7 @@
 #include "player/PlayerReferences.h"
 #include "util/CustomDebug.h"
 
-namespace {
-
-// The saved level field of `type`; null for a type the save has no field for.
-int32_t* SavedIndexOf(PcPartsIndex& saved, PcUpgradeType type) {
+int32_t* ApartmentPcPartsManager::SavedIndexOf(PcPartsIndex& saved, PcUpgradeType type) {
     switch (type) {
         case PcUpgradeType::Monitor:
             return &saved.monitorIndex;
@@ -29,8 +26,6 @@ int32_t* SavedIndexOf(PcPartsIndex& saved, PcUpgradeType type) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 void ApartmentPcPartsManager::Reflect(engine::Reflector<ApartmentPcPartsManager>& r) {
     r.Field("monitorParent", &ApartmentPcPartsManager::monitorParent)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "core/GameInformation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -22,6 +25,8 @@ public:
     engine::Ref<PcUpgradeSo> pcUpgradeSo;
 
     static void Reflect(engine::Reflector<ApartmentPcPartsManager>& r);
+    // The saved level field of `type`; null for a type the save has no field for.
+    static int32_t* SavedIndexOf(PcPartsIndex& saved, PcUpgradeType type);
 
     void SetUpIndex();
     void SetUpPcParts();

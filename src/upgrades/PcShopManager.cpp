@@ -4,24 +4,7 @@
 #include "core/GameManager.h"
 #include "currency/CurrencyManager.h"
 #include "engine/data/FieldCodec.h"
-
-int32_t* PcShopManager::SavedLevelOf(PcPartsIndex& saved, PcUpgradeType type) {
-    switch (type) {
-        case PcUpgradeType::Monitor:
-            return &saved.monitorIndex;
-        case PcUpgradeType::Keyboard:
-            return &saved.keyboardIndex;
-        case PcUpgradeType::Mouse:
-            return &saved.mouseIndex;
-        case PcUpgradeType::Cpu:
-            return &saved.cpuIndex;
-        case PcUpgradeType::Webcam:
-            return &saved.webcamIndex;
-        case PcUpgradeType::Headphone:
-            return &saved.headphoneIndex;
-    }
-    return nullptr;
-}
+#include "upgrades/ApartmentPcPartsManager.h"
 
 void PcShopManager::Start() {
     // The street may be the first scene of the run (the apartment fills these on its set-up): a
@@ -31,7 +14,7 @@ void PcShopManager::Start() {
     }
     PcPartsIndex& saved = GameDataManager::Instance->gameInformation.pcPartsIndex;
     for (PcUpgradeInfo& info : pcUpgradeSo->pcUpgrades) {
-        if (const int32_t* level = SavedLevelOf(saved, info.pcUpgradeType)) {
+        if (const int32_t* level = ApartmentPcPartsManager::SavedIndexOf(saved, info.pcUpgradeType)) {
             info.currentIndex = *level;
         }
     }
@@ -74,7 +57,7 @@ void PcShopManager::UpgradeButtonResponse(PcUpgradeInfo& info) {
     if (GameDataManager::Instance && pcUpgradeSo) {
         PcPartsIndex& saved = GameDataManager::Instance->gameInformation.pcPartsIndex;
         for (const PcUpgradeInfo& part : pcUpgradeSo->pcUpgrades) {
-            if (int32_t* level = SavedLevelOf(saved, part.pcUpgradeType)) {
+            if (int32_t* level = ApartmentPcPartsManager::SavedIndexOf(saved, part.pcUpgradeType)) {
                 *level = part.currentIndex;
             }
         }

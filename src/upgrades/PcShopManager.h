@@ -18,9 +18,6 @@ public:
 
     static void Reflect(engine::Reflector<PcShopManager>& r);
 
-    // The saved level of `type`, or null for a type the record has no field for.
-    static int32_t* SavedLevelOf(PcPartsIndex& saved, PcUpgradeType type);
-
     void OnPcShopInteraction(PcUpgradeType type);
     void OnPcShopExitInteraction();
     PcUpgradeInfo* GetPcUpGradeInfo(PcUpgradeType type) const;
