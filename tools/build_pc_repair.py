@@ -27,6 +27,8 @@ PLUG_Y = 0.3
 HORIZONTAL = [2.3, -2.3]
 VERTICAL = [-3.4, 3.0]
 SEGMENTS = 14
+# Cylinders drawn along each cable's curve: more than its rope's segments, so bends look round.
+CABLE_PIECES = 36
 # Longer than the way from any cable's start to the farthest socket, so a plugged cable still lies slack.
 CABLE_LENGTH = 5.8
 
@@ -72,8 +74,8 @@ def socket(root, index, kind, x, z):
 def wire(root, index, kind, start, end):
     name, color, shape = KINDS[kind]
     path = f"{root}/Wire {index + 1}"
-    segments = [part(f"Segment {i + 1}", "Cylinder", [0, FLOOR_Y, 0], [0.08, 0.1, 0.08], color, shadow=False)
-                for i in range(SEGMENTS)]
+    segments = [part(f"Segment {i + 1}", "Cylinder", [0, FLOOR_Y, 0], [0.14, 0.1, 0.14], color, shadow=False)
+                for i in range(CABLE_PIECES)]
     handler = {"name": "Plug", "tag": "dragAble", "layer": DRAG_LAYER, "position": [end[0], PLUG_Y, end[1]],
                "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.7, 0.7, 0.7]},
                               {"type": "PcFixDragAbleManager"}],
@@ -84,12 +86,12 @@ def wire(root, index, kind, start, end):
         {"type": "PcFixWireManager", "wireHandler": f"{path}/Plug", "usbPlug": f"{path}/Plug/Model",
          "targetSocketType": name},
         {"type": "RopeSolver", "startAnchor": f"{path}/Start", "endAnchor": f"{path}/Plug",
-         "particleCount": SEGMENTS + 1, "length": CABLE_LENGTH, "particleRadius": 0.05, "contactMargin": 0.05,
-         "iterations": 10, "damping": 0.08, "collisionMask": ROPE_MASK,
+         "particleCount": SEGMENTS + 1, "length": CABLE_LENGTH, "particleRadius": 0.07, "contactMargin": 0.05,
+         "iterations": 10, "damping": 0.08, "bendStiffness": 0.4, "collisionMask": ROPE_MASK,
          "slackBow": [-1 if index % 2 == 0 else 1, 0, 0]},
         {"type": "PcFixRopeCollisionHandler", "ropeSolver": path, "pcFixWireManager": path},
-        {"type": "PcFixCableView", "ropeSolver": path, "thickness": 0.1,
-         "segments": [f"{path}/Segments/Segment {i + 1}" for i in range(SEGMENTS)]},
+        {"type": "PcFixCableView", "ropeSolver": path, "thickness": 0.14,
+         "segments": [f"{path}/Segments/Segment {i + 1}" for i in range(CABLE_PIECES)]},
     ], [
         {"name": "Start", "position": [start[0], PLUG_Y, start[1]],
          "components": [], "children": [part("Clip", "Box", [0, -0.05, 0], [0.4, 0.3, 0.4], "#2B2D42")]},

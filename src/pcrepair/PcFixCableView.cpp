@@ -28,6 +28,22 @@ glm::quat FromUp(const glm::vec3& direction) {
 
 }  // namespace
 
+glm::vec3 PcFixCableView::PointAlong(const std::vector<glm::vec3>& points, float u) {
+    // A Catmull-Rom curve through the particles, so a cable bends round instead of at corners.
+    const float gaps = static_cast<float>(points.size() - 1);
+    const float at = std::clamp(u, 0.0f, 1.0f) * gaps;
+    const size_t k = std::min(static_cast<size_t>(at), points.size() - 2);
+    const float t = at - static_cast<float>(k);
+    const glm::vec3& p1 = points[k];
+    const glm::vec3& p2 = points[k + 1];
+    const glm::vec3& p0 = k > 0 ? points[k - 1] : p1;
+    const glm::vec3& p3 = k + 2 < points.size() ? points[k + 2] : p2;
+    const float t2 = t * t;
+    const float t3 = t2 * t;
+    return 0.5f * ((2.0f * p1) + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
+                   (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3);
+}
+
 void PcFixCableView::Follow() {
     if (!ropeSolver || segments.empty()) {
         return;
@@ -36,24 +52,21 @@ void PcFixCableView::Follow() {
     if (points.size() < 2) {
         return;
     }
-    const size_t gaps = points.size() - 1;
-    const size_t count = segments.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (!segments[i]) {
-            continue;
+    const float count = static_cast<float>(segments.size());
+    glm::vec3 a = points.front();
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const glm::vec3 b = PointAlong(points, static_cast<float>(i + 1) / count);
+        if (segments[i]) {
+            const glm::vec3 span = b - a;
+            const float length = glm::length(span);
+            engine::Transform& t = segments[i]->transform();
+            t.SetPosition((a + b) * 0.5f);
+            if (length > 1e-5f) {
+                t.SetRotation(FromUp(span / length));
+            }
+            t.localScale = glm::vec3(thickness, 0.5f * length * kJointOverlap, thickness);
         }
-        const size_t first = i * gaps / count;
-        const size_t last = std::max(first + 1, (i + 1) * gaps / count);
-        const glm::vec3 a = points[first];
-        const glm::vec3 b = points[std::min(last, gaps)];
-        const glm::vec3 span = b - a;
-        const float length = glm::length(span);
-        engine::Transform& t = segments[i]->transform();
-        t.SetPosition((a + b) * 0.5f);
-        if (length > 1e-5f) {
-            t.SetRotation(FromUp(span / length));
-        }
-        t.localScale = glm::vec3(thickness, 0.5f * length * kJointOverlap, thickness);
+        a = b;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/haptics/Haptics.h"
@@ -47,13 +49,21 @@ class PcRepairSceneTest : public ::testing::Test {
 protected:
     ~PcRepairSceneTest() override { CloseGame(runner); }
 
-    // Opens the repair scene on a save whose tutorial flag is `tutorialShown`.
+    // Opens the repair scene from the apartment on a save whose tutorial flag is `tutorialShown`.
     void Launch(bool tutorialShown) {
         ASSERT_TRUE(Relaunch(runner, engine::App::AssetsFolder(), data.path()));
         GameDataManager::Instance->gameInformation.tutorialInfo.isApartmentTutorialShown = true;
         GameDataManager::Instance->gameInformation.tutorialInfo.isPcFixTutorialShown = tutorialShown;
         GameDataManager::Instance->SaveData();
-        ASSERT_TRUE(Relaunch(runner, engine::App::AssetsFolder(), data.path(), "PcRepair"));
+        // From the apartment, as the desk sends the player: the saved game is loaded by then.
+        std::string error;
+        ASSERT_TRUE(runner->LoadScene("PcRepair", &error)) << error;
+        runner->Step();
+        // A first run's ad consent form lies over every scene; it is answered first. Later
+        // launches on the same data do not ask again.
+        if (engine::World::Get().Find("Consent Dialog/Card/AcceptButton") != nullptr) {
+            ASSERT_TRUE(runner->Click("Consent Dialog/Card/AcceptButton", &error)) << error;
+        }
         engine::Haptics::ClearRecorded();
         WaitForCurtain();
     }
@@ -183,6 +193,28 @@ TEST_F(PcRepairSceneTest, AfterTheFirstRepairNoHandShows) {
     runner->Advance(2.0f);
     EXPECT_FALSE(Registry().pcFixTutorialManager->IsRunning());
     EXPECT_FALSE(Registry().pcFixTutorialManager->handTransform->activeSelf());
+}
+
+TEST_F(PcRepairSceneTest, EveryAuthoredLevelCanBeRepairedByDraggingEachCableHome) {
+    // After the first repair the level is drawn at random: different seeds draw each in turn.
+    std::set<PcFixLevelType> played;
+    for (uint32_t seed = 1; seed <= 16 && played.size() < 2; ++seed) {
+        engine::Random::Shared().InitState(seed);
+        Launch(true);
+        if (!played.insert(Level().pcFixLevelType).second) {
+            continue;
+        }
+        const std::string name = Level().gameObject().name;
+        for (size_t wire = 0; wire < Level().wires.size(); ++wire) {
+            PlugHome(wire);
+            EXPECT_TRUE(SocketFor(Wire(wire)).isWireAttached) << name << ", wire " << wire;
+            EXPECT_FALSE(End(wire).canMove) << name << ", wire " << wire;
+        }
+        EXPECT_TRUE(Levels().IsComplete()) << name;
+        runner->Advance(Levels().gameOverWait + 0.1f);
+        EXPECT_TRUE(Registry().pcFixUiReference->gameOverView->IsVisible()) << name;
+    }
+    EXPECT_EQ(played.size(), 2u) << "both levels drawn";
 }
 
 TEST_F(PcRepairSceneTest, ACablePlugsOnlyWithItsOwnEndOnASocketOfItsOwnKind) {

@@ -109,6 +109,26 @@ void RopeSolver::SolveSegments() {
     }
 }
 
+void RopeSolver::SolveBending() {
+    const size_t last = _positions.size() - 1;
+    const float straight = 2.0f * _segmentLength;
+    for (size_t i = 0; i + 2 <= last; ++i) {
+        const float weightA = (i == 0 && startAnchor) ? 0.0f : 1.0f;
+        const float weightB = (i + 2 == last && endAnchor) ? 0.0f : 1.0f;
+        const float weights = weightA + weightB;
+        const glm::vec3 delta = _positions[i + 2] - _positions[i];
+        const float current = glm::length(delta);
+        // Only a fold is undone: neighbours further apart than a straight pair are the segments'
+        // business.
+        if (weights == 0.0f || current < 1e-6f || current >= straight) {
+            continue;
+        }
+        const glm::vec3 correction = delta * (bendStiffness * (current - straight) / (current * weights));
+        _positions[i] += correction * weightA;
+        _positions[i + 2] -= correction * weightB;
+    }
+}
+
 void RopeSolver::Step(float dt) {
     if (_positions.size() != static_cast<size_t>(std::max(particleCount, 2))) {
         ResetParticles();
@@ -162,6 +182,9 @@ void RopeSolver::Step(float dt) {
 
     const size_t last = _positions.size() - 1;
     for (int iteration = 0; iteration < std::max(iterations, 1); ++iteration) {
+        if (bendStiffness > 0.0f) {
+            SolveBending();
+        }
         SolveSegments();
         for (const auto& [i, shape] : solidContacts) {
             if ((i == 0 && startAnchor) || (i == last && endAnchor)) {
@@ -203,6 +226,8 @@ void RopeSolver::Reflect(Reflector<RopeSolver>& r) {
         .Field("iterations", &RopeSolver::iterations)
         .Field("gravity", &RopeSolver::gravity)
         .Field("damping", &RopeSolver::damping)
+        .Field("bendStiffness", &RopeSolver::bendStiffness)
+        .Range(0, 1)
         .Field("collisionMask", &RopeSolver::collisionMask)
         .Field("slackBow", &RopeSolver::slackBow);
 }

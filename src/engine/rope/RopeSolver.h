@@ -42,6 +42,10 @@ public:
     int iterations = 8;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     float damping = 0.02f;  // share of the velocity lost per step
+    // 0 folds freely, like a chain; towards 1 the rope keeps to smooth curves like a cable: each
+    // iteration undoes that share of how far any particle's two neighbours have come closer than two
+    // segments apart.
+    float bendStiffness = 0.0f;
     int collisionMask = ~0;
     // Where the middle of a rope longer than the way between its anchors is laid out towards, so it
     // starts as a bow of its own length instead of bunched on the straight line; zero lays it straight.
@@ -76,6 +80,7 @@ private:
     void Pin();
     void BowSlack(const glm::vec3& start, const glm::vec3& end);
     void SolveSegments();
+    void SolveBending();
     void RaiseCollision();
 
     std::vector<glm::vec3> _positions;

@@ -145,6 +145,45 @@ TEST_F(RopeSolverTest, ASlackRopeIsLaidOutAsABowOfItsOwnLengthBetweenItsAnchors)
     }
 }
 
+// The sharpest turn, in degrees, between neighbouring segments of the rope.
+float SharpestTurn(const std::vector<glm::vec3>& p) {
+    float sharpest = 0.0f;
+    for (size_t i = 0; i + 2 < p.size(); ++i) {
+        const glm::vec3 a = glm::normalize(p[i + 1] - p[i]);
+        const glm::vec3 b = glm::normalize(p[i + 2] - p[i + 1]);
+        sharpest = std::max(sharpest, glm::degrees(std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f))));
+    }
+    return sharpest;
+}
+
+TEST_F(RopeSolverTest, ABendStiffRopePushedTogetherKeepsToGentleCurvesWhereAChainFolds) {
+    // The ends are brought close, as when a plug is dragged back towards the cable's start: the
+    // slack must go somewhere. A chain folds in sharp kinks; a stiff cable bows round.
+    float sharpest[2] = {};
+    const float stiffness[2] = {0.0f, 0.5f};
+    for (int run = 0; run < 2; ++run) {
+        rope->particleCount = 15;
+        rope->length = 3.0f;
+        rope->slackBow = {0, 0, 1};
+        rope->bendStiffness = stiffness[run];
+        plug->transform().localPosition = {1, 0, 0};
+        rope->ResetParticles();
+        for (int step = 0; step < 60; ++step) {
+            plug->transform().localPosition = {1.0f - 1.5f * static_cast<float>(step) / 60.0f, 0, 0.3f};
+            scene.world.Step(engine::Time::fixedDeltaTime);
+        }
+        scene.world.Advance(1.0f, engine::Time::fixedDeltaTime);
+        sharpest[run] = SharpestTurn(rope->positions());
+        const auto& p = rope->positions();
+        for (size_t i = 0; i + 1 < p.size(); ++i) {
+            EXPECT_NEAR(glm::length(p[i + 1] - p[i]), rope->segmentLength(), 0.1f * rope->segmentLength())
+                << "run " << run << ", segment " << i;
+        }
+    }
+    EXPECT_GT(sharpest[0], 60.0f) << "a chain pushed together kinks";
+    EXPECT_LT(sharpest[1], 35.0f) << "a stiff cable bends round";
+}
+
 TEST_F(RopeSolverTest, AHandlerRemovedDuringTheEventNoLongerRuns) {
     int secondCalls = 0;
     engine::RopeSolver::HandlerId second = 0;
