@@ -18,7 +18,7 @@ TEST(PcFixCableViewTest, TheCurvePassesThroughEveryParticleAndKeepsItsHeadingThr
     }
     // Through the corner particle the curve keeps its heading, where straight pieces turn 90 degrees.
     const float corner = 0.5f;
-    const float step = 0.01f;
+    const float step = 0.001f;
     const glm::vec3 in = glm::normalize(PcFixCableView::PointAlong(points, corner) -
                                         PcFixCableView::PointAlong(points, corner - step));
     const glm::vec3 out = glm::normalize(PcFixCableView::PointAlong(points, corner + step) -
