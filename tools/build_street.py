@@ -167,7 +167,8 @@ def passer_by(index, look):
     recolour(model, {"#FF8FA3": shirt, "#3A506B": trousers, "#5E3023": hair})
     name = f"Passer-by {index + 1}"
     return {"name": name, "position": PATHS[index % len(PATHS)][2][0], "components": [
-        {"type": "SplineFollower", "isFollowing": False, "distance": 2.5 * index},
+        # Spread along the way, so the street does not open on a crowd at one spot.
+        {"type": "SplineFollower", "isFollowing": False, "distance": 4.0 + 3.5 * index},
         {"type": "NpcBehaviourManager", "splineFollower": f"Passers-by/{name}",
          "npcAnimator": f"Passers-by/{name}/Character Model"}], "children": [model]}
 
