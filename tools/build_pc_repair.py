@@ -71,6 +71,14 @@ def socket(root, index, kind, x, z):
             ]}
 
 
+def bow_up_the_board(start, end):
+    """A cable's slack bows across its line on the side away from the case's near edge, where the
+    cables are clipped, so no cable starts out over a wall."""
+    dx, dz = round(end[0] - start[0], 3), round(end[1] - start[1], 3)
+    side = [-dz, 0, dx]
+    return side if dx > 0 else [dz, 0, -dx]
+
+
 def wire(root, index, kind, start, end):
     name, color, shape = KINDS[kind]
     path = f"{root}/Wire {index + 1}"
@@ -88,7 +96,7 @@ def wire(root, index, kind, start, end):
         {"type": "RopeSolver", "startAnchor": f"{path}/Start", "endAnchor": f"{path}/Plug",
          "particleCount": SEGMENTS + 1, "length": CABLE_LENGTH, "particleRadius": 0.07, "contactMargin": 0.05,
          "iterations": 10, "damping": 0.08, "bendStiffness": 0.4, "collisionMask": ROPE_MASK,
-         "slackBow": [-1 if index % 2 == 0 else 1, 0, 0]},
+         "slackBow": bow_up_the_board(start, end), "slackArches": 3},
         {"type": "PcFixRopeCollisionHandler", "ropeSolver": path, "pcFixWireManager": path},
         {"type": "PcFixCableView", "ropeSolver": path, "thickness": 0.14,
          "segments": [f"{path}/Segments/Segment {i + 1}" for i in range(CABLE_PIECES)]},

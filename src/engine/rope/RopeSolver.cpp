@@ -57,11 +57,12 @@ void RopeSolver::BowSlack(const glm::vec3& start, const glm::vec3& end) {
     }
     side = glm::normalize(side);
     const size_t count = _positions.size();
+    const float arches = static_cast<float>(std::max(slackArches, 1));
     const auto lay = [&](float height) {
         float along = 0.0f;
         for (size_t i = 0; i < count; ++i) {
             const float u = static_cast<float>(i) / static_cast<float>(count - 1);
-            _positions[i] = start + line * u + side * (height * std::sin(glm::pi<float>() * u));
+            _positions[i] = start + line * u + side * (height * std::sin(glm::pi<float>() * arches * u));
             if (i > 0) {
                 along += glm::length(_positions[i] - _positions[i - 1]);
             }
@@ -229,7 +230,9 @@ void RopeSolver::Reflect(Reflector<RopeSolver>& r) {
         .Field("bendStiffness", &RopeSolver::bendStiffness)
         .Range(0, 1)
         .Field("collisionMask", &RopeSolver::collisionMask)
-        .Field("slackBow", &RopeSolver::slackBow);
+        .Field("slackBow", &RopeSolver::slackBow)
+        .Field("slackArches", &RopeSolver::slackArches)
+        .Min(1);
 }
 
 }  // namespace engine

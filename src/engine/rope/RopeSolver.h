@@ -50,6 +50,8 @@ public:
     // Where the middle of a rope longer than the way between its anchors is laid out towards, so it
     // starts as a bow of its own length instead of bunched on the straight line; zero lays it straight.
     glm::vec3 slackBow{0.0f};
+    // How many arches that bow has, alternating sides: more arches lie closer to the straight line.
+    int slackArches = 1;
 
     static void Reflect(Reflector<RopeSolver>& r);
 

@@ -130,8 +130,23 @@ TEST_F(RopeSolverTest, ASlackRopeIsLaidOutAsABowOfItsOwnLengthBetweenItsAnchors)
     }
     EXPECT_NEAR(along, 3.0f, 1e-3f);
     EXPECT_GT(p[4].z, 0.5f) << "the middle lies out towards the bow";
+    const float oneBow = p[4].z;
     EXPECT_EQ(p.front(), glm::vec3(-1, 0, 0));
     EXPECT_EQ(p.back(), glm::vec3(1, 0, 0));
+
+    // In two arches the slack lies to both sides, each arch lower than the one bow was.
+    rope->slackArches = 2;
+    rope->ResetParticles();
+    float twoArches = 0.0f;
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+        twoArches += glm::length(p[i + 1] - p[i]);
+    }
+    EXPECT_NEAR(twoArches, 3.0f, 1e-3f);
+    EXPECT_GT(p[2].z, 0.2f);
+    EXPECT_LT(p[6].z, -0.2f);
+    EXPECT_NEAR(p[4].z, 0.0f, 1e-4f);
+    EXPECT_LT(std::max(p[2].z, -p[6].z), 0.7f * oneBow);
+    rope->slackArches = 1;
 
     // A taut rope, or one without a bow, lies on the straight line.
     for (const auto& [length, bow] : {std::pair{1.5f, glm::vec3(0, 0, 1)}, std::pair{3.0f, glm::vec3(0)}}) {
