@@ -5,10 +5,7 @@ set -uo pipefail
 game="$1" script="$2" out="$3"
 source "$(dirname "$0")/../support/run_script.sh"
 run_game_script "$game" "$script" "$out" walk.log || exit 1
-for shot in start desk bed fridge arcade; do
-  size=$(stat -c %s "$shot.png" 2>/dev/null || echo 0)
-  [ "$size" -gt 10000 ] || { echo "no proper picture at $shot ($size bytes)"; exit 1; }
-done
+expect_pictures start desk bed fridge arcade || exit 1
 # The character must have moved away from its start for each stop.
 moves=$(grep -c "^Player: " walk.log)
 [ "$moves" -eq 4 ] || { echo "expected 4 positions, got $moves"; exit 1; }

@@ -5,6 +5,7 @@
 # Usage: first_launch.sh GAME FIRST_SCRIPT SECOND_SCRIPT OUTPUT_DIR
 set -uo pipefail
 game="$1" first="$2" second="$3" out="$4"
+source "$(dirname "$0")/../support/run_script.sh"
 with_display="$(cd "$(dirname "$0")/../support" && pwd)/with_display.sh"
 rm -rf "$out" && mkdir -p "$out/data"
 cd "$out" || exit 1
@@ -18,10 +19,7 @@ launch() {  # launch SCRIPT LOG
 }
 launch "$first" first.log
 launch "$second" second.log
-for shot in name typed play decayed second; do
-  size=$(stat -c %s "$shot.png" 2>/dev/null || echo 0)
-  [ "$size" -gt 10000 ] || { echo "no proper picture at $shot ($size bytes)"; exit 1; }
-done
+expect_pictures name typed play decayed second || exit 1
 fills() { grep "/Fill: " "$1"; }
 [ "$(fills first.log | wc -l)" -eq 3 ] || { echo "the first launch printed no bars"; exit 1; }
 [ "$(fills first.log)" = "$(fills second.log)" ] || { echo "the bars were not restored"; exit 1; }

@@ -8,12 +8,9 @@ set -uo pipefail
 game="$1" script="$2" out="$3"
 source "$(dirname "$0")/../support/run_script.sh"
 run_game_script "$game" "$script" "$out" play.log || exit 1
-for shot in 01_consent 02_bed_panel 03_bed_upgraded 04_sleeping 05_slept 06_interstitial 07_arcade_panel \
+expect_pictures 01_consent 02_bed_panel 03_bed_upgraded 04_sleeping 05_slept 06_interstitial 07_arcade_panel \
             08_playing 09_food_menu 10_eaten 11_desk_advert_offer 12_rewarded_video 13_reward_earned \
-            14_desk_upgraded 15_seated; do
-  size=$(stat -c %s "$shot.png" 2>/dev/null || echo 0)
-  [ "$size" -gt 10000 ] || { echo "no proper picture at $shot ($size bytes)"; exit 1; }
-done
+            14_desk_upgraded 15_seated || exit 1
 for need in "EnergyBar/Fill: 1.000" "HappinessBar/Fill: 1.000" "FoodBar/Fill: 0.850"; do
   grep -q "$need" play.log || { echo "expected $need"; exit 1; }
 done
