@@ -38,6 +38,9 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRenderer.h"
+#include "pcrepair/PcFixLevel.h"
+#include "pcrepair/PcFixLevelManager.h"
+#include "pcrepair/PcFixReferenceManager.h"
 #include "player/PlayerStatsManager.h"
 #include "player/PlayerStatsSo.h"
 #include "production/CommentGameManager.h"
@@ -265,6 +268,23 @@ static void StreetDrawnFrame(benchmark::State& state) {
     MeasureDrawnFrames(state, "creator-life-street-drawn-bench", &StartStreet, "Street");
 }
 BENCHMARK(StreetDrawnFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The repair scene at rest after its opening: every cable drawn along its curve, the hand's hint.
+static void RepairDrawnFrame(benchmark::State& state) {
+    MeasureDrawnFrames(
+        state, "creator-life-repair-drawn-bench",
+        [](engine::HeadlessRunner& runner, std::string& error) {
+            runner.Advance(1.5f);
+            if (!PcFixReferenceManager::Instance ||
+                !PcFixReferenceManager::Instance->pcFixLevelManager->currentLevel) {
+                error = "the repair scene has no level";
+                return false;
+            }
+            return true;
+        },
+        "PcRepair");
+}
+BENCHMARK(RepairDrawnFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 static void ApartmentDrawnFrame(benchmark::State& state) {
     const bool busy = state.range(0) == 1;
