@@ -16,8 +16,8 @@ positions=$(grep "^Player: " play.log)
 # Home through the door: the character stands just inside it; back from the repair it sits at the desk.
 grep -q "^Player: (-0.600, [-0-9.]*, -3.000)" <<<"$positions" || { echo "the character did not come home"; exit 1; }
 grep -q "^Player: (2.300, [-0-9.]*, 2.500)" <<<"$positions" || { echo "the character was not reseated"; exit 1; }
-# The default seed draws a threshold of three: the fourth visit breaks the PC.
-[ "$(count_lines 'table Interaction enter' play.log)" -eq 4 ] || { echo "expected four desk visits"; exit 1; }
+# The default seed draws a threshold of four: the fifth visit breaks the PC.
+[ "$(count_lines 'table Interaction enter' play.log)" -eq 5 ] || { echo "expected five desk visits"; exit 1; }
 [ "$(count_lines 'socketMatched' play.log)" -eq 3 ] || { echo "expected every cable plugged once"; exit 1; }
 [ "$(count_lines 'pc fixed' play.log)" -eq 1 ] || { echo "expected the repair to complete once"; exit 1; }
 echo "out to the shop for a keyboard, home to the desk until the PC broke, repaired, and seated again"

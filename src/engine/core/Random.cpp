@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -19,8 +20,17 @@ int Random::Range(int min, int max) {
     if (max <= min) {
         return min;
     }
-    std::uniform_int_distribution<int> distribution(min, max - 1);
-    return distribution(_generator);
+    // By rejection on the generator's own 32-bit draws rather than std::uniform_int_distribution,
+    // whose algorithm each standard library picks for itself: the same seed must play the same game
+    // on the desktop and in the browser.
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
+    const uint64_t draws = uint64_t{1} << 32;
+    const uint64_t limit = draws - draws % span;
+    uint64_t draw = _generator();
+    while (draw >= limit) {
+        draw = _generator();
+    }
+    return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(draw % span));
 }
 
 Random& Random::Shared() {
