@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The game in headless Chromium: a new player's first launch, then the page opened again on the
-# same browser profile, which must find the saved game and go to the Play view. With the desktop
-# program given, the first launch's script runs there too and must print the same lines.
+# same browser profile, which must find the saved game and go to the Play view; and, on a profile of
+# its own, the desktop's day out and back (the street, the shop, the desk until the PC breaks, the
+# repair). With the desktop program given, the first launch's script runs there too and must print
+# the same lines.
 # Usage: browser_runs.sh PAGE_DIR OUTPUT_DIR [DESKTOP_PROGRAM]
 set -uo pipefail
 page="$1" out="$2" desktop="${3:-}"
@@ -9,13 +11,15 @@ here="$(cd "$(dirname "$0")" && pwd)"
 fail() { echo "FAILED: $*"; exit 1; }
 rm -rf "$out" && mkdir -p "$out"
 
-browse() {  # browse NAME SCRIPT: one page load, driven by the script
-  python3 "$here/run_in_browser.py" --page "$page" --out "$out/$1" --profile "$out/profile" \
-    --file "$here/$2" --size 540x960 --timeout 240 \
-    -- --virtual-time --seed 7 --script "@$2" >"$out/$1.log" 2>&1
+browse() {  # browse NAME SCRIPT PROFILE [ARGUMENT...]: one page load on a browser profile, driven by the script
+  local name="$1" script="$2" profile="$3"
+  shift 3
+  python3 "$here/run_in_browser.py" --page "$page" --out "$out/$name" --profile "$out/$profile" \
+    --file "$script" --size 540x960 --timeout 240 \
+    -- --virtual-time "$@" --script "@$(basename "$script")" >"$out/$name.log" 2>&1
   local status=$?
-  cat "$out/$1.log"
-  [ "$status" -eq 0 ] || fail "the page run with $2 ended with status $status"
+  cat "$out/$name.log"
+  [ "$status" -eq 0 ] || fail "the page run with $script ended with status $status"
 }
 picture() {  # picture FILE: a real picture, not an empty canvas
   local size
@@ -26,12 +30,20 @@ printed() {  # the lines the script's print steps made
   sed -n 's/^out: //p' "$1" | grep -E '^(Player|Canvas/)[^:]*: '
 }
 
-browse first first_launch.script
+browse first "$here/first_launch.script" profile --seed 7
 picture "$out/first/first_launch.png"
 grep -q 'page: first frame after' "$out/first.log" || fail "the page never drew a frame"
-browse reload reload.script
+browse reload "$here/reload.script" profile --seed 7
 picture "$out/reload/reload.png"
 grep -q 'out: Canvas/HUD/CoinView/CoinText: ' "$out/reload.log" || fail "the reload printed no coins"
+
+# The same day out as the desktop's windowed playthrough, on the same (default) seed.
+browse day_out "$here/../visual/out_and_back_playthrough.script" day_out_profile
+for shot in 02_street 05_bought 07_desk_new_keyboard 10_repair_hand 12_all_plugged 14_back_at_desk; do
+  picture "$out/day_out/$shot.png"
+done
+[ "$(grep -c '^out: socketMatched' "$out/day_out.log")" -eq 3 ] || fail "the page's repair did not plug every cable once"
+grep -q '^out: Player: (2.300, [-0-9.]*, 2.500)' "$out/day_out.log" || fail "the page did not reseat the character"
 
 if [ -n "$desktop" ]; then
   [ -x "$desktop" ] || fail "no desktop program at $desktop (build the asan preset first)"
@@ -51,4 +63,4 @@ if [ -n "$desktop" ]; then
   diff -u "$out/desktop.printed" "$out/browser.printed" || fail "the desktop and the browser disagree"
   echo "desktop and browser printed the same $(wc -l <"$out/desktop.printed") lines"
 fi
-echo "first launch, walk to the desk, and the reload found the save"
+echo "first launch, walk to the desk, the reload found the save, and a day out ended in a repair"
