@@ -25,10 +25,25 @@ void Transform::SetRotation(const glm::quat& worldRotation) {
                                        : glm::normalize(glm::inverse(_parent->rotation()) * worldRotation);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    return _parent == nullptr ? local : _parent->localToWorldMatrix() * local;
+const glm::mat4& Transform::WorldMatrix() const {
+    static uint64_t lastStamp = 0;
+    const glm::mat4* parentWorld = _parent == nullptr ? nullptr : &_parent->WorldMatrix();
+    const uint64_t parentStamp = _parent == nullptr ? 0 : _parent->_worldStamp;
+    if (_worldStamp != 0 && _worldParent == _parent && _worldParentStamp == parentStamp &&
+        _worldFromPosition == localPosition && _worldFromRotation == localRotation &&
+        _worldFromScale == localScale) {
+        return _world;
+    }
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                            glm::scale(glm::mat4(1.0f), localScale);
+    _world = parentWorld == nullptr ? local : *parentWorld * local;
+    _worldParent = _parent;
+    _worldParentStamp = parentStamp;
+    _worldFromPosition = localPosition;
+    _worldFromRotation = localRotation;
+    _worldFromScale = localScale;
+    _worldStamp = ++lastStamp;
+    return _world;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -36,7 +37,9 @@ public:
     // Look rotation with world up; a zero direction gives the identity.
     void SetForward(const glm::vec3& direction) { SetRotation(LookRotation(direction)); }
 
-    glm::mat4 localToWorldMatrix() const;
+    // Kept from the last call while neither this transform's local values nor any parent's have
+    // changed: most objects stand still from frame to frame, and every position asks for it.
+    glm::mat4 localToWorldMatrix() const { return WorldMatrix(); }
     glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
 
@@ -58,10 +61,22 @@ public:
 private:
     friend class World;
     void DetachChild(Transform& child);
+    const glm::mat4& WorldMatrix() const;
 
     GameObject& _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+
+    // The world matrix as last worked out, and what it was worked out from. Every new matrix takes a
+    // stamp unique across all transforms, so a child sees a changed parent, even one made anew at
+    // the same address.
+    mutable glm::mat4 _world{1.0f};
+    mutable uint64_t _worldStamp = 0;
+    mutable const Transform* _worldParent = nullptr;
+    mutable uint64_t _worldParentStamp = 0;
+    mutable glm::vec3 _worldFromPosition{0.0f};
+    mutable glm::quat _worldFromRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _worldFromScale{1.0f};
 };
 
 }  // namespace engine

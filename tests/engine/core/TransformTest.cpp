@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/World.h"
@@ -91,6 +93,53 @@ TEST(Transform, ChildrenFollowTheirParentAndReparentingKeepsTheWorldPose) {
     // A parent can never become its own descendant's child.
     parent.SetParent(&child);
     EXPECT_EQ(parent.parent(), nullptr);
+}
+
+// The world matrix is kept between calls: every change above or at an object must still show.
+TEST(Transform, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
+    World world{WorldSettings{}};
+    Transform& top = world.CreateObject("Top").transform();
+    Transform& middle = world.CreateObject("Middle", &top).transform();
+    Transform& leaf = world.CreateObject("Leaf", &middle).transform();
+    Transform& other = world.CreateObject("Other").transform();
+    leaf.localPosition = {0, 0, 1};
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        glm::vec3 leafPosition;
+    };
+    const Step steps[] = {
+        {"nothing yet", [] {}, {0, 0, 1}},
+        {"the top moves",
+         [&] {
+             top.localPosition = {5, 0, 0};
+         },
+         {5, 0, 1}},
+        {"the middle turns",
+         [&] {
+             middle.SetLocalEulerAngles({0, 90, 0});
+         },
+         {6, 0, 0}},
+        {"the top grows", [&] { top.localScale = glm::vec3(2); }, {7, 0, 0}},
+        {"the leaf moves",
+         [&] {
+             leaf.localPosition = {0, 1, 0};
+         },
+         {5, 2, 0}},
+        {"the middle moves to another parent", [&] { middle.SetParent(&other, false); }, {0, 1, 0}},
+        {"the new parent moves",
+         [&] {
+             other.localPosition = {0, 0, -3};
+         },
+         {0, 1, -3}},
+    };
+    for (const Step& step : steps) {
+        // Read before and after, so a matrix kept from the previous step is what is tested.
+        (void)leaf.position();
+        step.apply();
+        EXPECT_TRUE(Near(leaf.position(), step.leafPosition)) << step.change;
+        EXPECT_TRUE(Near(glm::vec3(leaf.localToWorldMatrix()[3]), step.leafPosition)) << step.change;
+    }
 }
 
 // Pooled copies are roots sharing their template's name; a path means the one in play.
