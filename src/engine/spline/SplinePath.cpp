@@ -114,21 +114,18 @@ SplinePoint SplinePath::Evaluate(float distance) const {
     const float step = 1.0f / static_cast<float>(kSamplesPerSegment);
     const float sampleU = static_cast<float>(index - 1) * step;
     const glm::vec3 samplePoint = WorldPosition(sampleU);
-    // Within one sample the chord is the arc; a few Newton steps on it remove the error of reading
-    // the table linearly, so a follower's speed does not ripple from sample to sample.
+    // Within one sample the chord is the arc; a Newton step on it removes the error of reading the
+    // table linearly, so a follower's speed does not ripple from sample to sample. The linear guess
+    // is already close, and one step squares its error.
     float u = sampleU + fraction * step;
     const float wanted = distance - _table[index - 1];
-    for (int i = 0; i < 3; ++i) {
-        const float h = step * 1e-2f;
-        const float speedAlong = glm::length(WorldPosition(u + h) - WorldPosition(u - h)) / (2.0f * h);
-        if (speedAlong < 1e-6f) {
-            break;
-        }
+    const float h = step * 1e-2f;
+    const float speedAlong = glm::length(WorldPosition(u + h) - WorldPosition(u - h)) / (2.0f * h);
+    if (speedAlong >= 1e-6f) {
         u = std::clamp(u - (glm::length(WorldPosition(u) - samplePoint) - wanted) / speedAlong, sampleU,
                        sampleU + step);
     }
     result.position = WorldPosition(u);
-    const float h = step * 1e-2f;
     const glm::vec3 ahead = WorldPosition(std::min(u + h, static_cast<float>(SegmentCount())));
     const glm::vec3 behind = WorldPosition(std::max(u - h, 0.0f));
     if (glm::length(ahead - behind) > 1e-7f) {
