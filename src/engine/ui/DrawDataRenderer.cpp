@@ -49,7 +49,7 @@ unsigned Compile(GLenum kind, const char* source, std::string& error) {
     if (ok != GL_TRUE) {
         char log[1024] = {};
         glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        error = std::string("UI ") + (kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
+        error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
         glDeleteShader(shader);
         return 0;
     }
@@ -139,7 +139,7 @@ DrawDataRenderer::~DrawDataRenderer() {
 bool DrawDataRenderer::Init(std::string& error) {
     Shutdown();
     if (glGetString(GL_VERSION) == nullptr) {
-        error = "no current OpenGL context for the UI";
+        error = "no OpenGL 3.3 or ES 3.0 context is current";
         return false;
     }
     const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
@@ -162,7 +162,7 @@ bool DrawDataRenderer::Init(std::string& error) {
     if (linked != GL_TRUE) {
         char log[1024] = {};
         glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-        error = std::string("UI shader program: ") + log;
+        error = std::string("shader program: ") + log;
         glDeleteProgram(program);
         return false;
     }
