@@ -17,11 +17,8 @@ namespace engine {
 #ifdef __EMSCRIPTEN__
 // ES fragment shaders need a default precision for floats.
 inline constexpr const char* kGlslVersion = "#version 300 es\nprecision highp float;\n";
-// For the UI library's OpenGL back end.
-inline constexpr const char* kGlslVersionLine = "#version 300 es";
 #else
 inline constexpr const char* kGlslVersion = "#version 330 core\n";
-inline constexpr const char* kGlslVersionLine = "#version 330";
 #endif
 
 }  // namespace engine

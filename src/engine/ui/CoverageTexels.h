@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// Glyph coverage as white texels with the coverage for alpha, the form the UI's shader draws
-// unchanged. (WebGL 2 has no texture swizzle to read a one-byte texture that way.)
+// Glyph coverage as white texels with the coverage for alpha, which the UI draws as it draws any
+// picture. (Only the font atlas goes to the GPU as one-byte coverage; see DrawDataRenderer.)
 inline std::vector<unsigned char> CoverageTexels(const unsigned char* coverage, size_t count) {
     std::vector<unsigned char> texels(count * 4, 255);
     for (size_t i = 0; i < count; ++i) {

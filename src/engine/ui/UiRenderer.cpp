@@ -1,6 +1,5 @@
 #include "engine/ui/UiRenderer.h"
 
-#include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
 #ifdef __GLIBC__
@@ -21,7 +20,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CoverageTexels.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
@@ -162,15 +160,14 @@ bool UiRenderer::Init(std::string& error) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    // The backend's shaders come with a font texture of its own: it is made here from ImGui's small
-    // default font and dropped for ours.
-    if (!ImGui_ImplOpenGL3_Init(kGlslVersionLine) || !ImGui_ImplOpenGL3_CreateDeviceObjects()) {
-        error = "the UI's OpenGL backend could not start (no OpenGL 3.3 or ES 3.0 context current?)";
+    io.BackendRendererName = "creator-life";
+    // Lists past 64K vertices keep 16-bit indices, each part counted from its own first vertex.
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    if (!_drawing.Init(error)) {
+        error = "the UI cannot draw: " + error;
         Shutdown();
         return false;
     }
-    _backendReady = true;
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
     const std::filesystem::path folder = fontFolder.empty() ? UiFonts::DefaultFolder() : fontFolder;
     if (!_fonts.Load(*io.Fonts, folder, error)) {
         Shutdown();
@@ -180,9 +177,8 @@ bool UiRenderer::Init(std::string& error) {
     int width = 0;
     int height = 0;
     io.Fonts->GetTexDataAsAlpha8(&coverage, &width, &height);
-    const std::vector<unsigned char> texels =
-        CoverageTexels(coverage, static_cast<size_t>(width) * static_cast<size_t>(height));
-    _glyphTexture = UploadTexture(GL_RGBA8, GL_RGBA, width, height, texels.data());
+    // One byte a texel: the UI's shader reads the red channel as the glyphs' alpha.
+    _glyphTexture = UploadTexture(GL_R8, GL_RED, width, height, coverage);
     io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(_glyphTexture)));
     // The glyphs are on the GPU now; their CPU copy is never read again.
     io.Fonts->ClearTexData();
@@ -205,7 +201,7 @@ void UiRenderer::Shutdown() {
         return;
     }
     ImGui::SetCurrentContext(_context);
-    if (_backendReady) {
+    if (_drawing.IsReady()) {
         _textures.Clear();
         _symbolGlyphs.Shutdown();
         for (unsigned* texture : {&_glyphTexture}) {
@@ -221,15 +217,14 @@ void UiRenderer::Shutdown() {
         _unpackedFamilies.clear();
         _familyOfPicture.clear();
         ImGui::GetIO().Fonts->SetTexID(nullptr);
-        ImGui_ImplOpenGL3_Shutdown();
-        _backendReady = false;
+        _drawing.Shutdown();
     }
     ImGui::DestroyContext(_context);
     _context = nullptr;
 }
 
 void UiRenderer::Draw(World& world, glm::ivec2 drawableSize) {
-    if (!_backendReady || drawableSize.x <= 0 || drawableSize.y <= 0) {
+    if (!_drawing.IsReady() || drawableSize.x <= 0 || drawableSize.y <= 0) {
         return;
     }
     ImGui::SetCurrentContext(_context);
@@ -240,7 +235,6 @@ void UiRenderer::Draw(World& world, glm::ivec2 drawableSize) {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(drawableSize.x), static_cast<float>(drawableSize.y));
     io.DeltaTime = std::max(world.time().unscaledDeltaTime, 1e-4f);
-    ImGui_ImplOpenGL3_NewFrame();
     _symbolGlyphs.BeginFrame();
     ImGui::NewFrame();
 
@@ -256,7 +250,7 @@ void UiRenderer::Draw(World& world, glm::ivec2 drawableSize) {
         DrawObject(canvas->gameObject(), *canvas, frame);
     }
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    _drawing.Render(*ImGui::GetDrawData(), _glyphTexture);
 }
 
 void UiRenderer::DrawObject(GameObject& object, const Canvas& canvas, Frame& frame) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/DrawDataRenderer.h"
 #include "engine/ui/SymbolGlyphCache.h"
 #include "engine/ui/TextureCache.h"
 #include "engine/ui/UiFonts.h"
@@ -76,8 +77,8 @@ private:
     void PackSheet(const std::string& family);
 
     ImGuiContext* _context = nullptr;
-    bool _backendReady = false;
-    // The glyphs' coverage, one byte a texel, and the sprite sheet's colours.
+    DrawDataRenderer _drawing;
+    // The glyphs' coverage, one byte a texel, with the white texel panels are drawn from.
     unsigned _glyphTexture = 0;
     // One sheet per family of pictures, packed when the first of them is drawn: a screen's
     // pictures cost memory and start time only once that screen shows.

@@ -12,6 +12,8 @@
 #include <imgui.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -279,6 +281,163 @@ TEST_F(UiRendererGl, EachFamilyOfPicturesIsPackedIntoASheetOfItsOwnWhenFirstDraw
     EXPECT_EQ(renderer.PackedSheetCount(), 3u) << "the edit family and the one-word pictures";
     EXPECT_EQ(drawWith({"video_two"}), 1u);
     EXPECT_EQ(renderer.PackedSheetCount(), 3u) << "each packed once";
+}
+
+TEST_F(UiRendererGl, GlyphsAreOneByteCoverageDrawnInTheTextsColour) {
+    // One channel of eight bits on the GPU, a quarter of what a colour texture would take.
+    GLint lastTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &lastTexture);
+    glBindTexture(GL_TEXTURE_2D,
+                  static_cast<GLuint>(reinterpret_cast<intptr_t>(ImGui::GetIO().Fonts->TexID)));
+    GLint format = 0;
+    GLint redBits = 0;
+    GLint alphaBits = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &redBits);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &alphaBits);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
+    EXPECT_EQ(format, GL_R8);
+    EXPECT_EQ(redBits, 8);
+    EXPECT_EQ(alphaBits, 0);
+
+    // Yellow text on a blue panel: each pixel is blue and yellow mixed by the glyph's coverage.
+    UiWorld ui;
+    ui.world.BuildScene("T", [&](World& w) {
+        GameObject& canvas = MakeCanvas(w, "Canvas");
+        Image& panel = *MakePanel(w, "Panel", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+                            .GetComponent<Image>();
+        panel.color = {0, 0, 1, 1};
+        GameObject& title = w.CreateObject("Title", &canvas.transform());
+        Layout(title, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 200}});
+        Text& label = *title.AddComponent<Text>();
+        label.text = "Zoé wins €5!";
+        label.fontSize = 110;
+        label.color = {1, 1, 0, 1};
+    });
+    ui.world.Step(0.1f);
+    Clear();
+    renderer.Draw(ui.world, {540, 960});
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    // The label's 500 x 100 pixels.
+    std::vector<unsigned char> rgba(500 * 100 * 4);
+    glReadPixels(20, 430, 500, 100, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    int full = 0;
+    int partial = 0;
+    int mixedWrongly = 0;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        const int r = rgba[i];
+        const int g = rgba[i + 1];
+        const int b = rgba[i + 2];
+        mixedWrongly += std::abs(r - g) > 1 || std::abs(r + b - 255) > 2;
+        full += r == 255;
+        partial += r > 0 && r < 255;
+    }
+    EXPECT_EQ(mixedWrongly, 0);
+    // Solid strokes with smooth edges, and the blue showing between and inside the letters.
+    EXPECT_GT(full, 1000);
+    EXPECT_GT(partial, 500);
+    EXPECT_LT(full + partial, 500 * 100 / 2);
+}
+
+TEST_F(UiRendererGl, DrawsEveryWidgetOfAListPastSixtyFourThousandVertices) {
+    // A grid of shadowed rounded panels: more vertices than 16-bit indices reach from one start.
+    constexpr int kColumns = 20;
+    constexpr int kRows = 20;
+    UiWorld ui;
+    ui.world.BuildScene("T", [&](World& w) {
+        GameObject& canvas = MakeCanvas(w, "Canvas");
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                const glm::vec2 anchor{(static_cast<float>(column) + 0.5f) / kColumns,
+                                       (static_cast<float>(row) + 0.5f) / kRows};
+                Image& panel =
+                    *MakePanel(w, "Panel", canvas, {anchor, anchor, {0.5f, 0.5f}, {0, 0}, {40, 70}})
+                         .GetComponent<Image>();
+                panel.color = (row + column) % 2 == 0 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
+                panel.cornerRadius = 12.0f;
+                panel.shadow = 4.0f;
+            }
+        }
+    });
+    ui.world.Step(0.1f);
+    Clear();
+    renderer.Draw(ui.world, {540, 960});
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const ImDrawData* data = ImGui::GetDrawData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_GT(data->TotalVtxCount, 1 << 16);
+    bool split = false;
+    for (int l = 0; l < data->CmdListsCount; ++l) {
+        for (const ImDrawCmd& command : data->CmdLists[l]->CmdBuffer) {
+            split = split || command.VtxOffset > 0;
+        }
+    }
+    ASSERT_TRUE(split) << "the list was never cut, so this does not test the cut";
+    // Each panel's centre, in the screen's 540 x 960 pixels.
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int x = (2 * column + 1) * 540 / (2 * kColumns);
+            const int y = (2 * row + 1) * 960 / (2 * kRows);
+            const std::array<int, 4> expected = (row + column) % 2 == 0 ? std::array<int, 4>{255, 0, 0, 255}
+                                                                        : std::array<int, 4>{0, 255, 0, 255};
+            EXPECT_EQ(PixelAt(x, y), expected) << "panel " << column << ", " << row;
+        }
+    }
+}
+
+TEST_F(UiRendererGl, LeavesTheGlStateItChangesAsItFoundIt) {
+    UiWorld ui;
+    ui.world.BuildScene("T", [&](World& w) {
+        GameObject& canvas = MakeCanvas(w, "Canvas");
+        MakePanel(w, "Panel", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400}});
+        GameObject& title = w.CreateObject("Title", &canvas.transform());
+        Layout(title, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {0, 120}});
+        title.AddComponent<Text>()->text = "Creator Life";
+    });
+    ui.world.Step(0.1f);
+    // The 3D renderer's state at the end of its frame, give or take.
+    GLuint vertexArray = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glBlendFunc(GL_ONE, GL_ZERO);
+    glViewport(10, 20, 300, 400);
+    renderer.Draw(ui.world, {540, 960});
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    const struct {
+        GLenum capability;
+        GLboolean on;
+    } capabilities[] = {
+        {GL_DEPTH_TEST, GL_TRUE}, {GL_CULL_FACE, GL_TRUE}, {GL_BLEND, GL_FALSE}, {GL_SCISSOR_TEST, GL_FALSE}};
+    for (const auto& c : capabilities) {
+        EXPECT_EQ(glIsEnabled(c.capability), c.on) << std::hex << c.capability;
+    }
+    const struct {
+        GLenum name;
+        GLint value;
+    } values[] = {
+        {GL_VERTEX_ARRAY_BINDING, static_cast<GLint>(vertexArray)},
+        {GL_CURRENT_PROGRAM, 0},
+        {GL_TEXTURE_BINDING_2D, 0},
+        {GL_BLEND_SRC_RGB, GL_ONE},
+        {GL_BLEND_DST_RGB, GL_ZERO},
+        {GL_BLEND_DST_ALPHA, GL_ZERO},
+    };
+    for (const auto& v : values) {
+        GLint value = -1;
+        glGetIntegerv(v.name, &value);
+        EXPECT_EQ(value, v.value) << std::hex << v.name;
+    }
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ((std::array<GLint, 4>{viewport[0], viewport[1], viewport[2], viewport[3]}),
+              (std::array<GLint, 4>{10, 20, 300, 400}));
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &vertexArray);
 }
 
 TEST_F(UiRendererGl, EmojiDrawFromTheSymbolFontNotAsQuestionMarks) {
