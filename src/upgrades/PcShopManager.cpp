@@ -3,6 +3,8 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "currency/CurrencyManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
 #include "upgrades/ApartmentPcPartsManager.h"
 
@@ -46,10 +48,17 @@ PcUpgradeInfo* PcShopManager::GetPcUpGradeInfo(PcUpgradeType type) const {
 }
 
 void PcShopManager::UpgradeButtonResponse(PcUpgradeInfo& info) {
-    const int next = info.currentIndex + 1;
-    if (next < 0 || next >= static_cast<int>(info.pcUpgradeTypeInfos.size())) {
+    if (!info.HasNextLevel()) {
         return;
     }
+    CurrencyManager* ledger = GameManager::Instance ? GameManager::Instance->currencyManager.Get() : nullptr;
+    if (ledger == nullptr || !ledger->currencyInformationSo) {
+        // Nothing could charge the price: the part stays where it is rather than come free.
+        engine::Log::Error("PcShopManager on '" + gameObject().Path() +
+                           "': no coin ledger to charge the purchase; nothing bought");
+        return;
+    }
+    const auto next = static_cast<int>(info.NextIndex());
     info.currentIndex = next;
     const int32_t price = info.pcUpgradeTypeInfos[static_cast<size_t>(next)].upgradeValue;
     // The levels go into the record first, so the charge's save carries them with the new balance:
@@ -62,12 +71,7 @@ void PcShopManager::UpgradeButtonResponse(PcUpgradeInfo& info) {
             }
         }
     }
-    CurrencyManager* ledger = GameManager::Instance ? GameManager::Instance->currencyManager.Get() : nullptr;
-    if (ledger != nullptr && ledger->currencyInformationSo) {
-        ledger->DecreaseCoin(price, true);
-    } else if (GameDataManager::Instance) {
-        GameDataManager::Instance->SaveData();
-    }
+    ledger->DecreaseCoin(price, true);
     if (pcShopUiManager) {
         pcShopUiManager->ShowShopInteractionPopUp(info, false);
     }

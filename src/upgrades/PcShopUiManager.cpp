@@ -30,7 +30,7 @@ void PcShopUiManager::ShowShopInteractionPopUp(PcUpgradeInfo& info, bool isUi) {
     const int count = static_cast<int>(info.pcUpgradeTypeInfos.size());
     if (pcShopUiReferences && count > 0) {
         // At the last level the popup goes on showing the last level.
-        const int shown = std::clamp(info.currentIndex + 1, 0, count - 1);
+        const auto shown = static_cast<int>(std::clamp<int64_t>(info.NextIndex(), 0, count - 1));
         const PcUpgradeTypeInfo& level = info.pcUpgradeTypeInfos[static_cast<size_t>(shown)];
         PcShopUiReferences& ui = *pcShopUiReferences;
         if (ui.iconImage) {
@@ -54,11 +54,11 @@ bool PcShopUiManager::CanBuy() const {
         return false;
     }
     const PcUpgradeInfo& info = *currentUpgradeInfo;
-    const int next = info.currentIndex + 1;
-    if (next < 0 || next >= static_cast<int>(info.pcUpgradeTypeInfos.size())) {
+    if (!info.HasNextLevel()) {
         return false;
     }
-    return info.pcUpgradeTypeInfos[static_cast<size_t>(next)].upgradeValue <= currencyInfo->totalCoin;
+    return info.pcUpgradeTypeInfos[static_cast<size_t>(info.NextIndex())].upgradeValue <=
+           currencyInfo->totalCoin;
 }
 
 void PcShopUiManager::SetButtonStatus() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -30,6 +32,13 @@ struct PcUpgradeInfo {
     PcUpgradeType pcUpgradeType = PcUpgradeType::Monitor;
     // Position 0 is where a new game starts.
     std::vector<PcUpgradeTypeInfo> pcUpgradeTypeInfos;
+
+    // The level a purchase would reach: widened, since a saved level may sit at the top of int's range.
+    int64_t NextIndex() const { return int64_t{currentIndex} + 1; }
+    // Whether NextIndex() is one of the levels.
+    bool HasNextLevel() const {
+        return NextIndex() >= 0 && NextIndex() < static_cast<int64_t>(pcUpgradeTypeInfos.size());
+    }
 
     static void Reflect(engine::Reflector<PcUpgradeInfo>& r);
     // A part without levels stops the load.

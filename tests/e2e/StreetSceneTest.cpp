@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
@@ -216,6 +219,7 @@ TEST_F(StreetSceneTest, PopupShowsTheNextLevelAndEnablesBuyingOnlyWhenPossible) 
         {1, price2, "$" + std::to_string(price2), "LVL 2", true},
         {2, 100000, "$" + std::to_string(price2), "LVL 2", false},  // the last level
         {7, 100000, "$" + std::to_string(price2), "LVL 2", false},  // a save past the last level
+        {std::numeric_limits<int32_t>::max(), 100000, "$" + std::to_string(price2), "LVL 2", false},
     };
     for (const Case& c : cases) {
         monitor.currentIndex = c.level;
@@ -240,6 +244,27 @@ TEST_F(StreetSceneTest, PopupShowsTheNextLevelAndEnablesBuyingOnlyWhenPossible) 
     EXPECT_EQ(monitor.currentIndex, 0);
     EXPECT_EQ(Ledger().currencyInformationSo->totalCoin, price1 - 1);
     EXPECT_FALSE(PopupParts().interactionButton->interactable);
+
+    // A saved level at the very top buys nothing either.
+    monitor.currentIndex = std::numeric_limits<int32_t>::max();
+    Shop().UpgradeButtonResponse(monitor);
+    EXPECT_EQ(monitor.currentIndex, std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(StreetSceneTest, WithNothingToChargeThePriceNothingIsBought) {
+    Launch("Street");
+    runner->Advance(0.5f);
+    PcUpgradeInfo& monitor = *Shop().GetPcUpGradeInfo(PcUpgradeType::Monitor);
+    Ledger().currencyInformationSo->totalCoin = 100000;
+    Popup().ShowShopInteractionPopUp(monitor, true);
+    GameManager::Instance->currencyManager = nullptr;
+    Popup().OnUpgradeButtonClicked();
+    EXPECT_EQ(monitor.currentIndex, 0) << "a part that cannot be paid for is not given away";
+    EXPECT_EQ(GameDataManager::Instance->gameInformation.pcPartsIndex.monitorIndex, 0);
+    const std::vector<std::string> errors = capture->Texts(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("no coin ledger to charge the purchase"), std::string::npos)
+        << errors.front();
 }
 
 TEST_F(StreetSceneTest, PurchaseSavesTheLevelWithTheChargeAfterTheSavedLevelsAreRead) {
