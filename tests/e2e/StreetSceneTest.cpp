@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/GameDataManager.h"
@@ -103,16 +104,22 @@ TEST_F(StreetSceneTest, DoorsLeadOutAndBackInTheRunGoingOnAtTheDoorway) {
 }
 
 TEST_F(StreetSceneTest, OnlyTheCharacterOpensADoor) {
-    Launch("Street");
-    runner->Advance(1.0f);
-    engine::GameObject& player = Find("Player");
-    player.tag = "Untagged";
-    PlaceCharacter(kStreetDoor, 0.5f);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Street");
-    player.tag = "Player";
-    PlaceCharacter(kStreetDoor + glm::vec3(0.0f, 0.0f, -1.5f));
-    PlaceCharacter(kStreetDoor);
-    EXPECT_TRUE(RunUntilScene("Apartment"));
+    // Each door, from its own side: something else walking into it goes nowhere.
+    for (const auto& [scene, door, away, other] :
+         {std::tuple{"Street", kStreetDoor, glm::vec3(0.0f, 0.0f, -1.5f), "Apartment"},
+          std::tuple{"Apartment", kExitDoor, glm::vec3(0.0f, 0.0f, 1.5f), "Street"}}) {
+        Launch(scene);
+        runner->Advance(1.0f);
+        engine::GameObject& player = Find("Player");
+        player.tag = "Untagged";
+        PlaceCharacter(door, 0.5f);
+        runner->Advance(1.0f);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), scene);
+        player.tag = "Player";
+        PlaceCharacter(door + away);
+        PlaceCharacter(door);
+        EXPECT_TRUE(RunUntilScene(other)) << "from " << scene;
+    }
 }
 
 TEST_F(StreetSceneTest, PassersByAreSentAlongPingPongPathsAtTheirDrawnSpeed) {

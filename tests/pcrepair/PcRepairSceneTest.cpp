@@ -302,6 +302,17 @@ TEST_F(PcRepairSceneTest, TheLastPlugCompletesTheLevelOnceWithEffectsFanAndTheGa
     EXPECT_EQ(engine::Haptics::Recorded().size(), 3u);
 }
 
+TEST_F(PcRepairSceneTest, ALevelWithoutAFanStillCompletes) {
+    Launch(true);
+    Level().pcFixFanRotation = nullptr;
+    for (size_t wire = 0; wire < Level().wires.size(); ++wire) {
+        PlugHome(wire);
+    }
+    EXPECT_TRUE(Levels().IsComplete());
+    runner->Advance(Levels().gameOverWait + 0.1f);
+    EXPECT_TRUE(Registry().pcFixUiReference->gameOverView->IsVisible());
+}
+
 TEST_F(PcRepairSceneTest, DraggingStaysInTheTableBoundsAndTheHorizontalPlane) {
     Launch(true);
     const PcFixInputManager& input = Input();
