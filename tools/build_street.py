@@ -143,12 +143,15 @@ def shop():
 PATHS = [  # name, path type, points
     ("Near Path", "ApartmentToShop", [[-10, 0, 0.2], [-4, 0, 0.6], [3, 0, 0.1], [15, 0, 0.4]]),
     ("Far Path", "ApartmentToFashion", [[-10, 0, -6.2], [-2, 0, -6.6], [6, 0, -6.3], [15, 0, -6.7]]),
-    ("Crossing Path", "ApartmentToPharmacy", [[-8, 0, 0.8], [-5, 0, -1.5], [-4, 0, -5.0], [10, 0, -7.0]]),
+    # Over the road just past the apartment's door, where the street opens.
+    ("Crossing Path", "ApartmentToPharmacy", [[-8, 0, 1.2], [-2, 0, 0.9], [1.5, 0, -1.8], [3.5, 0, -5.6],
+                                              [10, 0, -6.8]]),
 ]
 NPC_LOOKS = [  # shirt, trousers, hair
     ("#06D6A0", "#073B4C", "#2B2D42"), ("#FFD166", "#3A506B", "#9C6644"),
     ("#118AB2", "#6C757D", "#1B1B1E"), ("#EF476F", "#264653", "#E9C46A"),
-    ("#8338EC", "#3A506B", "#5E3023"),
+    ("#8338EC", "#3A506B", "#5E3023"), ("#F77F00", "#2B2D42", "#1B1B1E"),
+    ("#43AA8B", "#495057", "#E9C46A"), ("#F15BB5", "#14213D", "#9C6644"),
 ]
 
 
@@ -168,7 +171,7 @@ def passer_by(index, look):
     name = f"Passer-by {index + 1}"
     return {"name": name, "position": PATHS[index % len(PATHS)][2][0], "components": [
         # Spread along the way, so the street does not open on a crowd at one spot.
-        {"type": "SplineFollower", "isFollowing": False, "distance": 4.0 + 3.5 * index},
+        {"type": "SplineFollower", "isFollowing": False, "distance": 3.0 + 3.1 * index},
         {"type": "NpcBehaviourManager", "splineFollower": f"Passers-by/{name}",
          "npcAnimator": f"Passers-by/{name}/Character Model"}], "children": [model]}
 
