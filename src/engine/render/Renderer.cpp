@@ -18,12 +18,13 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderProgram.h"
 
 namespace engine {
 namespace {
 
 // GLSL written within the OpenGL ES 3.0 subset: explicit attribute locations, in/out, texture(),
-// one output, precision qualifiers (ignored on desktop). Compile puts the version line first.
+// one output, precision qualifiers (ignored on desktop). LinkShaderProgram puts the version line first.
 constexpr const char* kVertexShader = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -107,23 +108,6 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source, std::string& error) {
-    const GLuint shader = glCreateShader(kind);
-    const char* parts[] = {kGlslVersion, source};
-    glShaderSource(shader, 2, parts, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 bool IsDrawn(const Component& component) {
     return component.isActiveAndEnabled();
 }
@@ -131,28 +115,8 @@ bool IsDrawn(const Component& component) {
 }  // namespace
 
 bool Renderer::Link(const char* fragmentSource, Program& program, std::string& error) {
-    const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-    if (vertex == 0) {
-        return false;
-    }
-    const unsigned fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-    if (fragment == 0) {
-        glDeleteShader(vertex);
-        return false;
-    }
-    const GLuint id = glCreateProgram();
-    glAttachShader(id, vertex);
-    glAttachShader(id, fragment);
-    glLinkProgram(id);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(id, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        char log[1024] = {};
-        glGetProgramInfoLog(id, sizeof(log), nullptr, log);
-        error = std::string("shader program: ") + log;
-        glDeleteProgram(id);
+    const unsigned id = LinkShaderProgram(kVertexShader, fragmentSource, error);
+    if (id == 0) {
         return false;
     }
     program.id = id;

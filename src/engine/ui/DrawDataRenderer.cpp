@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/render/Gl.h"
+#include "engine/render/ShaderProgram.h"
 
 namespace engine {
 
@@ -38,23 +39,6 @@ void main() {
 )";
 
 constexpr GLenum kIndexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-
-unsigned Compile(GLenum kind, const char* source, std::string& error) {
-    const GLuint shader = glCreateShader(kind);
-    const char* parts[] = {kGlslVersion, source};
-    glShaderSource(shader, 2, parts, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
 
 GLuint Name(ImTextureID texture) {
     return static_cast<GLuint>(reinterpret_cast<intptr_t>(texture));
@@ -142,28 +126,8 @@ bool DrawDataRenderer::Init(std::string& error) {
         error = "no OpenGL 3.3 or ES 3.0 context is current";
         return false;
     }
-    const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-    if (vertex == 0) {
-        return false;
-    }
-    const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-    if (fragment == 0) {
-        glDeleteShader(vertex);
-        return false;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-        error = std::string("shader program: ") + log;
-        glDeleteProgram(program);
+    const GLuint program = LinkShaderProgram(kVertexShader, kFragmentShader, error);
+    if (program == 0) {
         return false;
     }
     _program = program;
