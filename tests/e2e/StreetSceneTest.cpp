@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -17,6 +18,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -119,6 +121,18 @@ TEST_F(StreetSceneTest, OnlyTheCharacterOpensADoor) {
         PlaceCharacter(door + away);
         PlaceCharacter(door);
         EXPECT_TRUE(RunUntilScene(other)) << "from " << scene;
+    }
+}
+
+TEST_F(StreetSceneTest, FloatingIconsFaceTheCameraWhereverTheCharacterGoes) {
+    Launch("Street");
+    runner->Advance(0.5f);
+    engine::Transform& icon = Find("Town/Home Icon").transform();
+    for (const glm::vec3 place : {kStreetDoor + glm::vec3(0, 0, -2.0f), glm::vec3(8.0f, 0.0f, -2.0f)}) {
+        PlaceCharacter(place, 1.0f);
+        const glm::vec3 toCamera =
+            glm::normalize(engine::Camera::main()->transform().position() - icon.position());
+        EXPECT_GT(glm::dot(icon.forward(), toCamera), 0.999f);
     }
 }
 
@@ -321,17 +335,42 @@ TEST_F(StreetSceneTest, ShopOpensUpInsideAndLeavingASectorHidesOnlyItsOwnPopup) 
               CameraType::PcShop);
     ASSERT_EQ(Popup().currentUpgradeInfo->pcUpgradeType, PcUpgradeType::Monitor);
 
+    // The sector's icon bobs above where it rests while the character stands there.
+    engine::Transform& monitorIcon = Find("Pc Shop/Sectors/Monitor Sector/Icon").transform();
+    // Every sector's icon rests at one height; this sector's has been bobbing since the character came.
+    const float restingHeight = Find("Pc Shop/Sectors/Webcam Sector/Icon").transform().localPosition.y;
+    float highest = restingHeight;
+    for (int frame = 0; frame < 60; ++frame) {
+        runner->Step();
+        highest = std::max(highest, monitorIcon.localPosition.y);
+    }
+    EXPECT_GT(highest, restingHeight + 0.05f);
+
+    // Every sector left gives the ad service its chance, whichever popup is showing.
+    const auto adChecks = [this] {
+        const auto& entries = capture->Entries();
+        return std::count_if(entries.begin(), entries.end(), [](const auto& entry) {
+            return entry.text.find("ADS Check Called") != std::string::npos;
+        });
+    };
+
     // The next sector slid under the character: it takes the popup, and leaving the first keeps it.
     engine::GameObject& keyboard = Find("Pc Shop/Sectors/Keyboard Sector");
     keyboard.transform().SetPosition(kMonitorSector);
     runner->Advance(0.1f);
     ASSERT_EQ(Popup().currentUpgradeInfo->pcUpgradeType, PcUpgradeType::Keyboard);
+    const auto checksBefore = adChecks();
     Find("Pc Shop/Sectors/Monitor Sector").transform().SetPosition(kMonitorSector + glm::vec3(0, 0, 3.0f));
     runner->Advance(0.1f);
     EXPECT_TRUE(PopupParts().shopView->IsVisible());
+    EXPECT_EQ(adChecks(), checksBefore + 1);
     keyboard.transform().SetPosition(kMonitorSector + glm::vec3(0, 0, 3.0f));
     runner->Advance(0.1f);
     EXPECT_FALSE(PopupParts().shopView->IsVisible());
+    EXPECT_EQ(adChecks(), checksBefore + 2);
+    // Left, the icon settles back where it rests.
+    runner->Advance(1.5f);
+    EXPECT_NEAR(monitorIcon.localPosition.y, restingHeight, 1e-4f);
 
     PlaceCharacter({9.0f, 0.0f, 0.5f});
     EXPECT_TRUE(Find("Pc Shop/Roof").activeSelf());
