@@ -3,11 +3,14 @@
 #include "core/OutDoorReferenceManager.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/physics/Collider.h"
-#include "engine/tween/TweenService.h"
 #include "services/AdService.h"
 #include "upgrades/PcShopManager.h"
 
 namespace {
+
+IconBob::Motion Motion(const ShopIconAnimationSo& so) {
+    return {so.targetOffset, so.animationDuration, so.animationEase};
+}
 
 bool IsCharacter(const engine::Collider& other) {
     return !other.isTrigger && other.tag() == "Player";
@@ -21,9 +24,7 @@ PcShopManager* Shop() {
 }  // namespace
 
 void PcShopSector::Start() {
-    if (interactionIcon) {
-        _iconStartPosition = interactionIcon->transform().localPosition;
-    }
+    _iconBob.Rest(interactionIcon);
 }
 
 void PcShopSector::OnTriggerEnter(engine::Collider& other) {
@@ -54,36 +55,15 @@ void PcShopSector::OnTriggerExit(engine::Collider& other) {
 }
 
 void PcShopSector::StartBob() {
-    if (!interactionIcon || !shopIconAnimationSo) {
-        return;
+    if (shopIconAnimationSo) {
+        _iconBob.Start(interactionIcon, Motion(*shopIconAnimationSo));
     }
-    // Two tweens on the icon would both write its position: whatever moves it now stops first.
-    _tween.Kill();
-    _returnTween.Kill();
-    engine::Ref<engine::GameObject> icon = interactionIcon;
-    _tween = engine::Tweens::Manager()
-                 .To(
-                     icon, [icon] { return icon->transform().localPosition; },
-                     [icon](const glm::vec3& position) { icon->transform().localPosition = position; },
-                     _iconStartPosition + glm::vec3(0.0f, shopIconAnimationSo->targetOffset, 0.0f),
-                     shopIconAnimationSo->animationDuration)
-                 .SetEase(shopIconAnimationSo->animationEase)
-                 .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void PcShopSector::StopBob() {
-    _tween.Kill();
-    _returnTween.Kill();
-    if (!interactionIcon || !shopIconAnimationSo) {
-        return;
+    if (shopIconAnimationSo) {
+        _iconBob.Stop(interactionIcon, Motion(*shopIconAnimationSo));
     }
-    engine::Ref<engine::GameObject> icon = interactionIcon;
-    _returnTween = engine::Tweens::Manager()
-                       .To(
-                           icon, [icon] { return icon->transform().localPosition; },
-                           [icon](const glm::vec3& position) { icon->transform().localPosition = position; },
-                           _iconStartPosition, shopIconAnimationSo->animationDuration * 0.5f)
-                       .SetEase(shopIconAnimationSo->animationEase);
 }
 
 void PcShopSector::Reflect(engine::Reflector<PcShopSector>& r) {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
-#include "engine/tween/Tween.h"
+#include "upgrades/IconBob.h"
 #include "upgrades/PcUpgradeType.h"
 #include "upgrades/ShopIconAnimationSo.h"
 
@@ -19,7 +17,7 @@ public:
 
     static void Reflect(engine::Reflector<PcShopSector>& r);
 
-    bool IsIconBobbing() const { return _tween.IsActive(); }
+    bool IsIconBobbing() const { return _iconBob.IsBobbing(); }
 
 protected:
     void Start() override;
@@ -30,7 +28,5 @@ private:
     void StartBob();
     void StopBob();
 
-    glm::vec3 _iconStartPosition{0.0f};
-    engine::Tween _tween;
-    engine::Tween _returnTween;
+    IconBob _iconBob;
 };

@@ -19,6 +19,14 @@
 #include "util/UniversalPoolAble.h"
 #include "util/UniversalPoolManager.h"
 
+namespace {
+
+IconBob::Motion IconMotion(const UpgradeAbleInteractionIconSo& so) {
+    return {so.targetOffset, so.animationDuration, so.animationEase};
+}
+
+}  // namespace
+
 void UpgradeAbleManager::Reflect(engine::Reflector<UpgradeAbleManager>& r) {
     r.Field("apartmentUpgradeType", &UpgradeAbleManager::apartmentUpgradeType)
         .Field("modelSpawnTransform", &UpgradeAbleManager::modelSpawnTransform)
@@ -61,9 +69,7 @@ int32_t& UpgradeAbleManager::SavedIndexOf(GameInformation& saved, ApartmentUpgra
 }
 
 void UpgradeAbleManager::Start() {
-    if (interactionIcon) {
-        _iconStartPosition = interactionIcon->transform().localPosition;
-    }
+    _iconBob.Rest(interactionIcon);
     _referenceManager = ReferenceManager::Instance;
     SetUpUpgradeAbleAtStart();
     SetCurrentUpgradeIndexFromSavedFile(apartmentUpgradeType);
@@ -214,38 +220,15 @@ void UpgradeAbleManager::OnTriggerExit(engine::Collider& other) {
 }
 
 void UpgradeAbleManager::DoInteractionIconAnimation() {
-    if (!interactionIcon || !interactionIconSo) {
-        return;
+    if (interactionIconSo) {
+        _iconBob.Start(interactionIcon, IconMotion(*interactionIconSo));
     }
-    // Two tweens on the icon would both write its position: whatever moves it now stops first.
-    _interactionTween.Kill();
-    _iconReturnTween.Kill();
-    engine::Ref<engine::GameObject> icon = interactionIcon;
-    _interactionTween =
-        engine::Tweens::Manager()
-            .To(
-                icon, [icon] { return icon->transform().localPosition; },
-                [icon](const glm::vec3& position) { icon->transform().localPosition = position; },
-                _iconStartPosition + glm::vec3(0.0f, interactionIconSo->targetOffset, 0.0f),
-                interactionIconSo->animationDuration)
-            .SetEase(interactionIconSo->animationEase)
-            .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void UpgradeAbleManager::StopInteractionAnimation() {
-    _interactionTween.Kill();
-    _iconReturnTween.Kill();
-    if (!interactionIcon || !interactionIconSo) {
-        return;
+    if (interactionIconSo) {
+        _iconBob.Stop(interactionIcon, IconMotion(*interactionIconSo));
     }
-    engine::Ref<engine::GameObject> icon = interactionIcon;
-    _iconReturnTween =
-        engine::Tweens::Manager()
-            .To(
-                icon, [icon] { return icon->transform().localPosition; },
-                [icon](const glm::vec3& position) { icon->transform().localPosition = position; },
-                _iconStartPosition, interactionIconSo->animationDuration * 0.5f)
-            .SetEase(interactionIconSo->animationEase);
 }
 
 void UpgradeAbleManager::HideInteractionIcon() {

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "upgrades/ApartmentUpgradeSo.h"
 #include "upgrades/ApartmentUpgradeType.h"
+#include "upgrades/IconBob.h"
 #include "upgrades/ModelSpawnAnimationSo.h"
 #include "upgrades/UpgradeAbleInteractionIconSo.h"
 
@@ -58,7 +59,7 @@ public:
     int ShownLevel() const;
     // The saved record's level field of `type`.
     static int32_t& SavedIndexOf(GameInformation& saved, ApartmentUpgradeType type);
-    bool IsIconBobbing() const { return _interactionTween.IsActive(); }
+    bool IsIconBobbing() const { return _iconBob.IsBobbing(); }
 
 protected:
     void Start() override;
@@ -68,9 +69,6 @@ protected:
 private:
     void SpawnModel(int level);
 
-    glm::vec3 _iconStartPosition{0.0f};
-    engine::Tween _interactionTween;
-    // The way back to the start after a bob, stopped when a new bob begins.
-    engine::Tween _iconReturnTween;
+    IconBob _iconBob;
     engine::Ref<ReferenceManager> _referenceManager;
 };
