@@ -1,5 +1,6 @@
 #include "upgrades/PcShopDoorBehaviour.h"
 
+#include "core/CharacterBody.h"
 #include "core/OutDoorReferenceManager.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/physics/Collider.h"
@@ -17,7 +18,7 @@ void ActiveCamera(CameraType type) {
 }  // namespace
 
 void PcShopDoorBehaviour::OnTriggerEnter(engine::Collider& other) {
-    if (other.isTrigger || other.tag() != "Player") {
+    if (!IsCharacterBody(other)) {
         return;
     }
     // The shop tutorial is checked here, and its indicator hidden after the camera, once it exists.
@@ -28,7 +29,7 @@ void PcShopDoorBehaviour::OnTriggerEnter(engine::Collider& other) {
 }
 
 void PcShopDoorBehaviour::OnTriggerExit(engine::Collider& other) {
-    if (other.isTrigger || other.tag() != "Player") {
+    if (!IsCharacterBody(other)) {
         return;
     }
     if (pcShopBehaviour) {

@@ -1,5 +1,6 @@
 #include "upgrades/PcShopSector.h"
 
+#include "core/CharacterBody.h"
 #include "core/OutDoorReferenceManager.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/physics/Collider.h"
@@ -10,10 +11,6 @@ namespace {
 
 IconBob::Motion Motion(const ShopIconAnimationSo& so) {
     return {so.targetOffset, so.animationDuration, so.animationEase};
-}
-
-bool IsCharacter(const engine::Collider& other) {
-    return !other.isTrigger && other.tag() == "Player";
 }
 
 PcShopManager* Shop() {
@@ -28,7 +25,7 @@ void PcShopSector::Start() {
 }
 
 void PcShopSector::OnTriggerEnter(engine::Collider& other) {
-    if (!IsCharacter(other)) {
+    if (!IsCharacterBody(other)) {
         return;
     }
     if (PcShopManager* shop = Shop()) {
@@ -38,7 +35,7 @@ void PcShopSector::OnTriggerEnter(engine::Collider& other) {
 }
 
 void PcShopSector::OnTriggerExit(engine::Collider& other) {
-    if (!IsCharacter(other)) {
+    if (!IsCharacterBody(other)) {
         return;
     }
     if (PcShopManager* shop = Shop(); shop != nullptr && shop->pcShopUiManager) {

@@ -1,12 +1,12 @@
 #include "world/InteriorDoor.h"
 
+#include "core/CharacterBody.h"
 #include "core/ReferenceManager.h"
 #include "engine/physics/Collider.h"
 #include "world/InteriorDoorManager.h"
 
 void InteriorDoor::OnTriggerEnter(engine::Collider& other) {
-    // A sensor sweeping past (the follow camera's wall probe) is not someone walking out.
-    if (other.isTrigger || other.tag() != "Player") {
+    if (!IsCharacterBody(other)) {
         return;
     }
     ReferenceManager* registry = ReferenceManager::Instance.Get();
