@@ -57,10 +57,21 @@ void ApartmentPcPartsManager::SetUpIndex() {
     if (!pcUpgradeSo || !GameDataManager::Instance) {
         return;
     }
-    PcPartsIndex& saved = GameDataManager::Instance->gameInformation.pcPartsIndex;
-    for (PcUpgradeInfo& info : pcUpgradeSo->pcUpgrades) {
+    ReadSavedLevels(*pcUpgradeSo, GameDataManager::Instance->gameInformation.pcPartsIndex);
+}
+
+void ApartmentPcPartsManager::ReadSavedLevels(PcUpgradeSo& parts, PcPartsIndex& saved) {
+    for (PcUpgradeInfo& info : parts.pcUpgrades) {
         if (const int32_t* level = SavedIndexOf(saved, info.pcUpgradeType)) {
             info.currentIndex = *level;
+        }
+    }
+}
+
+void ApartmentPcPartsManager::WriteSavedLevels(const PcUpgradeSo& parts, PcPartsIndex& saved) {
+    for (const PcUpgradeInfo& info : parts.pcUpgrades) {
+        if (int32_t* level = SavedIndexOf(saved, info.pcUpgradeType)) {
+            *level = info.currentIndex;
         }
     }
 }

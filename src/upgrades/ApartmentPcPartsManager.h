@@ -27,6 +27,9 @@ public:
     static void Reflect(engine::Reflector<ApartmentPcPartsManager>& r);
     // The saved level field of `type`; null for a type the save has no field for.
     static int32_t* SavedIndexOf(PcPartsIndex& saved, PcUpgradeType type);
+    // Every part's level from the save into `parts`, and back.
+    static void ReadSavedLevels(PcUpgradeSo& parts, PcPartsIndex& saved);
+    static void WriteSavedLevels(const PcUpgradeSo& parts, PcPartsIndex& saved);
 
     void SetUpIndex();
     void SetUpPcParts();

@@ -14,12 +14,8 @@ void PcShopManager::Start() {
     if (!pcUpgradeSo || !GameDataManager::Instance) {
         return;
     }
-    PcPartsIndex& saved = GameDataManager::Instance->gameInformation.pcPartsIndex;
-    for (PcUpgradeInfo& info : pcUpgradeSo->pcUpgrades) {
-        if (const int32_t* level = ApartmentPcPartsManager::SavedIndexOf(saved, info.pcUpgradeType)) {
-            info.currentIndex = *level;
-        }
-    }
+    ApartmentPcPartsManager::ReadSavedLevels(*pcUpgradeSo,
+                                             GameDataManager::Instance->gameInformation.pcPartsIndex);
 }
 
 void PcShopManager::OnPcShopInteraction(PcUpgradeType type) {
@@ -64,12 +60,8 @@ void PcShopManager::UpgradeButtonResponse(PcUpgradeInfo& info) {
     // The levels go into the record first, so the charge's save carries them with the new balance:
     // no stop between two saves can take the coins without the part.
     if (GameDataManager::Instance && pcUpgradeSo) {
-        PcPartsIndex& saved = GameDataManager::Instance->gameInformation.pcPartsIndex;
-        for (const PcUpgradeInfo& part : pcUpgradeSo->pcUpgrades) {
-            if (int32_t* level = ApartmentPcPartsManager::SavedIndexOf(saved, part.pcUpgradeType)) {
-                *level = part.currentIndex;
-            }
-        }
+        ApartmentPcPartsManager::WriteSavedLevels(*pcUpgradeSo,
+                                                  GameDataManager::Instance->gameInformation.pcPartsIndex);
     }
     ledger->DecreaseCoin(price, true);
     if (pcShopUiManager) {
