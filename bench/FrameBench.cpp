@@ -23,7 +23,7 @@
 #include "apartment/SleepManager.h"
 #include "core/DataSaveManager.h"
 #include "core/GameManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/GameUiManager.h"
 #include "core/OutDoorReferenceManager.h"
 #include "core/ReferenceManager.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/DataSaveManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"

@@ -14,7 +14,7 @@
 #include "core/DataSaveManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameInformationJson.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/SaveFileStore.h"
 #include "core/SaveWriter.h"
 #include "engine/app/App.h"

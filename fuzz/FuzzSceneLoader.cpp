@@ -13,7 +13,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "engine/app/HeadlessRunner.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/DataSaveManager.h"
 #include "core/GameDataManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/SaveTool.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"

@@ -2,13 +2,10 @@
 
 #include "core/DataSavingSettings.h"
 #include "core/GameDataManager.h"
-#include "core/GameManager.h"
 #include "core/GameUiManager.h"
 #include "core/LevelManager.h"
 #include "core/LevelStateSo.h"
-#include "core/OutDoorReferenceManager.h"
 #include "core/OutDoorUiManager.h"
-#include "core/ReferenceManager.h"
 #include "core/SceneInfoSo.h"
 #include "core/SceneTransitionManager.h"
 #include "core/SceneTransitionSo.h"
@@ -19,13 +16,9 @@
 
 void RegisterCoreTypes() {
     auto& types = engine::TypeRegistry::Instance();
-    types.RegisterComponent<GameManager>("GameManager");
     types.RegisterComponent<GameDataManager>("GameDataManager");
     types.RegisterComponent<LevelManager>("LevelManager");
-    types.RegisterComponent<ReferenceManager>("ReferenceManager");
-    types.RegisterComponent<OutDoorReferenceManager>("OutDoorReferenceManager");
     types.RegisterComponent<StatsUiReferences>("StatsUiReferences");
-    types.RegisterComponent<GameUiManager>("GameUiManager");
     types.RegisterComponent<OutDoorUiManager>("OutDoorUiManager");
     types.RegisterComponent<SceneTransitionManager>("SceneTransitionManager");
     types.RegisterComponent<SceneTransitionUiReference>("SceneTransitionUiReference");

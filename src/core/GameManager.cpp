@@ -1,12 +1,8 @@
 #include "core/GameManager.h"
 
 #include "core/GameDataManager.h"
-
-#include "core/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/data/FieldCodec.h"
-#include "player/PlayerManager.h"
 
 engine::Ref<GameManager> GameManager::Instance;
 
@@ -22,10 +18,8 @@ void GameManager::Awake() {
 
 void GameManager::GameStart() {
     gameState = GameState::GameRunning;
-    if (ReferenceManager::Instance && ReferenceManager::Instance->playerManager) {
-        ReferenceManager::Instance->playerManager->playerMovementManager->OnGameStartResponse();
-    }
-    gameTimerManager->GameStartResponse();
+    MovementStartAction.Invoke();
+    TimerStartAction.Invoke();
     if (GameStartAction.HasHandlers()) {
         GameStartAction.Invoke();
     }
@@ -50,15 +44,4 @@ engine::Routine GameManager::RestartRoutine() {
 
 void GameManager::ReloadScene() {
     engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
-}
-
-void GameManager::Reflect(engine::Reflector<GameManager>& r) {
-    r.Field("gameOverWait", &GameManager::gameOverWait)
-        .Min(0)
-        .Field("gameTimerManager", &GameManager::gameTimerManager)
-        .Required()
-        .Field("currencyManager", &GameManager::currencyManager)
-        .Required()
-        .Field("playerStatsManager", &GameManager::playerStatsManager)
-        .Required();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "core/GameState.h"
-#include "currency/CurrencyManager.h"
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
-#include "player/GameTimeManager.h"
-#include "player/PlayerStatsManager.h"
+
+// The slots are managers of the folders above core: only named here (the reflection table is the
+// wiring's, src/game/).
+class CurrencyManager;
+class GameTimeManager;
+class PlayerStatsManager;
 
 // Owns the game state and the managers that keep working while scenes come and go. One live
 // instance per run; a copy brought in by loading its scene again removes itself.
@@ -21,6 +24,13 @@ public:
     engine::Ref<CurrencyManager> currencyManager;
     engine::Ref<PlayerStatsManager> playerStatsManager;
     engine::Action GameStartAction;
+
+    // The steps of a run's start and of a HUD refresh that belong to the folders above core. Each is
+    // fired at its step, in this order, and has one listener: the one named beside it.
+    engine::Action MovementStartAction;    // the apartment character's PlayerMovementManager
+    engine::Action TimerStartAction;       // gameTimerManager
+    engine::Action StatsRefreshAction;     // playerStatsManager
+    engine::Action CurrencyRefreshAction;  // currencyManager
 
     static void Reflect(engine::Reflector<GameManager>& r);
 

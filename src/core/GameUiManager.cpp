@@ -5,14 +5,9 @@
 #include "core/Hud.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
-#include "currency/CurrencyManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/FieldCodec.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
-#include "player/PlayerStatsManager.h"
-#include "production/MiniGameManager.h"
-#include "production/VideoUiManager.h"
 
 namespace {
 
@@ -51,9 +46,7 @@ void GameUiManager::Start() {
             GameDataManager::Instance->SaveData();
         }
         // A new game run never starts at the desk of a repair.
-        if (registry.miniGameManager && registry.miniGameManager->pcFixSo) {
-            registry.miniGameManager->pcFixSo->isPcFix = false;
-        }
+        NewRunAction.Invoke();
     }
     Invoke("UpdateUiStats", 0.1f, [this] { UpdateUiStats(); });
 }
@@ -64,8 +57,8 @@ void GameUiManager::UpdateUiStats() {
 
 void GameUiManager::RefreshHud() {
     GameManager& game = *GameManager::Instance;
-    game.playerStatsManager->UpdatePlayerStatsOnStart();
-    game.currencyManager->UpdateCurrencyValues();
+    game.StatsRefreshAction.Invoke();
+    game.CurrencyRefreshAction.Invoke();
     if (StatsUiReferences* hud = Hud()) {
         ShowView(hud->characterView);
         ShowView(hud->coinView);
@@ -98,9 +91,4 @@ void GameUiManager::ActiveRoamingView() {
         ShowView(hud->coinView);
         ShowView(hud->characterView);
     }
-}
-
-void GameUiManager::Reflect(engine::Reflector<GameUiManager>& r) {
-    r.Field("videoUiManager", &GameUiManager::videoUiManager);
-    r.NeedsInScene<ReferenceManager>().NeedsInScene<GameManager>().NeedsInScene<GameDataManager>();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
@@ -17,6 +18,9 @@ public:
 
     // The desk's video screens; the production director reaches them through here.
     engine::Ref<VideoUiManager> videoUiManager;
+    // Fired when the start screen opens for a new game run, so the desk forgets a repair that a
+    // previous run left pending.
+    engine::Action NewRunAction;
 
     static void Reflect(engine::Reflector<GameUiManager>& r);
 

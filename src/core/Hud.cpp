@@ -1,27 +1,28 @@
 #include "core/Hud.h"
 
-#include "core/GameManager.h"
 #include "core/StatsUiReferences.h"
-#include "currency/CurrencyManager.h"
 
 namespace {
 
-CurrencyManager* Ledger() {
-    if (!GameManager::Instance) {
-        return nullptr;
-    }
-    return GameManager::Instance->currencyManager.Get();
+HudSlot gHudSlot = nullptr;
+
+engine::Ref<StatsUiReferences>* Slot() {
+    return gHudSlot != nullptr ? gHudSlot() : nullptr;
 }
 
 }  // namespace
 
+void SetHudSlot(HudSlot slot) {
+    gHudSlot = slot;
+}
+
 StatsUiReferences* Hud() {
-    CurrencyManager* ledger = Ledger();
-    return ledger != nullptr ? ledger->statsUiReferences.Get() : nullptr;
+    engine::Ref<StatsUiReferences>* slot = Slot();
+    return slot != nullptr ? slot->Get() : nullptr;
 }
 
 void RegisterHud(StatsUiReferences& hud) {
-    if (CurrencyManager* ledger = Ledger()) {
-        ledger->statsUiReferences = &hud;
+    if (engine::Ref<StatsUiReferences>* slot = Slot()) {
+        *slot = &hud;
     }
 }

@@ -1,30 +1,9 @@
 #include "core/OutDoorReferenceManager.h"
 
-#include "core/SceneTransitionManager.h"
-#include "engine/data/FieldCodec.h"
-#include "engine/ui/Joystick.h"
-#include "player/PlayerManager.h"
-#include "player/PlayerReferences.h"
-#include "upgrades/PcShopManager.h"
-#include "world/CameraTypeReference.h"
-#include "world/OutdoorApartmentManager.h"
-#include "world/OutdoorCameraManager.h"
-
 engine::Ref<OutDoorReferenceManager> OutDoorReferenceManager::Instance;
 
 void OutDoorReferenceManager::Awake() {
     if (!Instance) {
         Instance = this;
     }
-}
-
-void OutDoorReferenceManager::Reflect(engine::Reflector<OutDoorReferenceManager>& r) {
-    r.Field("variableJoyStick", &OutDoorReferenceManager::variableJoyStick)
-        .Field("playerManager", &OutDoorReferenceManager::playerManager)
-        .Field("playerReferences", &OutDoorReferenceManager::playerReferences)
-        .Field("outdoorApartmentManager", &OutDoorReferenceManager::outdoorApartmentManager)
-        .Field("pcShopManager", &OutDoorReferenceManager::pcShopManager)
-        .Field("sceneTransitionManager", &OutDoorReferenceManager::sceneTransitionManager)
-        .Field("outdoorCameraManager", &OutDoorReferenceManager::outdoorCameraManager)
-        .Field("cameraReferences", &OutDoorReferenceManager::cameraReferences);
 }

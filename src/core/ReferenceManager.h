@@ -6,8 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
 
-// Only named here: a file that reads a slot includes that slot's header, so touching one of them
-// does not rebuild every user of the registry.
+// Only named here: the slots are managers of the folders above core, so a file that reads a slot
+// includes that slot's header (and the reflection table is the wiring's, src/game/).
 namespace engine {
 class Button;
 class Camera;

@@ -42,6 +42,11 @@ CurrencyUiManager* CurrencyManager::Display() {
 
 void CurrencyManager::Awake() {
     _currencyAnimationManager = gameObject().GetComponent<CurrencyAnimationManager>();
+    // The game manager wakes first (its execution order is lower) and names its ledger.
+    if (GameManager* game = GameManager::Instance.Get();
+        game != nullptr && game->currencyManager.Get() == this) {
+        game->CurrencyRefreshAction.Add(*this, [this] { UpdateCurrencyValues(); });
+    }
 }
 
 void CurrencyManager::Start() {

@@ -1,5 +1,7 @@
 #include "currency/CurrencyTypes.h"
 
+#include "core/GameManager.h"
+#include "core/Hud.h"
 #include "currency/CurrencyAnimationManager.h"
 #include "currency/CurrencyInformationSo.h"
 #include "currency/CurrencyManager.h"
@@ -19,4 +21,13 @@ void RegisterCurrencyTypes() {
     operations.Register<CurrencyManager>("UpdateCurrencyValues", &CurrencyManager::UpdateCurrencyValues);
     operations.Register<CurrencyAnimationManager>("ReduceCurrencyEffect",
                                                   &CurrencyAnimationManager::ReduceCurrencyEffect);
+
+    // Every HUD is reached through the running game's ledger.
+    SetHudSlot([]() -> engine::Ref<StatsUiReferences>* {
+        GameManager* game = GameManager::Instance.Get();
+        if (game == nullptr || !game->currencyManager) {
+            return nullptr;
+        }
+        return &game->currencyManager->statsUiReferences;
+    });
 }

@@ -8,6 +8,14 @@
 #include "engine/data/FieldCodec.h"
 #include "player/PlayerStatsManager.h"
 
+void GameTimeManager::Awake() {
+    // The game manager wakes first (its execution order is lower) and names its clock.
+    if (GameManager* game = GameManager::Instance.Get();
+        game != nullptr && game->gameTimerManager.Get() == this) {
+        game->TimerStartAction.Add(*this, [this] { GameStartResponse(); });
+    }
+}
+
 void GameTimeManager::GameStartResponse() {
     timeCount = 0;
     isTimerStop = false;

@@ -23,6 +23,9 @@ public:
     void CheckForStatsUpdate();
     void GameOverResponse() { isTimerStop = true; }
 
+protected:
+    void Awake() override;
+
 private:
     engine::Routine StartTimerCo();
 

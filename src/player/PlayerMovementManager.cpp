@@ -3,10 +3,23 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/data/FieldCodec.h"
+#include "player/PlayerManager.h"
+
+void PlayerMovementManager::Start() {
+    // Play turns on the apartment character's movement: the one its registry names. Every registry
+    // has woken by now, and the character's manager has found this component.
+    const ReferenceManager* registry = ReferenceManager::Instance.Get();
+    GameManager* game = GameManager::Instance.Get();
+    if (registry != nullptr && game != nullptr && registry->playerManager &&
+        registry->playerManager->playerMovementManager.Get() == this) {
+        game->MovementStartAction.Add(*this, [this] { OnGameStartResponse(); });
+    }
+}
 
 void PlayerMovementManager::OnGameStartResponse() {
     EnablePlayerMovementInteraction();

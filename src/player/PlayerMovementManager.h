@@ -34,6 +34,7 @@ public:
     static glm::vec3 SmoothDirection(glm::vec3 current, glm::vec3 target, float smoothTime, float deltaTime);
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "player/PlayerStatsManager.h"
 
 #include "core/GameDataManager.h"
+#include "core/GameManager.h"
 #include "core/Hud.h"
 #include "core/StatsUiReferences.h"
 #include "engine/data/FieldCodec.h"
@@ -15,6 +16,14 @@ void SetBar(const engine::Ref<engine::Image>& bar, float value) {
 }
 
 }  // namespace
+
+void PlayerStatsManager::Awake() {
+    // The game manager wakes first (its execution order is lower) and names its needs keeper.
+    if (GameManager* game = GameManager::Instance.Get();
+        game != nullptr && game->playerStatsManager.Get() == this) {
+        game->StatsRefreshAction.Add(*this, [this] { UpdatePlayerStatsOnStart(); });
+    }
+}
 
 void PlayerStatsManager::SetFromSavedData() {
     PlayerInfo& saved = GameDataManager::Instance->gameInformation.playerInfo;

@@ -27,6 +27,7 @@ public:
     void UpdateHappinessProgressBar();
 
 protected:
+    void Awake() override;
     void Start() override { SetFromSavedData(); }
 
 private:

@@ -74,6 +74,18 @@ void MiniGameManager::Reflect(engine::Reflector<MiniGameManager>& r) {
     r.NeedsInScene<ReferenceManager>().NeedsInScene<GameDataManager>();
 }
 
+void MiniGameManager::Awake() {
+    // The start screen of a new run opens on its first frame, after every registry has woken.
+    const ReferenceManager* registry = ReferenceManager::Instance.Get();
+    if (registry != nullptr && registry->miniGameManager.Get() == this && registry->gameUiManager) {
+        registry->gameUiManager->NewRunAction.Add(*this, [this] {
+            if (pcFixSo) {
+                pcFixSo->isPcFix = false;
+            }
+        });
+    }
+}
+
 void MiniGameManager::Start() {
     _referenceManager = ReferenceManager::Instance;
     ReferenceManager& registry = *_referenceManager;

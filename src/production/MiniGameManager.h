@@ -58,6 +58,7 @@ public:
     void EndDeskVisit();
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/DataSaveManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/data/AssetDatabase.h"
 #include "support/TempFolder.h"

@@ -4,7 +4,7 @@
 
 #include "core/DataSaveManager.h"
 #include "core/GameManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/Hud.h"
 #include "core/OutDoorReferenceManager.h"
 #include "core/ReferenceManager.h"

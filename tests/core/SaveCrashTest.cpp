@@ -11,7 +11,7 @@
 #include "SaveCrashRecord.h"
 #include "core/DataSaveManager.h"
 #include "core/GameDataManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"
 #include "support/TempFolder.h"

@@ -13,7 +13,7 @@
 #include "core/DataSaveManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameInformationJson.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/SaveTool.h"
 #include "engine/app/HeadlessRunner.h"
 #include "support/TempFolder.h"

@@ -12,7 +12,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameInformationJson.h"
 #include "core/GameManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/Hud.h"
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyInformationSo.h"

@@ -5,7 +5,7 @@
 #include "core/DataSaveManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/Hud.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"

@@ -8,7 +8,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameInformationJson.h"
 #include "core/GameManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/GameUiManager.h"
 #include "core/Hud.h"
 #include "core/ReferenceManager.h"

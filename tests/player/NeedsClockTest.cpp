@@ -7,7 +7,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameInformationJson.h"
 #include "core/GameManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/StatsUiReferences.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Time.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/SceneInfoSo.h"
 #include "currency/CurrencyManager.h"
 #include "engine/anim/Animator.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "engine/app/HeadlessRunner.h"
 #include "player/PlayerPositionManager.h"
 #include "player/PlayerStatsSo.h"

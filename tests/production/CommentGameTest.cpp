@@ -8,7 +8,7 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/ReferenceManager.h"
 #include "currency/CurrencyInformationSo.h"
 #include "currency/CurrencyManager.h"

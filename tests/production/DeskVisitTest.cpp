@@ -7,7 +7,7 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/GameUiManager.h"
 #include "core/ReferenceManager.h"
 #include "core/SceneTransitionManager.h"

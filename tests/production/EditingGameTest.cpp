@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/GameDataManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/ReferenceManager.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"

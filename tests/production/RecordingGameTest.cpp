@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/ReferenceManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/app/App.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/GameManager.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyManager.h"

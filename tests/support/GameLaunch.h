@@ -8,7 +8,7 @@
 
 #include "core/DataSaveManager.h"
 #include "core/GameInformationJson.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/ReferenceManager.h"
 #include "core/SceneTransitionManager.h"
 #include "engine/app/HeadlessRunner.h"

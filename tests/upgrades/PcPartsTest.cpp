@@ -6,7 +6,7 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameInformation.h"
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/ReferenceManager.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"

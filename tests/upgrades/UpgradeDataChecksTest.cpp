@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "engine/app/HeadlessRunner.h"
 #include "support/TempFolder.h"
 

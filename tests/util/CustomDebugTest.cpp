@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Log.h"

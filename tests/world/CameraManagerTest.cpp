@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "core/OutDoorReferenceManager.h"
 #include "core/ReferenceManager.h"
 #include "engine/app/HeadlessRunner.h"

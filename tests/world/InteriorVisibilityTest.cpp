@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/GameRegistration.h"
+#include "game/GameRegistration.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
