@@ -7,6 +7,10 @@
 #include "engine/data/DataAsset.h"
 #include "engine/data/ReflectionFwd.h"
 
+namespace engine {
+class LoadContext;
+}
+
 // The right answer to a comment.
 enum class CommentInteraction : int32_t { Like = 0, Delete = 1 };
 
@@ -39,4 +43,6 @@ public:
     std::vector<CommenterNames> commenterList;
 
     static void Reflect(engine::Reflector<CommentsSo>& r);
+    // No comment to show, or fewer names than a game gives out, stops the load.
+    void Validate(engine::LoadContext& context) const;
 };

@@ -102,12 +102,7 @@ void AdService::SdkInitializationCompletedEvent() {
     // Heard again when another instance initialises the network: one set of handlers is enough.
     StopListening();
 
-    Listen(AdEventKind::BannerLoaded, [this](const AdEvent&) {
-        const auto now = std::chrono::system_clock::now();
-        if (std::chrono::abs(now - _lastTimeBannerAdShownTime) > std::chrono::seconds(5)) {
-            _lastTimeBannerAdShownTime = now;
-        }
-    });
+    Listen(AdEventKind::BannerLoaded, [this](const AdEvent&) { OnBannerLoaded(); });
 
     Listen(AdEventKind::InterstitialReady, [this](const AdEvent&) { interRetryAttempt = 0; });
     Listen(AdEventKind::InterstitialLoadFailed, [this](const AdEvent&) {
@@ -146,6 +141,14 @@ void AdService::SdkInitializationCompletedEvent() {
     Listen(AdEventKind::RewardedAvailable, [this](const AdEvent&) { rewardedRetryAttempt = 0; });
 
     bannerShowing = true;
+}
+
+void AdService::OnBannerLoaded() {
+    // Real time, as the banner stays up while the game is paused.
+    const double now = engine::Time::unscaledTime();
+    if (!_lastTimeBannerAdShownTime || now - *_lastTimeBannerAdShownTime > 5.0) {
+        _lastTimeBannerAdShownTime = now;
+    }
 }
 
 void AdService::CompleteReward(bool earned) {

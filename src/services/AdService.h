@@ -1,7 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +53,12 @@ public:
     void HideBanner();
     void RequestAuthorizationTracking();
 
+    // The network's BannerLoaded answer: a banner counts as shown again once 5 s of real time have
+    // passed since the last one counted, on the engine's unscaled clock.
+    void OnBannerLoaded();
+    // The unscaled engine time the last counted banner was shown at; empty before the first.
+    std::optional<double> lastTimeBannerAdShownTime() const { return _lastTimeBannerAdShownTime; }
+
     static bool HasMinimalAdsShowTimePassed();
     static float GetLastTimeInterstitialAdShownDiff();
     static void ResetInterstitialTimeCount();
@@ -79,6 +85,6 @@ private:
     engine::AdNetwork::HandlerId _initializationHandler = 0;
     std::vector<engine::AdNetwork::HandlerId> _handlers;
     std::function<void(bool)> _pendingReward;
-    std::chrono::system_clock::time_point _lastTimeBannerAdShownTime{};
+    std::optional<double> _lastTimeBannerAdShownTime;
     bool _started = false;
 };

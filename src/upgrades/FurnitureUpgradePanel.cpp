@@ -25,19 +25,8 @@ void FurnitureUpgradePanel::Reflect(engine::Reflector<FurnitureUpgradePanel>& r)
         .Field("upgradeParent", &FurnitureUpgradePanel::upgradeParent)
         .Required()
         .Field("apartmentUpgradeSo", &FurnitureUpgradePanel::apartmentUpgradeSo)
-        .Required();
-    // A panel offers its type's levels; an asset without them leaves it nothing to show.
-    engine::FieldInfo& asset = r.fields().back();
-    asset.check = [fieldCheck = asset.check](const void* owner, const engine::FieldRules& rules,
-                                             engine::LoadContext& context) {
-        fieldCheck(owner, rules, context);
-        const auto& panel = *static_cast<const FurnitureUpgradePanel*>(owner);
-        if (panel.apartmentUpgradeSo &&
-            panel.apartmentUpgradeSo->Find(panel.apartmentUpgradeType) == nullptr) {
-            context.Error("the furniture asset has no levels for this panel's type");
-        }
-    };
-    r.Field("levelText", &FurnitureUpgradePanel::levelText)
+        .Required()
+        .Field("levelText", &FurnitureUpgradePanel::levelText)
         .Required()
         .Field("priceText", &FurnitureUpgradePanel::priceText)
         .Required()
@@ -46,6 +35,13 @@ void FurnitureUpgradePanel::Reflect(engine::Reflector<FurnitureUpgradePanel>& r)
         .Field("costIcon", &FurnitureUpgradePanel::costIcon)
         .Required()
         .Field("apartmentUpgradeType", &FurnitureUpgradePanel::apartmentUpgradeType);
+}
+
+void FurnitureUpgradePanel::Validate(engine::LoadContext& context) const {
+    // A panel offers its type's levels; an asset without them leaves it nothing to show.
+    if (apartmentUpgradeSo && apartmentUpgradeSo->Find(apartmentUpgradeType) == nullptr) {
+        context.FieldError("apartmentUpgradeSo", "the furniture asset has no levels for this panel's type");
+    }
 }
 
 void FurnitureUpgradePanel::Start() {

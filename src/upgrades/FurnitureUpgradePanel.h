@@ -15,6 +15,10 @@
 #include "upgrades/ApartmentUpgradeSo.h"
 #include "upgrades/ApartmentUpgradeType.h"
 
+namespace engine {
+class LoadContext;
+}
+
 class CurrencyInformationSo;
 class ReferenceManager;
 
@@ -39,6 +43,8 @@ public:
 
     // Each panel's own table takes these fields with Inherit<FurnitureUpgradePanel>().
     static void Reflect(engine::Reflector<FurnitureUpgradePanel>& r);
+    // A type the asset has no levels for stops the load; each panel's table runs it too.
+    void Validate(engine::LoadContext& context) const;
 
     // The refresh: labels, icon, cost icon and the upgrade button from the save and the balance.
     void SetUpgradeButtonStatus();

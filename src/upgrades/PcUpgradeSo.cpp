@@ -28,15 +28,11 @@ void PcUpgradeInfo::Validate(engine::LoadContext& context) const {
 
 void PcUpgradeSo::Reflect(engine::Reflector<PcUpgradeSo>& r) {
     r.Field("pcUpgrades", &PcUpgradeSo::pcUpgrades);
+}
+
+void PcUpgradeSo::Validate(engine::LoadContext& context) const {
     // A desk with no parts is authored by mistake, not by design.
-    engine::FieldInfo& parts = r.fields().back();
-    parts.check = [fieldCheck = parts.check](const void* owner, const engine::FieldRules& rules,
-                                             engine::LoadContext& context) {
-        if (fieldCheck) {
-            fieldCheck(owner, rules, context);
-        }
-        if (static_cast<const PcUpgradeSo*>(owner)->pcUpgrades.empty()) {
-            context.Error("the PC parts asset needs at least one part in pcUpgrades");
-        }
-    };
+    if (pcUpgrades.empty()) {
+        context.FieldError("pcUpgrades", "the PC parts asset needs at least one part in pcUpgrades");
+    }
 }

@@ -52,4 +52,6 @@ public:
     std::vector<PcUpgradeInfo> pcUpgrades;
 
     static void Reflect(engine::Reflector<PcUpgradeSo>& r);
+    // An asset without parts stops the load.
+    void Validate(engine::LoadContext& context) const;
 };

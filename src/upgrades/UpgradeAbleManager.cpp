@@ -32,24 +32,21 @@ void UpgradeAbleManager::Reflect(engine::Reflector<UpgradeAbleManager>& r) {
         .Field("modelSpawnTransform", &UpgradeAbleManager::modelSpawnTransform)
         .Required()
         .Field("apartmentUpgradeAbleSo", &UpgradeAbleManager::apartmentUpgradeAbleSo)
-        .Required();
-    // A piece whose type has no levels in the asset would stand empty: stop the load instead.
-    engine::FieldInfo& asset = r.fields().back();
-    asset.check = [fieldCheck = asset.check](const void* owner, const engine::FieldRules& rules,
-                                             engine::LoadContext& context) {
-        fieldCheck(owner, rules, context);
-        const auto& piece = *static_cast<const UpgradeAbleManager*>(owner);
-        if (piece.apartmentUpgradeAbleSo &&
-            piece.apartmentUpgradeAbleSo->Find(piece.apartmentUpgradeType) == nullptr) {
-            context.Error("the furniture asset has no levels for this piece's type");
-        }
-    };
-    r.Field("modelSpawnAnimationSo", &UpgradeAbleManager::modelSpawnAnimationSo)
+        .Required()
+        .Field("modelSpawnAnimationSo", &UpgradeAbleManager::modelSpawnAnimationSo)
         .Required()
         .Field("interactionIcon", &UpgradeAbleManager::interactionIcon)
         .Required()
         .Field("interactionIconSo", &UpgradeAbleManager::interactionIconSo)
         .Required();
+}
+
+void UpgradeAbleManager::Validate(engine::LoadContext& context) const {
+    // A piece whose type has no levels in the asset would stand empty: stop the load instead.
+    if (apartmentUpgradeAbleSo && apartmentUpgradeAbleSo->Find(apartmentUpgradeType) == nullptr) {
+        context.FieldError("apartmentUpgradeAbleSo",
+                           "the furniture asset has no levels for this piece's type");
+    }
 }
 
 int32_t& UpgradeAbleManager::SavedIndexOf(GameInformation& saved, ApartmentUpgradeType type) {

@@ -15,6 +15,10 @@
 #include "upgrades/ModelSpawnAnimationSo.h"
 #include "upgrades/UpgradeAbleInteractionIconSo.h"
 
+namespace engine {
+class LoadContext;
+}
+
 struct GameInformation;
 class ReferenceManager;
 
@@ -36,6 +40,8 @@ public:
     engine::Ref<UpgradeAbleInteractionIconSo> interactionIconSo;
 
     static void Reflect(engine::Reflector<UpgradeAbleManager>& r);
+    // A type the asset has no levels for stops the load.
+    void Validate(engine::LoadContext& context) const;
 
     void SetUpUpgradeAbleAtStart();
     void SetCurrentUpgradeIndexFromSavedFile(ApartmentUpgradeType type);

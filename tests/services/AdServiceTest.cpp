@@ -148,6 +148,27 @@ TEST_F(AdServiceTest, TheClockRunsOnScaledGameTimeAndRestartsWithEachAdvert) {
     EXPECT_NEAR(AdService::GetLastTimeInterstitialAdShownDiff(), 2.0f, 0.05f);
 }
 
+TEST_F(AdServiceTest, ABannerCountsAsShownAgainOnlyAfterFiveSecondsOfTheEnginesUnscaledClock) {
+    Launch();
+    EXPECT_FALSE(Service().lastTimeBannerAdShownTime()) << "a banner counted before any loaded";
+    // The engine's clock alone: the two launch frames, however long they took on the wall clock.
+    const double launched = engine::Time::unscaledTime();
+    EXPECT_EQ(launched, 2.0 * double{kFrame});
+    Service().OnBannerLoaded();
+    EXPECT_EQ(Service().lastTimeBannerAdShownTime(), launched);
+
+    // Paused, the game clock stands still but a banner's real time runs on.
+    engine::Time::SetTimeScale(0.0f);
+    Advance(4.9f);
+    Service().OnBannerLoaded();
+    EXPECT_EQ(Service().lastTimeBannerAdShownTime(), launched) << "counted again within 5 s";
+    Advance(0.2f);
+    ASSERT_GT(engine::Time::unscaledTime() - launched, 5.0);
+    EXPECT_EQ(engine::Time::time(), launched) << "the game clock moved while paused";
+    Service().OnBannerLoaded();
+    EXPECT_EQ(Service().lastTimeBannerAdShownTime(), engine::Time::unscaledTime());
+}
+
 TEST_F(AdServiceTest, RetriesAFailedLoadAfterTwoFourEightSixteenAndSixteenSeconds) {
     settings.fillRate = 0.0f;
     Launch();

@@ -16,6 +16,13 @@ void LoadContext::Error(const std::string& message) {
     _errors.push_back(where + ": " + message);
 }
 
+void LoadContext::FieldError(const std::string& field, const std::string& message) {
+    const std::string outer = fieldPath;
+    fieldPath = outer.empty() ? field : outer + "." + field;
+    Error(message);
+    fieldPath = outer;
+}
+
 void LoadContext::UseFileOf(const GameObject& object) {
     if (auto it = _objectFiles.find(&object); it != _objectFiles.end()) {
         _file = it->second;

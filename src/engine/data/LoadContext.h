@@ -34,6 +34,9 @@ public:
     std::string fieldPath;
 
     void Error(const std::string& message);
+    // For a Validate whose error belongs to one field of the object it checks: reported at that
+    // field, as the field's own rules are.
+    void FieldError(const std::string& field, const std::string& message);
     bool HasErrors() const { return !_errors.empty(); }
     const std::vector<std::string>& errors() const { return _errors; }
     std::string ErrorText() const;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -48,19 +49,29 @@ void main() {
 }
 )";
 
-// Pictures and round particles.
-constexpr const char* kFragmentShader = R"(precision mediump float;
+// The sun and the ambient light on a fragment's colour where uLit is 1; unlit draws (particles) keep
+// their colour. Both shaders of shapes and pictures begin with this block, so they light alike.
+constexpr const char* kLighting = R"(precision mediump float;
 in vec3 vNormal;
-in vec2 vUv;
+uniform float uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+vec4 Lit(vec4 base) {
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
+    return vec4(mix(base.rgb, lit, uLit), base.a);
+}
+)";
+
+// Pictures and round particles.
+constexpr const char* kFragmentShader = R"(in vec2 vUv;
 in vec4 vTint;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform float uUseTexture;
-uniform float uLit;
 uniform float uRound;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
     vec4 base = uColor * vTint;
@@ -70,29 +81,16 @@ void main() {
     if (uRound > 0.5) {
         base.a *= 1.0 - smoothstep(0.7, 1.0, length(vUv - vec2(0.5)) * 2.0);
     }
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
-    fragColor = vec4(mix(base.rgb, lit, uLit), base.a);
+    fragColor = Lit(base);
 }
 )";
 
 // Shapes of one colour, nearly all the pixels of a frame: the picture path's sums without its tests.
-constexpr const char* kPlainFragmentShader = R"(precision mediump float;
-in vec3 vNormal;
-in vec4 vTint;
+constexpr const char* kPlainFragmentShader = R"(in vec4 vTint;
 uniform vec4 uColor;
-uniform float uLit;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * vTint;
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
-    fragColor = vec4(mix(base.rgb, lit, uLit), base.a);
+    fragColor = Lit(uColor * vTint);
 }
 )";
 
@@ -107,6 +105,10 @@ void main() {
     fragColor = vec4(0.0, 0.0, 0.0, uColor.a * vTint.a * falloff * falloff);
 }
 )";
+
+std::string LitFragmentShader(const char* body) {
+    return std::string(kLighting) + body;
+}
 
 bool IsDrawn(const Component& component) {
     return component.isActiveAndEnabled();
@@ -153,7 +155,8 @@ bool Renderer::Initialise(std::string& error) {
         error = "no current OpenGL context";
         return false;
     }
-    if (!Link(kFragmentShader, _general, error) || !Link(kPlainFragmentShader, _plain, error) ||
+    if (!Link(LitFragmentShader(kFragmentShader).c_str(), _general, error) ||
+        !Link(LitFragmentShader(kPlainFragmentShader).c_str(), _plain, error) ||
         !Link(kShadowFragmentShader, _shadow, error)) {
         Shutdown();
         return false;

@@ -12,14 +12,13 @@ namespace {
 
 constexpr Color kShade{0.04f, 0.04f, 0.1f, 0.85f};
 constexpr Color kPicture{0.48f, 0.38f, 1.0f, 1.0f};
-constexpr Color kClose{0.24f, 0.75f, 0.42f, 1.0f};
 
 }  // namespace
 
+AdOverlay::AdOverlay() : _frame(kRootName, kSortingOrder, kShade, {900.0f, 1180.0f}) {}
+
 void AdOverlay::Build(World& world) {
-    GameObject& root = SdkWidgets::Layer(world, kRootName, kSortingOrder);
-    SdkWidgets::Blocker(world, root, kShade);
-    GameObject& card = SdkWidgets::Card(world, root, {0.0f, 0.0f}, {900.0f, 1180.0f}, SdkWidgets::kCard);
+    GameObject& card = _frame.Build(world);
     _title = &SdkWidgets::Label(world, card, "Title", 60.0f, {820.0f, 90.0f}, "", 60.0f, SdkWidgets::kInk);
     SdkWidgets::Label(world, card, "Notice", 160.0f, {820.0f, 110.0f},
                       "Simulated advert: this game runs without an ad network.", 36.0f, SdkWidgets::kMuted);
@@ -39,28 +38,27 @@ void AdOverlay::Build(World& world) {
                       Color::White());
     _countdown =
         &SdkWidgets::Label(world, card, "Countdown", 800.0f, {820.0f, 80.0f}, "", 44.0f, SdkWidgets::kInk);
-    _close = &SdkWidgets::PushButton(world, card, "CloseButton", 950.0f, {440.0f, 140.0f}, "Close", kClose);
-    _close->onClick.Add(root, [this] {
-        if (_onClose) {
-            _onClose();
-        }
-    });
-    _root = &root;
+    _close = &_frame.AddButton(world, "CloseButton", 950.0f, {440.0f, 140.0f}, "Close", SdkWidgets::kProceed,
+                               [this] {
+                                   if (_onClose) {
+                                       _onClose();
+                                   }
+                               });
 }
 
 void AdOverlay::Open(World& world, AdFormat format, std::function<void()> onClose) {
-    if (!_root) {
+    if (!_frame.IsBuilt()) {
         Build(world);
     }
     _onClose = std::move(onClose);
     _title->text = format == AdFormat::Rewarded ? "<b>Rewarded video</b>" : "<b>Advert</b>";
     _countdown->text.clear();
     _close->interactable = false;
-    _root->SetActive(true);
+    _frame.Show();
 }
 
 void AdOverlay::SetCountdown(const std::string& line, bool closable) {
-    if (!_root) {
+    if (!_frame.IsBuilt()) {
         return;
     }
     _countdown->text = line;
@@ -69,13 +67,11 @@ void AdOverlay::SetCountdown(const std::string& line, bool closable) {
 
 void AdOverlay::Hide() {
     _onClose = nullptr;
-    if (_root) {
-        _root->SetActive(false);
-    }
+    _frame.Hide();
 }
 
 bool AdOverlay::IsOpen() const {
-    return _root && _root->activeSelf();
+    return _frame.IsOpen();
 }
 
 }  // namespace engine

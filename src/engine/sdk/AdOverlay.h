@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/sdk/ModalCard.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ public:
     // Above the game's canvases and the consent dialog.
     static constexpr int kSortingOrder = 1000;
 
-    AdOverlay() = default;
+    AdOverlay();
     AdOverlay(const AdOverlay&) = delete;
     AdOverlay& operator=(const AdOverlay&) = delete;
 
@@ -40,7 +40,7 @@ public:
 private:
     void Build(World& world);
 
-    Ref<GameObject> _root;
+    ModalCard _frame;
     Ref<Text> _title;
     Ref<Text> _countdown;
     Ref<Button> _close;

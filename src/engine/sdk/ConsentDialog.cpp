@@ -9,15 +9,14 @@ namespace engine {
 namespace {
 
 constexpr Color kShade{0.04f, 0.04f, 0.1f, 0.7f};
-constexpr Color kAccept{0.24f, 0.75f, 0.42f, 1.0f};
 constexpr Color kDecline{0.55f, 0.53f, 0.66f, 1.0f};
 
 }  // namespace
 
+ConsentDialog::ConsentDialog() : _frame(kRootName, kSortingOrder, kShade, {900.0f, 1020.0f}) {}
+
 void ConsentDialog::Build(World& world) {
-    GameObject& root = SdkWidgets::Layer(world, kRootName, kSortingOrder);
-    SdkWidgets::Blocker(world, root, kShade);
-    GameObject& card = SdkWidgets::Card(world, root, {0.0f, 0.0f}, {900.0f, 1020.0f}, SdkWidgets::kCard);
+    GameObject& card = _frame.Build(world);
     SdkWidgets::Label(world, card, "Title", 70.0f, {820.0f, 90.0f}, "<b>Your privacy</b>", 60.0f,
                       SdkWidgets::kInk);
     SdkWidgets::Label(world, card, "Body", 190.0f, {800.0f, 360.0f},
@@ -27,23 +26,20 @@ void ConsentDialog::Build(World& world) {
     SdkWidgets::Label(world, card, "Notice", 560.0f, {800.0f, 80.0f},
                       "Adverts in this build are simulated; your answer stays on this device.", 32.0f,
                       SdkWidgets::kMuted);
-    Button& accept =
-        SdkWidgets::PushButton(world, card, "AcceptButton", 680.0f, {560.0f, 130.0f}, "Accept", kAccept);
-    Button& decline =
-        SdkWidgets::PushButton(world, card, "DeclineButton", 850.0f, {560.0f, 110.0f}, "Decline", kDecline);
+    Button& accept = _frame.AddButton(world, "AcceptButton", 680.0f, {560.0f, 130.0f}, "Accept",
+                                      SdkWidgets::kProceed, [this] { Answer(true); });
+    _frame.AddButton(world, "DeclineButton", 850.0f, {560.0f, 110.0f}, "Decline", kDecline,
+                     [this] { Answer(false); });
     // Enter or a pad's south button accepts, so a player who cannot point still gets past it.
     accept.isDefault = true;
-    accept.onClick.Add(root, [this] { Answer(true); });
-    decline.onClick.Add(root, [this] { Answer(false); });
-    _root = &root;
 }
 
 void ConsentDialog::Open(World& world, std::function<void(bool)> onAnswer) {
-    if (!_root) {
+    if (!_frame.IsBuilt()) {
         Build(world);
     }
     _onAnswer = std::move(onAnswer);
-    _root->SetActive(true);
+    _frame.Show();
 }
 
 void ConsentDialog::Answer(bool granted) {
@@ -57,13 +53,11 @@ void ConsentDialog::Answer(bool granted) {
 
 void ConsentDialog::Hide() {
     _onAnswer = nullptr;
-    if (_root) {
-        _root->SetActive(false);
-    }
+    _frame.Hide();
 }
 
 bool ConsentDialog::IsOpen() const {
-    return _root && _root->activeSelf();
+    return _frame.IsOpen();
 }
 
 }  // namespace engine

@@ -2,8 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/sdk/ModalCard.h"
 
 namespace engine {
 
@@ -18,7 +17,7 @@ public:
     static constexpr const char* kRootName = "Consent Dialog";
     static constexpr int kSortingOrder = 900;
 
-    ConsentDialog() = default;
+    ConsentDialog();
     ConsentDialog(const ConsentDialog&) = delete;
     ConsentDialog& operator=(const ConsentDialog&) = delete;
 
@@ -31,7 +30,7 @@ private:
     void Build(World& world);
     void Answer(bool granted);
 
-    Ref<GameObject> _root;
+    ModalCard _frame;
     std::function<void(bool)> _onAnswer;
 };
 

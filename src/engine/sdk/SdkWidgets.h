@@ -20,6 +20,8 @@ public:
     static constexpr Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr Color kInk{0.18f, 0.16f, 0.29f, 1.0f};
     static constexpr Color kMuted{0.43f, 0.42f, 0.54f, 1.0f};
+    // The button that lets the player go on: the advert's close, the consent's accept.
+    static constexpr Color kProceed{0.24f, 0.75f, 0.42f, 1.0f};
 
     // A root canvas that survives scene loads, drawn over the game's canvases.
     static GameObject& Layer(World& world, const std::string& name, int sortingOrder);

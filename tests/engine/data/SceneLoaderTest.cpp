@@ -171,6 +171,9 @@ public:
         if (tuning && static_cast<size_t>(tuning->coins) < slots.size()) {
             context.Error("more slots than coins");
         }
+        if (slots.empty()) {
+            context.FieldError("slots", "no slot is given");
+        }
     }
 };
 
@@ -497,18 +500,26 @@ TEST_F(SceneLoaderTest, BrokenRulesAreAllReportedAfterBindingAndFailTheLoad) {
 
 TEST_F(SceneLoaderTest, AComponentsOwnCheckSeesTheBoundAssetAndFailsTheLoad) {
     assets.Write("data/two.json", R"({"type": "LoaderTuning", "coins": 2})");
-    for (const char* slots : {"[1, 2]", "[1, 2, 3]"}) {
+    struct Case {
+        const char* slots;
+        const char* error;  // empty: loads
+    };
+    const Case cases[] = {
+        {"[1, 2]", ""},
+        {"[1, 2, 3]", "cross.json: Holder: LoaderCrossCheck: more slots than coins"},
+        // An error the check gives one field is reported at that field.
+        {"[]", "cross.json: Holder: LoaderCrossCheck.slots: no slot is given"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slots);
         assets.Write(
             "scenes/cross.json",
             std::string(R"({"objects": [{"name": "Holder", "components": [{"type": "LoaderCrossCheck",
                          "tuning": "data/two", "slots": )") +
-                slots + "}]}]}");
+                c.slots + "}]}]}");
         std::string error;
-        const bool tooMany = std::string(slots) == "[1, 2, 3]";
-        EXPECT_EQ(world->LoadSceneNow("cross", error), !tooMany) << error;
-        if (tooMany) {
-            EXPECT_THAT(error, HasSubstr("cross.json: Holder: LoaderCrossCheck: more slots than coins"));
-        }
+        EXPECT_EQ(world->LoadSceneNow("cross", error), std::string(c.error).empty()) << error;
+        EXPECT_THAT(error, HasSubstr(c.error));
     }
 }
 
