@@ -3,19 +3,18 @@
 its input, refuses a cycle, and its check catches a DOT or an SVG that is not what the libraries draw."""
 
 import contextlib
-import importlib.machinery
-import importlib.util
 import io
 import shutil
 import tempfile
+import types
 import unittest
 from pathlib import Path
 
 SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "draw-folder-graph"
-loader = importlib.machinery.SourceFileLoader("draw_folder_graph", str(SCRIPT))
-spec = importlib.util.spec_from_loader(loader.name, loader)
-draw_folder_graph = importlib.util.module_from_spec(spec)
-loader.exec_module(draw_folder_graph)
+# The script has no .py name to import it by.
+draw_folder_graph = types.ModuleType("draw_folder_graph")
+draw_folder_graph.__file__ = str(SCRIPT)
+exec(compile(SCRIPT.read_text(encoding="utf-8"), str(SCRIPT), "exec"), draw_folder_graph.__dict__)
 
 # world links util although core already brings it; the game links every folder.
 LINES = [
