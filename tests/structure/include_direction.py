@@ -182,7 +182,8 @@ def src_folder_named(src, path, kind, target, known_folders):
 
 
 def tests_folder_library(folder):
-    """The library whose tests a tests/ folder holds, or None for a folder outside the order."""
+    """The library whose tests a tests/ folder holds; for a folder outside the order (support, visual)
+    a name no library has."""
     name = TESTS_OF_FOLDER.get(folder, folder)
     if name in (ENGINE, GAME):
         return name
