@@ -1,5 +1,7 @@
 #include "currency/CurrencyTypes.h"
 
+#include "currency/CommentFloatingSo.h"
+#include "currency/CommentFloatingUi.h"
 #include "currency/CurrencyAnimationManager.h"
 #include "currency/CurrencyInformationSo.h"
 #include "currency/CurrencyManager.h"
@@ -13,6 +15,8 @@ void RegisterCurrencyTypes() {
     types.RegisterComponent<CurrencyUiManager>("CurrencyUiManager");
     types.RegisterComponent<CurrencyAnimationManager>("CurrencyAnimationManager");
     types.RegisterAsset<CurrencyInformationSo>("CurrencyInformationSo");
+    types.RegisterComponent<CommentFloatingUi>("CommentFloatingUi");
+    types.RegisterAsset<CommentFloatingSo>("CommentFloatingSo");
 
     auto& operations = engine::UiOperations::Instance();
     operations.Register<CurrencyManager>("ShowingForViedo", &CurrencyManager::ShowingForViedo);

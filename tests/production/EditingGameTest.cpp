@@ -9,6 +9,7 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameRegistration.h"
+#include "core/PcFixSo.h"
 #include "core/ReferenceManager.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"
@@ -23,7 +24,6 @@
 #include "production/EditVideoGameManager.h"
 #include "production/EditVideoReferences.h"
 #include "production/MiniGameManager.h"
-#include "production/PcFixSo.h"
 #include "production/VideoContentButton.h"
 #include "production/VideoEditSo.h"
 #include "production/VideoTimeline.h"
