@@ -349,8 +349,8 @@ TEST_F(CommentGameTest, TheThumbnailIsTheVideosBannerOrTheDefault) {
 TEST_F(CommentGameTest, TheEndHandsTheDeskVisitBackToTheDirectorOnce) {
     so.totalNumberOfComments = 3;
     Launch();
-    // The saved game's record, shared with the director since its first frame.
-    MiniGameInfo& visits = *pcFix.miniGameInfo;
+    // The saved game's record, the one the director counts on.
+    MiniGameInfo& visits = GameDataManager::Instance->gameInformation.miniGameInfo;
     visits.currentPcFixNumber = 1000;
     director->StartTableMiniGames();
     ASSERT_EQ(visits.gameInteractionCount, 1);
