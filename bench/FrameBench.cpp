@@ -22,6 +22,7 @@
 #include "apartment/FoodManager.h"
 #include "apartment/SleepManager.h"
 #include "core/DataSaveManager.h"
+#include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "game/GameRegistration.h"
 #include "core/GameUiManager.h"
@@ -314,7 +315,7 @@ static bool StartDeskScreen(engine::HeadlessRunner& runner, int screen, std::str
     }
     MiniGameManager& director = *registry->miniGameManager;
     // A threshold far off, so the PC never breaks during the measurement.
-    director.pcFixSo->miniGameInfo->currentPcFixNumber = 1000;
+    GameDataManager::Instance->gameInformation.miniGameInfo.currentPcFixNumber = 1000;
     registry->upgradeUiManager->OnTableInteractionButtonResponse();
     runner.Advance(CameraManager::kTableInteractionDelay + 0.5f);
     if (screen == 0) {

@@ -6,11 +6,13 @@
 #include "core/LevelManager.h"
 #include "core/LevelStateSo.h"
 #include "core/OutDoorUiManager.h"
+#include "core/PcFixSo.h"
 #include "core/SceneInfoSo.h"
 #include "core/SceneTransitionManager.h"
 #include "core/SceneTransitionSo.h"
 #include "core/SceneTransitionUiReference.h"
 #include "core/StatsUiReferences.h"
+#include "core/VideoPercentageSo.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/UiOperations.h"
 
@@ -26,6 +28,9 @@ void RegisterCoreTypes() {
     types.RegisterAsset<SceneInfoSo>("SceneInfoSo");
     types.RegisterAsset<SceneTransitionSo>("SceneTransitionSo");
     types.RegisterAsset<DataSavingSettings>("DataSavingSettings");
+    // The desk's assets that the ledger and the title screen read as well.
+    types.RegisterAsset<VideoPercentageSo>("VideoPercentageSo");
+    types.RegisterAsset<PcFixSo>("PcFixSo");
 
     auto& operations = engine::UiOperations::Instance();
     operations.Register<GameUiManager>("OnPlayButtonClicked", &GameUiManager::OnPlayButtonClicked);

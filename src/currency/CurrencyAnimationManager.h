@@ -4,11 +4,11 @@
 
 #include <glm/glm.hpp>
 
+#include "currency/CommentFloatingSo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Ease.h"
-#include "production/CommentFloatingSo.h"
 
 namespace engine {
 class RectTransform;

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
+#include "core/VideoItemInfo.h"
+#include "core/VideoPercentageSo.h"
 #include "currency/CurrencyInformationSo.h"
 #include "currency/CurrencyUiManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
-#include "production/VideoItemInfo.h"
-#include "production/VideoPercentageSo.h"
 
 class CurrencyAnimationManager;
 class StatsUiReferences;

@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 #include "core/Hud.h"
+#include "currency/CommentFloatingSo.h"
+#include "currency/CommentFloatingUi.h"
 #include "currency/CurrencyAnimationManager.h"
 #include "currency/CurrencyInformationSo.h"
 #include "currency/CurrencyManager.h"
@@ -15,6 +17,8 @@ void RegisterCurrencyTypes() {
     types.RegisterComponent<CurrencyUiManager>("CurrencyUiManager");
     types.RegisterComponent<CurrencyAnimationManager>("CurrencyAnimationManager");
     types.RegisterAsset<CurrencyInformationSo>("CurrencyInformationSo");
+    types.RegisterComponent<CommentFloatingUi>("CommentFloatingUi");
+    types.RegisterAsset<CommentFloatingSo>("CommentFloatingSo");
 
     auto& operations = engine::UiOperations::Instance();
     operations.Register<CurrencyManager>("ShowingForViedo", &CurrencyManager::ShowingForViedo);

@@ -3,11 +3,11 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "core/BubbleType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Tween.h"
-#include "production/BubbleType.h"
 
 class ReferenceManager;
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/BubbleType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/data/ReflectionFwd.h"
-#include "production/BubbleType.h"
 
 namespace engine {
 class ParticleBurst;

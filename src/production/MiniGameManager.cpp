@@ -39,6 +39,8 @@ constexpr float kReturnFromRepairDelay = 0.1f;
 constexpr float kRecordingGameDelay = 1.0f;
 constexpr float kTaskCompleteParticleDelay = 1.0f;
 
+// The saved game's own record, looked up at each use rather than held, so a reloaded save is the one
+// counted and each change goes out with the next save.
 MiniGameInfo& SavedMiniGameInfo() {
     return GameDataManager::Instance->gameInformation.miniGameInfo;
 }
@@ -128,7 +130,6 @@ void MiniGameManager::SetPcFixNumber() {
             engine::Random::Shared().Range(pcFixSo->pcFixMinNumber, pcFixSo->pcFixMaxNumber);
         SaveGame();
     }
-    pcFixSo->miniGameInfo = &saved;
 }
 
 void MiniGameManager::ReturnFromPcFixGameCheck() {
@@ -174,7 +175,7 @@ void MiniGameManager::StartTableMiniGames() {
     if (registry.tableUpgradeUiManager) {
         registry.tableUpgradeUiManager->HideTableInteraction();
     }
-    MiniGameInfo& record = *pcFixSo->miniGameInfo;
+    MiniGameInfo& record = SavedMiniGameInfo();
     if (!record.isShowCommentGame) {
         if (VideoUiManager* screens = VideoScreens(registry)) {
             screens->ShowVideoList();
@@ -192,7 +193,7 @@ void MiniGameManager::StartTableMiniGames() {
 }
 
 void MiniGameManager::CheckForPcRepair() {
-    MiniGameInfo& record = *pcFixSo->miniGameInfo;
+    MiniGameInfo& record = SavedMiniGameInfo();
     if (record.gameInteractionCount < record.currentPcFixNumber) {
         isPcRepair = false;
         UpdatePcGameCount(false);
@@ -210,10 +211,9 @@ void MiniGameManager::CheckForPcRepair() {
 }
 
 void MiniGameManager::UpdatePcGameCount(bool isReset) {
-    MiniGameInfo& record = *pcFixSo->miniGameInfo;
+    MiniGameInfo& record = SavedMiniGameInfo();
     const int32_t count = isReset ? 0 : record.gameInteractionCount + 1;
     record.gameInteractionCount = count;
-    SavedMiniGameInfo().gameInteractionCount = count;
     SaveGame();
 }
 
@@ -309,7 +309,7 @@ void MiniGameManager::OnPublishVideoClicked() {
             }
         })
         .OnComplete([this] { OnPublishBarFilled(); });
-    pcFixSo->miniGameInfo->isShowCommentGame = true;
+    SavedMiniGameInfo().isShowCommentGame = true;
     // Paid now, from the quality worked out when the panel opened, while the bar is still filling.
     if (GameManager::Instance && GameManager::Instance->currencyManager) {
         GameManager::Instance->currencyManager->CalculatePublishedVideoAwards(videoItemInfo);

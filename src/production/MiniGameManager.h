@@ -2,13 +2,13 @@
 
 #include <glm/glm.hpp>
 
+#include "core/PcFixSo.h"
 #include "core/SceneInfoSo.h"
+#include "core/VideoItemInfo.h"
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
-#include "production/PcFixSo.h"
-#include "production/VideoItemInfo.h"
 
 namespace engine {
 class Button;

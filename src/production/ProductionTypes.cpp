@@ -3,15 +3,12 @@
 #include "engine/data/Reflection.h"
 #include "engine/ui/UiOperations.h"
 #include "production/BubbleExplosion.h"
-#include "production/CommentFloatingSo.h"
-#include "production/CommentFloatingUi.h"
 #include "production/CommentGameManager.h"
 #include "production/CommentReferences.h"
 #include "production/CommentsSo.h"
 #include "production/EditVideoGameManager.h"
 #include "production/EditVideoReferences.h"
 #include "production/MiniGameManager.h"
-#include "production/PcFixSo.h"
 #include "production/PublishUiReference.h"
 #include "production/TableManager.h"
 #include "production/VideoBubble.h"
@@ -20,7 +17,6 @@
 #include "production/VideoItem.h"
 #include "production/VideoItemsSo.h"
 #include "production/VideoPercentageManager.h"
-#include "production/VideoPercentageSo.h"
 #include "production/VideoRecordGameManager.h"
 #include "production/VideoTimeline.h"
 #include "production/VideoUiManager.h"
@@ -28,12 +24,9 @@
 
 void RegisterProductionTypes() {
     auto& types = engine::TypeRegistry::Instance();
-    types.RegisterComponent<CommentFloatingUi>("CommentFloatingUi");
     types.RegisterComponent<TableManager>("TableManager");
     types.RegisterComponent<PublishUiReference>("PublishUiReference");
     types.RegisterComponent<VideoPercentageManager>("VideoPercentageManager");
-    types.RegisterAsset<VideoPercentageSo>("VideoPercentageSo");
-    types.RegisterAsset<PcFixSo>("PcFixSo");
     // The desk visit and its three games.
     types.RegisterComponent<MiniGameManager>("MiniGameManager");
     types.RegisterComponent<VideoUiManager>("VideoUiManager");
@@ -58,5 +51,4 @@ void RegisterProductionTypes() {
     types.RegisterComponent<CommentGameManager>("CommentGameManager");
     types.RegisterComponent<CommentReferences>("CommentReferences");
     types.RegisterAsset<CommentsSo>("CommentsSo");
-    types.RegisterAsset<CommentFloatingSo>("CommentFloatingSo");
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Names the video production records and the floating comment for the loaders.
+// Names the video production records and the comment game for the loaders.
 void RegisterProductionTypes();

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "core/BubbleType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/data/DataAsset.h"
 #include "engine/data/ReflectionFwd.h"
-#include "production/BubbleType.h"
 
 namespace engine {
 class LoadContext;

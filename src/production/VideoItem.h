@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/VideoItemInfo.h"
 #include "currency/CurrencyInformationSo.h"
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ShineEffect.h"
 #include "engine/ui/Text.h"
-#include "production/VideoItemInfo.h"
 
 // One entry of the video catalogue: the video's picture, and while the channel has too few
 // subscribers for it, a lock with the count that opens it.

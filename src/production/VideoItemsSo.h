@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/VideoItemInfo.h"
 #include "engine/data/DataAsset.h"
 #include "engine/data/ReflectionFwd.h"
-#include "production/VideoItemInfo.h"
 
 // The desk's video catalogue, in display order.
 class VideoItemsSo : public engine::DataAsset {

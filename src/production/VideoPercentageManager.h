@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/VideoPercentageSo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
-#include "production/VideoPercentageSo.h"
 #include "upgrades/PcUpgradeSo.h"
 
 class ReferenceManager;

@@ -5,12 +5,12 @@
 
 #include <glm/glm.hpp>
 
+#include "core/BubbleType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Tween.h"
-#include "production/BubbleType.h"
 
 namespace engine {
 class GameObject;

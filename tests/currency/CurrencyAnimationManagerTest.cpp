@@ -5,13 +5,13 @@
 
 #include <glm/glm.hpp>
 
+#include "currency/CommentFloatingUi.h"
 #include "currency/CurrencyAnimationManager.h"
 #include "currency/CurrencyFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "production/CommentFloatingUi.h"
 #include "util/UniversalPoolManager.h"
 
 namespace {

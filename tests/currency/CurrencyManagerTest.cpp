@@ -6,11 +6,11 @@
 #include <functional>
 #include <limits>
 
+#include "core/VideoItemInfo.h"
+#include "currency/CommentFloatingSo.h"
 #include "currency/CurrencyFixture.h"
 #include "currency/CurrencyUiManager.h"
 #include "engine/data/AssetDatabase.h"
-#include "production/CommentFloatingSo.h"
-#include "production/VideoItemInfo.h"
 
 namespace {
 

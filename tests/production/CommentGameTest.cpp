@@ -8,8 +8,10 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "game/GameRegistration.h"
+#include "core/PcFixSo.h"
 #include "core/ReferenceManager.h"
+#include "currency/CommentFloatingSo.h"
+#include "currency/CommentFloatingUi.h"
 #include "currency/CurrencyInformationSo.h"
 #include "currency/CurrencyManager.h"
 #include "engine/app/App.h"
@@ -28,13 +30,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/View.h"
-#include "production/CommentFloatingSo.h"
-#include "production/CommentFloatingUi.h"
+#include "game/GameRegistration.h"
 #include "production/CommentGameManager.h"
 #include "production/CommentReferences.h"
 #include "production/CommentsSo.h"
 #include "production/MiniGameManager.h"
-#include "production/PcFixSo.h"
 #include "support/GameLaunch.h"
 #include "support/LogLines.h"
 #include "support/TempFolder.h"
@@ -349,8 +349,8 @@ TEST_F(CommentGameTest, TheThumbnailIsTheVideosBannerOrTheDefault) {
 TEST_F(CommentGameTest, TheEndHandsTheDeskVisitBackToTheDirectorOnce) {
     so.totalNumberOfComments = 3;
     Launch();
-    // The saved game's record, shared with the director since its first frame.
-    MiniGameInfo& visits = *pcFix.miniGameInfo;
+    // The saved game's record, the one the director counts on.
+    MiniGameInfo& visits = GameDataManager::Instance->gameInformation.miniGameInfo;
     visits.currentPcFixNumber = 1000;
     director->StartTableMiniGames();
     ASSERT_EQ(visits.gameInteractionCount, 1);

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "game/GameRegistration.h"
 #include "core/GameUiManager.h"
+#include "core/PcFixSo.h"
 #include "core/ReferenceManager.h"
 #include "core/SceneTransitionManager.h"
 #include "currency/CurrencyInformationSo.h"
@@ -30,7 +31,6 @@
 #include "production/CommentReferences.h"
 #include "production/CommentsSo.h"
 #include "production/MiniGameManager.h"
-#include "production/PcFixSo.h"
 #include "production/PublishUiReference.h"
 #include "production/VideoUiManager.h"
 #include "production/VideoUiReferences.h"
@@ -154,8 +154,26 @@ TEST_F(DeskVisitTest, TheThresholdIsDrawnIntoTheSavedRecordWhenNoneIsSet) {
         EXPECT_LT(saved.currentPcFixNumber, PcFix().pcFixMaxNumber) << unset;
         EXPECT_TRUE(saved.isShowCommentGame) << "the rest of the record stays as saved";
         EXPECT_EQ(saved.gameInteractionCount, 2);
-        EXPECT_EQ(PcFix().miniGameInfo, &Saved().miniGameInfo) << "one record shared with the save";
+        EXPECT_EQ(Saved().miniGameInfo, saved) << "the record in play is the one saved";
     }
+}
+
+TEST_F(DeskVisitTest, AVisitCountsOnTheSaveAsLoadedLast) {
+    LaunchWithThreshold(3);
+    // On disk two visits, in play none: loading the save again brings the two back.
+    Saved().miniGameInfo.gameInteractionCount = 2;
+    GameDataManager::Instance->SaveData();
+    Saved().miniGameInfo.gameInteractionCount = 0;
+    GameDataManager::Instance->GetData();
+    ASSERT_EQ(Saved().miniGameInfo.gameInteractionCount, 2);
+
+    SitAtDesk();
+    EXPECT_FALSE(Director().isPcRepair);
+    EXPECT_EQ(SavedRecord().miniGameInfo.gameInteractionCount, 3);
+    LeaveFromCatalogue();
+    SitAtDesk();
+    EXPECT_TRUE(Director().isPcRepair) << "the third counted visit reached the threshold";
+    EXPECT_EQ(SavedRecord().miniGameInfo.gameInteractionCount, 0);
 }
 
 TEST_F(DeskVisitTest, ASecondStartDuringAVisitIsIgnored) {

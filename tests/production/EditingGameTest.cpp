@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/GameDataManager.h"
-#include "game/GameRegistration.h"
+#include "core/PcFixSo.h"
 #include "core/ReferenceManager.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"
@@ -20,10 +20,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ShineEffect.h"
 #include "engine/ui/View.h"
+#include "game/GameRegistration.h"
 #include "production/EditVideoGameManager.h"
 #include "production/EditVideoReferences.h"
 #include "production/MiniGameManager.h"
-#include "production/PcFixSo.h"
 #include "production/VideoContentButton.h"
 #include "production/VideoEditSo.h"
 #include "production/VideoTimeline.h"

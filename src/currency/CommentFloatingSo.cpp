@@ -1,4 +1,4 @@
-#include "production/CommentFloatingSo.h"
+#include "currency/CommentFloatingSo.h"
 
 #include "engine/data/FieldCodec.h"
 #include "engine/tween/EaseField.h"

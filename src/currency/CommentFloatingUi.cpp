@@ -1,4 +1,4 @@
-#include "production/CommentFloatingUi.h"
+#include "currency/CommentFloatingUi.h"
 
 #include "engine/data/FieldCodec.h"
 

@@ -1,4 +1,4 @@
-#include "production/VideoItemInfo.h"
+#include "core/VideoItemInfo.h"
 
 #include "engine/data/FieldCodec.h"
 

@@ -1,4 +1,4 @@
-#include "production/PcFixSo.h"
+#include "core/PcFixSo.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "production/VideoPercentageSo.h"
+#include "core/VideoPercentageSo.h"
 
 #include <algorithm>
 
