@@ -2,10 +2,12 @@
 """Writes assets/scenes/Apartment/Activities.json, included at the scene's root: the object
 "Activities" with the managers of sleeping, arcade play, eating and the desk, and the two looping
 effects shown while the character sleeps (above the bed) or plays (at the arcade machine). Both
-effects start hidden; the managers show and hide them.
+effects start hidden; the managers show and hide them. Each refill manager also drives the bar of
+its panel (Apartment/Panels.json).
 
 Run from the repository root: tools/build_apartment_activities.py [--out DIR]
 """
+from build_apartment_panels import fill_image
 from scenegen import obj, write_files
 
 STATS = "data/Player Stats"
@@ -28,9 +30,12 @@ def effect(name, position, color, size, speed, count):
 
 def activities():
     return obj("Activities", [
-        {"type": "SleepManager", "totalSleepDuration": 20, "playerStats": STATS},
-        {"type": "ArcadeGameManager", "totalInteractionTime": 12, "playerStats": STATS},
-        {"type": "FoodManager", "totalProgressTime": 8, "playerStats": STATS},
+        {"type": "SleepManager", "totalSleepDuration": 20, "playerStats": STATS,
+         "panelFillImage": fill_image("Bed Panel")},
+        {"type": "ArcadeGameManager", "totalInteractionTime": 12, "playerStats": STATS,
+         "panelFillImage": fill_image("Arcade Panel")},
+        {"type": "FoodManager", "totalProgressTime": 8, "playerStats": STATS,
+         "panelFillImage": fill_image("Fridge Panel")},
         {"type": "TableManager"},
     ], [
         effect("Sleep Effect", ABOVE_BED, "#B4C8FF", 0.5, (0.4, 0.9), 8),

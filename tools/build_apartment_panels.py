@@ -21,6 +21,11 @@ PANELS = [  # holder name, component, title, use label, use colour, furniture ty
 BAR_COLOURS = {"Bed": "#4FC3F7", "ArcadeMachine": "#F368A0", "Fridge": "#FF9F43"}
 
 
+def fill_image(holder):
+    """The path of the bar a panel's activity refills; the activity managers drive it too."""
+    return f"Canvas/Panels/{holder}/View/Progress/Fill"
+
+
 def button(name, position, size, color, children):
     return obj(name, [rect((0, 0.5), (0, 0.5), position, size), image(color, corner=size[1] / 2, shadow=6,
                                                                       raycast=True),
@@ -64,7 +69,7 @@ def panel(holder, component, title, use_label, use_color, kind, has_bar):
     if has_bar:
         progress = f"{card}/Progress"
         fields["interactionProgression"] = progress
-        fields["interactionFillImage"] = f"{progress}/Fill"
+        fields["interactionFillImage"] = fill_image(holder)
         children.append(obj("Progress", [rect((1, 1), (1, 1), (-40, -44), (300, 40)),
                                           image("#0000004D", corner=20)], [
             obj("Fill", [stretch(), image(BAR_COLOURS[kind], corner=20, imageType="Filled",

@@ -2,13 +2,14 @@
 
 #include "apartment/ActivityBars.h"
 #include "apartment/ArcadeMachine.h"
+#include "core/GameManager.h"
 #include "core/Hud.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
+#include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
+#include "player/GameTimeManager.h"
 #include "player/PlayerManager.h"
-#include "upgrades/ApartmentUpgradeManager.h"
-#include "upgrades/ArcadeMachineUpgradeUiManager.h"
 #include "util/CustomDebug.h"
 
 namespace {
@@ -25,7 +26,28 @@ void ArcadeGameManager::Reflect(engine::Reflector<ArcadeGameManager>& r) {
         .Min(0)
         .Field("playerStats", &ArcadeGameManager::playerStats)
         .Required()
-        .Field("currentArcadeModel", &ArcadeGameManager::currentArcadeModel);
+        .Field("currentArcadeModel", &ArcadeGameManager::currentArcadeModel)
+        .Field("panelFillImage", &ArcadeGameManager::panelFillImage);
+}
+
+void ArcadeGameManager::Awake() {
+    // Both sources were set up by earlier Awakes, so no tick or game of this scene is missed.
+    if (GameManager::Instance && GameManager::Instance->gameTimerManager) {
+        GameManager::Instance->gameTimerManager->HappinessDecayAction.Add(*this,
+                                                                          [this] { UpdateProgressBar(); });
+    } else {
+        engine::Log::Error(
+            "ArcadeGameManager on '" + gameObject().Path() +
+            "': no GameManager with a game clock; the arcade panel's bar will not follow the happiness");
+    }
+    ReferenceManager* registry = ReferenceManager::Instance.Get();
+    if (registry != nullptr && registry->playerManager) {
+        registry->playerManager->PlayStartedAction.Add(*this, [this] { StartPlayingResponse(); });
+    } else {
+        engine::Log::Error(
+            "ArcadeGameManager on '" + gameObject().Path() +
+            "': no apartment registry with a playerManager; playing will not refill the happiness");
+    }
 }
 
 void ArcadeGameManager::Start() {
@@ -34,14 +56,6 @@ void ArcadeGameManager::Start() {
 
 ReferenceManager* ArcadeGameManager::Registry() const {
     return _referenceManager ? _referenceManager.Get() : ReferenceManager::Instance.Get();
-}
-
-engine::Ref<engine::Image> ArcadeGameManager::PanelBar() const {
-    ReferenceManager* registry = Registry();
-    if (!registry || !registry->arcadeMachineUpgradeUiManager) {
-        return {};
-    }
-    return registry->arcadeMachineUpgradeUiManager->interactionFillImage;
 }
 
 void ArcadeGameManager::StartPlayingResponse() {
@@ -60,7 +74,7 @@ void ArcadeGameManager::StopPlayingResponse() {
 }
 
 void ArcadeGameManager::UpdateProgressBar() {
-    const engine::Ref<engine::Image> panel = PanelBar();
+    const engine::Ref<engine::Image> panel = panelFillImage;
     if (!panel) {
         return;
     }
@@ -72,7 +86,7 @@ void ArcadeGameManager::UpdateProgressBar() {
 
 void ArcadeGameManager::CalculateSleepTime() {
     const float shown = ActivityBars::Fill(
-        PanelBar(), ActivityBars::Fill(HudHappinessBar(), playerStats->happinessFillAmount));
+        panelFillImage, ActivityBars::Fill(HudHappinessBar(), playerStats->happinessFillAmount));
     _currentSleepTime = (1.0f - shown) * totalInteractionTime;
 }
 
@@ -80,7 +94,7 @@ void ArcadeGameManager::StartSleepProgressBar() {
     // A second game replaces the first: its completion would otherwise stand the character up early.
     _panelRefill.Kill();
     _hudRefill.Kill();
-    const engine::Ref<engine::Image> panel = PanelBar();
+    const engine::Ref<engine::Image> panel = panelFillImage;
     const engine::Ref<engine::Image> hud = HudHappinessBar();
     ActivityBars::SetFill(panel, ActivityBars::Fill(hud, playerStats->happinessFillAmount));
     CalculateSleepTime();
@@ -93,20 +107,19 @@ void ArcadeGameManager::StartSleepProgressBar() {
 }
 
 void ArcadeGameManager::ShowSpawnParticle() {
-    if (ReferenceManager* registry = Registry(); registry && registry->apartmentUpgradeManager) {
-        registry->apartmentUpgradeManager->SpawnTaskCompleteParticle(ApartmentUpgradeType::ArcadeMachine);
-    }
+    TaskCompleteAction.Invoke();
 }
 
 void ArcadeGameManager::CompleteRefill() {
     ActivityBars::FinishRefill(*playerStats, playerStats->happinessFillAmount,
-                               playerStats->happinessTimeCount, _hudRefill, HudHappinessBar(), PanelBar());
+                               playerStats->happinessTimeCount, _hudRefill, HudHappinessBar(),
+                               panelFillImage);
     ReferenceManager* registry = Registry();
     // Whoever left the machine early, or sat down elsewhere since, is not stood up again.
     const bool stillPlaying = registry && registry->playerManager && registry->playerManager->isPlayingState;
-    if (stillPlaying && registry->arcadeMachineUpgradeUiManager) {
+    if (stillPlaying) {
         CustomDebug::Log("play complete");
-        registry->arcadeMachineUpgradeUiManager->ExitInteraction();
+        PlayCompleteAction.Invoke();
     } else {
         CustomDebug::Log("play complete after the machine was left");
     }

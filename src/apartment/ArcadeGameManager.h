@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -19,6 +20,12 @@ public:
     engine::Ref<PlayerStatsSo> playerStats;
     // The machine model standing now; the arcade piece sets it each time it spawns a model.
     engine::Ref<engine::GameObject> currentArcadeModel;
+    // The arcade panel's progress bar; the refill and the decay move it with the HUD's.
+    engine::Ref<engine::Image> panelFillImage;
+    // The refill ended with the character still playing: the arcade's panel stands it up.
+    engine::Action PlayCompleteAction;
+    // Every refill's end, after the effect went: the machine's completion burst.
+    engine::Action TaskCompleteAction;
 
     static void Reflect(engine::Reflector<ArcadeGameManager>& r);
 
@@ -33,14 +40,13 @@ public:
     bool IsRefilling() const { return _panelRefill.IsActive(); }
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
     void CompleteRefill();
     void SetMonitor(bool lit);
     ReferenceManager* Registry() const;
-    // The arcade panel's progress bar; empty without a registry or panel.
-    engine::Ref<engine::Image> PanelBar() const;
 
     float _currentSleepTime = 0.0f;
     engine::Ref<ReferenceManager> _referenceManager;

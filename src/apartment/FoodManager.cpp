@@ -3,12 +3,12 @@
 #include "apartment/ActivityBars.h"
 #include "core/GameManager.h"
 #include "core/Hud.h"
-#include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
-#include "upgrades/ApartmentUpgradeManager.h"
-#include "upgrades/FridgeUpgradeUiManager.h"
+#include "player/GameTimeManager.h"
 #include "util/CustomDebug.h"
 
 namespace {
@@ -27,23 +27,19 @@ void FoodManager::Reflect(engine::Reflector<FoodManager>& r) {
         .Min(0)
         .Field("playerStats", &FoodManager::playerStats)
         .Required()
-        .Field("isShowFoodParticle", &FoodManager::isShowFoodParticle);
+        .Field("isShowFoodParticle", &FoodManager::isShowFoodParticle)
+        .Field("panelFillImage", &FoodManager::panelFillImage);
 }
 
-void FoodManager::Start() {
-    _referenceManager = ReferenceManager::Instance;
-}
-
-ReferenceManager* FoodManager::Registry() const {
-    return _referenceManager ? _referenceManager.Get() : ReferenceManager::Instance.Get();
-}
-
-engine::Ref<engine::Image> FoodManager::PanelBar() const {
-    ReferenceManager* registry = Registry();
-    if (!registry || !registry->fridgeUpgradeUiManager) {
-        return {};
+void FoodManager::Awake() {
+    // The clock was set up by an earlier Awake, so no tick of this scene is missed.
+    if (GameManager::Instance && GameManager::Instance->gameTimerManager) {
+        GameManager::Instance->gameTimerManager->FoodDecayAction.Add(*this, [this] { UpdateProgressBar(); });
+    } else {
+        engine::Log::Error(
+            "FoodManager on '" + gameObject().Path() +
+            "': no GameManager with a game clock; the fridge panel's bar will not follow the food");
     }
-    return registry->fridgeUpgradeUiManager->interactionFillImage;
 }
 
 void FoodManager::EatFood(const FoodInfo& food) {
@@ -55,7 +51,7 @@ void FoodManager::EatFood(const FoodInfo& food) {
 }
 
 void FoodManager::OnEatenFoodResponse(float foodPercentage) {
-    const engine::Ref<engine::Image> panel = PanelBar();
+    const engine::Ref<engine::Image> panel = panelFillImage;
     const engine::Ref<engine::Image> hud = HudFoodBar();
     const float shown = ActivityBars::Fill(hud, playerStats->foodFillAmount);
     float end = shown + foodPercentage / 100.0f;
@@ -82,7 +78,7 @@ void FoodManager::CheckForFoodPercentage() {
     _panelMeal.Kill(true);
     playerStats->foodFillAmount = _mealEnd;
     ActivityBars::SaveNeeds(*playerStats);
-    if (ActivityBars::Fill(PanelBar(), _mealEnd) >= 1.0f) {
+    if (ActivityBars::Fill(panelFillImage, _mealEnd) >= 1.0f) {
         isShowFoodParticle = true;
     }
 }
@@ -103,13 +99,11 @@ void FoodManager::ShowFoodParticle() {
     }
     isShowFoodParticle = false;
     CustomDebug::Log("meal complete");
-    if (ReferenceManager* registry = Registry(); registry && registry->apartmentUpgradeManager) {
-        registry->apartmentUpgradeManager->SpawnTaskCompleteParticle(ApartmentUpgradeType::Fridge);
-    }
+    TaskCompleteAction.Invoke();
 }
 
 void FoodManager::UpdateProgressBar() {
-    const engine::Ref<engine::Image> panel = PanelBar();
+    const engine::Ref<engine::Image> panel = panelFillImage;
     if (!panel) {
         return;
     }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "apartment/FoodSo.h"
+#include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "player/PlayerStatsSo.h"
-
-class ReferenceManager;
 
 // Eating at the fridge: a bought food raises the food bar by its share over a time proportional to
 // the amount restored; a meal that filled the bar earns the completion burst when the player leaves
@@ -18,6 +17,10 @@ public:
     float totalProgressTime = 8.0f;  // seconds to fill the bar from empty
     engine::Ref<PlayerStatsSo> playerStats;
     bool isShowFoodParticle = false;
+    // The fridge panel's progress bar; a meal and the decay move it with the HUD's.
+    engine::Ref<engine::Image> panelFillImage;
+    // A full meal's end, once the fridge was left: the fridge's completion burst.
+    engine::Action TaskCompleteAction;
 
     static void Reflect(engine::Reflector<FoodManager>& r);
 
@@ -31,15 +34,10 @@ public:
     float currentFoodTime() const { return _currentFoodTime; }
 
 protected:
-    void Start() override;
+    void Awake() override;
 
 private:
-    ReferenceManager* Registry() const;
-    // The fridge panel's progress bar; empty without a registry or panel.
-    engine::Ref<engine::Image> PanelBar() const;
-
     float _currentFoodTime = 0.0f;
-    engine::Ref<ReferenceManager> _referenceManager;
     engine::Tween _panelMeal;
     engine::Tween _hudMeal;
     float _mealEnd = 0.0f;

@@ -1,14 +1,15 @@
 #include "apartment/SleepManager.h"
 
 #include "apartment/ActivityBars.h"
+#include "core/GameManager.h"
 #include "core/Hud.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
+#include "player/GameTimeManager.h"
 #include "player/PlayerManager.h"
-#include "upgrades/ApartmentUpgradeManager.h"
-#include "upgrades/BedUpgradeUiManager.h"
 #include "util/CustomDebug.h"
 
 namespace {
@@ -24,7 +25,28 @@ void SleepManager::Reflect(engine::Reflector<SleepManager>& r) {
     r.Field("totalSleepDuration", &SleepManager::totalSleepDuration)
         .Min(0)
         .Field("playerStats", &SleepManager::playerStats)
-        .Required();
+        .Required()
+        .Field("panelFillImage", &SleepManager::panelFillImage);
+}
+
+void SleepManager::Awake() {
+    // Both sources were set up by earlier Awakes, so no tick or bedtime of this scene is missed.
+    if (GameManager::Instance && GameManager::Instance->gameTimerManager) {
+        GameManager::Instance->gameTimerManager->EnergyDecayAction.Add(*this,
+                                                                       [this] { UpdateProgressBar(); });
+    } else {
+        engine::Log::Error(
+            "SleepManager on '" + gameObject().Path() +
+            "': no GameManager with a game clock; the bed panel's bar will not follow the energy");
+    }
+    ReferenceManager* registry = ReferenceManager::Instance.Get();
+    if (registry != nullptr && registry->playerManager) {
+        registry->playerManager->SleepStartedAction.Add(*this, [this] { StartSleepingResponse(); });
+    } else {
+        engine::Log::Error(
+            "SleepManager on '" + gameObject().Path() +
+            "': no apartment registry with a playerManager; going to bed will not refill the energy");
+    }
 }
 
 void SleepManager::Start() {
@@ -33,14 +55,6 @@ void SleepManager::Start() {
 
 ReferenceManager* SleepManager::Registry() const {
     return _referenceManager ? _referenceManager.Get() : ReferenceManager::Instance.Get();
-}
-
-engine::Ref<engine::Image> SleepManager::PanelBar() const {
-    ReferenceManager* registry = Registry();
-    if (!registry || !registry->bedUiUpgradeManager) {
-        return {};
-    }
-    return registry->bedUiUpgradeManager->interactionFillImage;
 }
 
 void SleepManager::StartSleepingResponse() {
@@ -57,7 +71,7 @@ void SleepManager::StopSleepingResponse() {
 }
 
 void SleepManager::UpdateProgressBar() {
-    const engine::Ref<engine::Image> panel = PanelBar();
+    const engine::Ref<engine::Image> panel = panelFillImage;
     if (!panel) {
         return;
     }
@@ -69,7 +83,7 @@ void SleepManager::UpdateProgressBar() {
 
 void SleepManager::CalculateSleepTime() {
     const float shown =
-        ActivityBars::Fill(PanelBar(), ActivityBars::Fill(HudEnergyBar(), playerStats->energyFillAmount));
+        ActivityBars::Fill(panelFillImage, ActivityBars::Fill(HudEnergyBar(), playerStats->energyFillAmount));
     _currentSleepTime = (1.0f - shown) * totalSleepDuration;
 }
 
@@ -77,7 +91,7 @@ void SleepManager::StartSleepProgressBar() {
     // A second sleep replaces the first: its completion would otherwise stand the character up early.
     _panelRefill.Kill();
     _hudRefill.Kill();
-    const engine::Ref<engine::Image> panel = PanelBar();
+    const engine::Ref<engine::Image> panel = panelFillImage;
     const engine::Ref<engine::Image> hud = HudEnergyBar();
     ActivityBars::SetFill(panel, ActivityBars::Fill(hud, playerStats->energyFillAmount));
     CalculateSleepTime();
@@ -91,19 +105,17 @@ void SleepManager::StartSleepProgressBar() {
 
 void SleepManager::CompleteRefill() {
     ActivityBars::FinishRefill(*playerStats, playerStats->energyFillAmount, playerStats->energyTimeCount,
-                               _hudRefill, HudEnergyBar(), PanelBar());
+                               _hudRefill, HudEnergyBar(), panelFillImage);
     ReferenceManager* registry = Registry();
     // Whoever left the bed early, or sat down elsewhere since, is not stood up again.
     const bool stillAsleep = registry && registry->playerManager && registry->playerManager->isSleepingState;
-    if (stillAsleep && registry->bedUiUpgradeManager) {
+    if (stillAsleep) {
         CustomDebug::Log("sleep complete");
-        registry->bedUiUpgradeManager->ExitInteraction();
+        SleepCompleteAction.Invoke();
     } else {
         CustomDebug::Log("sleep complete after the bed was left");
     }
     // The panel's exit stops the sleep too; stopping twice is harmless and the effect must go anyway.
     StopSleepingResponse();
-    if (registry && registry->apartmentUpgradeManager) {
-        registry->apartmentUpgradeManager->SpawnTaskCompleteParticle(ApartmentUpgradeType::Bed);
-    }
+    TaskCompleteAction.Invoke();
 }

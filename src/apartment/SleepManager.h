@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
@@ -15,6 +16,12 @@ class SleepManager : public engine::Component {
 public:
     float totalSleepDuration = 20.0f;  // seconds to refill an empty bar
     engine::Ref<PlayerStatsSo> playerStats;
+    // The bed panel's progress bar; the refill and the decay move it with the HUD's.
+    engine::Ref<engine::Image> panelFillImage;
+    // The refill ended with the character still in bed: the bed's panel stands it up.
+    engine::Action SleepCompleteAction;
+    // Every refill's end, after the effect went: the bed's completion burst.
+    engine::Action TaskCompleteAction;
 
     static void Reflect(engine::Reflector<SleepManager>& r);
 
@@ -29,13 +36,12 @@ public:
     bool IsRefilling() const { return _panelRefill.IsActive(); }
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
     void CompleteRefill();
     ReferenceManager* Registry() const;
-    // The bed panel's progress bar; empty without a registry or panel.
-    engine::Ref<engine::Image> PanelBar() const;
 
     float _currentSleepTime = 0.0f;
     engine::Ref<ReferenceManager> _referenceManager;

@@ -1,10 +1,6 @@
 #include "player/GameTimeManager.h"
 
-#include "apartment/ArcadeGameManager.h"
-#include "apartment/FoodManager.h"
-#include "apartment/SleepManager.h"
 #include "core/GameManager.h"
-#include "core/ReferenceManager.h"
 #include "engine/data/FieldCodec.h"
 #include "player/PlayerStatsManager.h"
 
@@ -48,26 +44,18 @@ engine::Routine GameTimeManager::StartTimerCo() {
 void GameTimeManager::CheckForStatsUpdate() {
     PlayerStatsSo& stats = *playerStatsSo;
     PlayerStatsManager& needs = *GameManager::Instance->playerStatsManager;
-    // The apartment's panel bars follow the HUD; elsewhere there is no registry.
-    ReferenceManager* registry = ReferenceManager::Instance.Get();
     if (stats.energyTimeCount >= stats.energyIdleDifference) {
         stats.energyTimeCount = 0.0f;
         needs.UpdatePlayerStats(StatsType::Energy);
-        if (registry && registry->sleepManager) {
-            registry->sleepManager->UpdateProgressBar();
-        }
+        EnergyDecayAction.Invoke();
     } else if (stats.happinessTimeCount >= stats.happinessIdleDifference) {
         stats.happinessTimeCount = 0.0f;
         needs.UpdatePlayerStats(StatsType::Happiness);
-        if (registry && registry->arcadeGameManager) {
-            registry->arcadeGameManager->UpdateProgressBar();
-        }
+        HappinessDecayAction.Invoke();
     } else if (stats.foodTimeCount >= stats.foodIdleDifference) {
         stats.foodTimeCount = 0.0f;
         needs.UpdatePlayerStats(StatsType::Food);
-        if (registry && registry->foodManager) {
-            registry->foodManager->UpdateProgressBar();
-        }
+        FoodDecayAction.Invoke();
     }
 }
 

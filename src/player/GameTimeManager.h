@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
@@ -15,6 +16,11 @@ public:
     // Whole ticks since the current game run started.
     int32_t timeCount = 0;
     bool isTimerStop = false;
+    // A tick lowered this need: the apartment's activity managers move their panel bars after the
+    // HUD's. The clock outlives every scene, so each handler goes with its listener.
+    engine::Action EnergyDecayAction;
+    engine::Action HappinessDecayAction;
+    engine::Action FoodDecayAction;
 
     static void Reflect(engine::Reflector<GameTimeManager>& r);
 

@@ -7,7 +7,6 @@
 #include "engine/data/FieldCodec.h"
 #include "engine/tween/TweenService.h"
 #include "player/PlayerReferences.h"
-#include "upgrades/ApartmentPcPartsManager.h"
 #include "world/InteriorRoofManager.h"
 
 namespace {
@@ -40,9 +39,7 @@ void PlayerAnimationManager::StartSleepState() {
 
 void PlayerAnimationManager::StartSitState() {
     ChangePose(sitTargetPosition, sitTargetRotation, "sit");
-    if (_referenceManager && _referenceManager->apartmentPcPartsManager) {
-        _referenceManager->apartmentPcPartsManager->ActiveHeadPhone();
-    }
+    SitPoseAction.Invoke();
 }
 
 void PlayerAnimationManager::StartPlayState() {
@@ -100,9 +97,7 @@ void PlayerAnimationManager::ActiveFollowState() {
     if (registry->interiorRoofManager) {
         registry->interiorRoofManager->DeActiveRoof();
     }
-    if (registry->apartmentPcPartsManager) {
-        registry->apartmentPcPartsManager->DeActiveHeadPhone();
-    }
+    FollowPoseAction.Invoke();
     if (registry->gameUiManager) {
         registry->gameUiManager->ActiveRoamingView();
     }

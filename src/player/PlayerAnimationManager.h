@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/BubbleType.h"
+#include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
@@ -27,6 +28,9 @@ public:
     glm::vec3 eatTargetRotation{0.0f};
     glm::vec3 lastPlayerPosition{0.0f};
     glm::vec3 lastPlayerRotaton{0.0f};
+    // The model took the desk's pose, or came back onto the root: the headphones go on and off.
+    engine::Action SitPoseAction;
+    engine::Action FollowPoseAction;
 
     static constexpr float kPoseDuration = 0.2f;
 

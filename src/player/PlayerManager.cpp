@@ -1,13 +1,10 @@
 #include "player/PlayerManager.h"
 
-#include "apartment/ArcadeGameManager.h"
-#include "apartment/SleepManager.h"
 #include "core/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
 #include "player/PlayerAnimationManager.h"
-#include "upgrades/UpgradeAbleManager.h"
 #include "world/CameraManager.h"
 
 void PlayerManager::Awake() {
@@ -30,9 +27,7 @@ void PlayerManager::StartPlayerSleepState() {
     playerMovementManager->DisablePlayerMovementInteraction();
     isSleepingState = true;
     playerAnimationManager->StartSleepState();
-    if (ReferenceManager::Instance && ReferenceManager::Instance->sleepManager) {
-        ReferenceManager::Instance->sleepManager->StartSleepingResponse();
-    }
+    SleepStartedAction.Invoke();
 }
 
 void PlayerManager::StartPlayerSittingState() {
@@ -51,9 +46,7 @@ void PlayerManager::StartArcadePlayState() {
     playerMovementManager->DisablePlayerMovementInteraction();
     isPlayingState = true;
     playerAnimationManager->StartPlayState();
-    if (ReferenceManager::Instance && ReferenceManager::Instance->arcadeGameManager) {
-        ReferenceManager::Instance->arcadeGameManager->StartPlayingResponse();
-    }
+    PlayStartedAction.Invoke();
 }
 
 void PlayerManager::StartEatingState() {
@@ -79,11 +72,5 @@ void PlayerManager::ActiveFollowState() {
     isSittings = false;
     isEating = false;
     playerAnimationManager->ActiveFollowState();
-    if (registry != nullptr) {
-        for (const engine::Ref<UpgradeAbleManager>& upgradeAble : registry->upgradeAbles) {
-            if (upgradeAble) {
-                upgradeAble->ActiveInterActionIcon();
-            }
-        }
-    }
+    FollowStateAction.Invoke();
 }

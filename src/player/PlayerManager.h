@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
@@ -17,6 +18,12 @@ public:
     bool isEating = false;
     engine::Ref<PlayerMovementManager> playerMovementManager;
     engine::Ref<PlayerAnimationManager> playerAnimationManager;
+    // The character lay down in the bed, or began playing at the arcade machine: the activity's
+    // refill starts.
+    engine::Action SleepStartedAction;
+    engine::Action PlayStartedAction;
+    // The character walks again, every flag cleared and the pose returned: the furniture icons show.
+    engine::Action FollowStateAction;
 
     static void Reflect(engine::Reflector<PlayerManager>&) {}
 

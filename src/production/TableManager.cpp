@@ -1,8 +1,23 @@
 #include "production/TableManager.h"
 
 #include "core/ReferenceManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "production/MiniGameManager.h"
+#include "upgrades/TableUpgradeUiManager.h"
 #include "util/CustomDebug.h"
+
+void TableManager::Awake() {
+    // The registry was set up by an earlier Awake.
+    ReferenceManager* registry = ReferenceManager::Instance.Get();
+    if (registry != nullptr && registry->tableUpgradeUiManager) {
+        registry->tableUpgradeUiManager->SeatedAction.Add(*this, [this] { TableInteractionResponse(); });
+    } else {
+        engine::Log::Error(
+            "TableManager on '" + gameObject().Path() +
+            "': no tableUpgradeUiManager in the apartment registry; sitting at the desk goes unheard");
+    }
+}
 
 void TableManager::TableInteractionResponse() {
     CustomDebug::Log("table Interaction enter");

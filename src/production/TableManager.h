@@ -12,4 +12,7 @@ public:
     void TableInteractionResponse();
     // The character left the desk: after publishing, or from a video screen's exit button.
     void TableInteractionExitResponse();
+
+protected:
+    void Awake() override;
 };

@@ -4,8 +4,11 @@
 
 #include "core/GameDataManager.h"
 #include "core/ReferenceManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/FieldCodec.h"
+#include "player/PlayerAnimationManager.h"
+#include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
 #include "util/CustomDebug.h"
 
@@ -44,6 +47,18 @@ void ApartmentPcPartsManager::Reflect(engine::Reflector<ApartmentPcPartsManager>
 
 void ApartmentPcPartsManager::Start() {
     _referenceManager = ReferenceManager::Instance;
+    // Listens from Start rather than Awake: the character finds its poses in its own Awake, and the
+    // headphones are placed just below, so an earlier pose change had nothing to show or hide.
+    const ReferenceManager* registry = _referenceManager.Get();
+    PlayerAnimationManager* poses =
+        registry && registry->playerManager ? registry->playerManager->playerAnimationManager.Get() : nullptr;
+    if (poses != nullptr) {
+        poses->SitPoseAction.Add(*this, [this] { ActiveHeadPhone(); });
+        poses->FollowPoseAction.Add(*this, [this] { DeActiveHeadPhone(); });
+    } else {
+        engine::Log::Error("ApartmentPcPartsManager on '" + gameObject().Path() +
+                           "': no character with poses in the apartment registry; the headphones never show");
+    }
     SetUpIndex();
     SetUpPcParts();
 }

@@ -1,7 +1,15 @@
 #include "upgrades/ApartmentUpgradeManager.h"
 
+#include <string>
+
+#include "apartment/ArcadeGameManager.h"
+#include "apartment/FoodManager.h"
+#include "apartment/SleepManager.h"
 #include "core/ReferenceManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
+#include "player/PlayerManager.h"
 #include "upgrades/UpgradeAbleManager.h"
 #include "upgrades/UpgradeUiManager.h"
 #include "util/CustomDebug.h"
@@ -10,8 +18,51 @@ void ApartmentUpgradeManager::Reflect(engine::Reflector<ApartmentUpgradeManager>
     (void)r;
 }
 
-void ApartmentUpgradeManager::Start() {
+void ApartmentUpgradeManager::Awake() {
+    // The registry was set up by an earlier Awake; listening from here misses nothing of the scene.
     _referenceManager = ReferenceManager::Instance;
+    ReferenceManager* registry = _referenceManager.Get();
+    const auto missing = [this](const std::string& what) {
+        engine::Log::Error("ApartmentUpgradeManager on '" + gameObject().Path() + "': no " + what);
+    };
+    if (registry == nullptr) {
+        missing("apartment registry; the pieces never hear of the character or the activities");
+        return;
+    }
+    if (registry->playerManager) {
+        registry->playerManager->FollowStateAction.Add(*this, [this] { ActiveInterActionIcons(); });
+    } else {
+        missing("playerManager in the registry; the furniture icons stay hidden after an activity");
+    }
+    if (registry->sleepManager) {
+        registry->sleepManager->TaskCompleteAction.Add(
+            *this, [this] { SpawnTaskCompleteParticle(ApartmentUpgradeType::Bed); });
+    } else {
+        missing("sleepManager in the registry; a finished sleep shows no burst");
+    }
+    if (registry->arcadeGameManager) {
+        registry->arcadeGameManager->TaskCompleteAction.Add(
+            *this, [this] { SpawnTaskCompleteParticle(ApartmentUpgradeType::ArcadeMachine); });
+    } else {
+        missing("arcadeGameManager in the registry; a finished game shows no burst");
+    }
+    if (registry->foodManager) {
+        registry->foodManager->TaskCompleteAction.Add(
+            *this, [this] { SpawnTaskCompleteParticle(ApartmentUpgradeType::Fridge); });
+    } else {
+        missing("foodManager in the registry; a full meal shows no burst");
+    }
+}
+
+void ApartmentUpgradeManager::ActiveInterActionIcons() {
+    if (!_referenceManager) {
+        return;
+    }
+    for (const engine::Ref<UpgradeAbleManager>& upgradeAble : _referenceManager->upgradeAbles) {
+        if (upgradeAble) {
+            upgradeAble->ActiveInterActionIcon();
+        }
+    }
 }
 
 bool ApartmentUpgradeManager::Upgrade(ApartmentUpgradeType type, bool saveNow) {

@@ -8,7 +8,8 @@
 class ReferenceManager;
 class UpgradeAbleManager;
 
-// Finds a furniture piece by its type and forwards requests to it.
+// Finds a furniture piece by its type and forwards requests to it; plays the pieces' part when the
+// character walks again and when an activity completes.
 class ApartmentUpgradeManager : public engine::Component {
 public:
     static void Reflect(engine::Reflector<ApartmentUpgradeManager>& r);
@@ -23,8 +24,11 @@ public:
     void HideUpgradeAbleInteraction(UpgradeAbleManager& upgradeAble);
 
 protected:
-    void Start() override;
+    void Awake() override;
 
 private:
+    // Every piece's icon shows again, in the registry's order.
+    void ActiveInterActionIcons();
+
     engine::Ref<ReferenceManager> _referenceManager;
 };

@@ -4,6 +4,7 @@
 #include "core/Hud.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
+#include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
 #include "player/PlayerManager.h"
 #include "upgrades/UpgradeUiManager.h"
@@ -14,6 +15,18 @@ void ArcadeMachineUpgradeUiManager::Reflect(engine::Reflector<ArcadeMachineUpgra
         .Required()
         .Field("interactionFillImage", &ArcadeMachineUpgradeUiManager::interactionFillImage)
         .Required();
+}
+
+void ArcadeMachineUpgradeUiManager::Awake() {
+    // The registry was set up by an earlier Awake.
+    ReferenceManager* registry = ReferenceManager::Instance.Get();
+    if (registry != nullptr && registry->arcadeGameManager) {
+        registry->arcadeGameManager->PlayCompleteAction.Add(*this, [this] { ExitInteraction(); });
+    } else {
+        engine::Log::Error("ArcadeMachineUpgradeUiManager on '" + gameObject().Path() +
+                           "': no arcadeGameManager in the apartment registry; a finished game leaves the "
+                           "character at the machine");
+    }
 }
 
 void ArcadeMachineUpgradeUiManager::Start() {

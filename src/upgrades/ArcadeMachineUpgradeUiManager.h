@@ -17,5 +17,6 @@ public:
     void ExitInteraction();
 
 protected:
+    void Awake() override;
     void Start() override;
 };

@@ -4,6 +4,7 @@
 #include "core/Hud.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
+#include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
 #include "player/PlayerManager.h"
 #include "upgrades/UpgradeUiManager.h"
@@ -14,6 +15,18 @@ void BedUpgradeUiManager::Reflect(engine::Reflector<BedUpgradeUiManager>& r) {
         .Required()
         .Field("interactionFillImage", &BedUpgradeUiManager::interactionFillImage)
         .Required();
+}
+
+void BedUpgradeUiManager::Awake() {
+    // The registry was set up by an earlier Awake.
+    ReferenceManager* registry = ReferenceManager::Instance.Get();
+    if (registry != nullptr && registry->sleepManager) {
+        registry->sleepManager->SleepCompleteAction.Add(*this, [this] { ExitInteraction(); });
+    } else {
+        engine::Log::Error(
+            "BedUpgradeUiManager on '" + gameObject().Path() +
+            "': no sleepManager in the apartment registry; a finished sleep leaves the character in bed");
+    }
 }
 
 void BedUpgradeUiManager::Start() {

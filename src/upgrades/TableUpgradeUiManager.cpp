@@ -3,7 +3,6 @@
 #include "core/ReferenceManager.h"
 #include "engine/data/FieldCodec.h"
 #include "player/PlayerManager.h"
-#include "production/TableManager.h"
 #include "upgrades/UpgradeUiManager.h"
 
 void TableUpgradeUiManager::Reflect(engine::Reflector<TableUpgradeUiManager>& r) {
@@ -24,8 +23,8 @@ void TableUpgradeUiManager::OnInteractionButtonClicked() {
     const bool seated = registry->playerManager && registry->playerManager->isSittings;
     upgradeParent->SetActive(!seated);
     // The desk hears only of this press seating the character; standing up is not a visit.
-    if (!wasSeated && seated && registry->tableManager) {
-        registry->tableManager->TableInteractionResponse();
+    if (!wasSeated && seated) {
+        SeatedAction.Invoke();
     }
 }
 

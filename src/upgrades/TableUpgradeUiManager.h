@@ -5,6 +5,9 @@
 // The desk's panel: its use button seats the character, which starts a desk visit.
 class TableUpgradeUiManager : public FurnitureUpgradePanel {
 public:
+    // This panel's use button seated the character: a desk visit begins.
+    engine::Action SeatedAction;
+
     static void Reflect(engine::Reflector<TableUpgradeUiManager>& r);
 
     void ShowInteractionUpgrade();

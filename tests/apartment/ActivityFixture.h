@@ -202,6 +202,9 @@ protected:
         fridge->exitButton = world.CreateObject("Exit", &panels.transform()).AddComponent<engine::Button>();
         fridge->interactionFillImage = fridgeBar;
         registry.fridgeUpgradeUiManager = fridge;
+        Sleep().panelFillImage = bedBar;
+        Arcade().panelFillImage = arcadeBar;
+        Food().panelFillImage = fridgeBar;
         registry.playerManager = world.CreateObject("Player").AddComponent<PlayerManager>();
     }
 

@@ -18,12 +18,17 @@
 #include "engine/app/App.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/View.h"
+#include "player/GameTimeManager.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerStatsManager.h"
 #include "production/TableManager.h"
 #include "support/GameLaunch.h"
 #include "support/TempFolder.h"
+#include "upgrades/ArcadeMachineUpgradeUiManager.h"
+#include "upgrades/BedUpgradeUiManager.h"
+#include "upgrades/FridgeUpgradeUiManager.h"
 
 namespace {
 
@@ -80,6 +85,50 @@ TEST_F(AuthoredActivitiesTest, EffectsWaitHiddenAndTheMenuSellsEachAuthoredFood)
     ASSERT_TRUE(runner->Click("Canvas/FoodMenu/View/Card/Items/Item0/Buy", &error)) << error;
     EXPECT_EQ(coins.totalCoin, before - first.foodPrice);
     EXPECT_FLOAT_EQ(stats.foodFillAmount, std::min(1.0f, fed + first.percentage / 100.0f));
+}
+
+// The clock outlives the apartment; the refill managers come and go with it. Each decay reaches the
+// panel bar of the apartment loaded now, and the bars the managers drive are the panels' own.
+TEST_F(AuthoredActivitiesTest, AfterTheApartmentLoadsAgainTheClockMovesTheNewPanelsBars) {
+    ASSERT_TRUE(Relaunch(runner, engine::App::AssetsFolder(), data.path()));
+    const engine::Ref<SleepManager> first = ReferenceManager::Instance->sleepManager;
+    ASSERT_TRUE(first);
+    engine::SceneManager::LoadScene("Apartment");
+    runner->Frames(2);
+    EXPECT_FALSE(first) << "the first apartment's manager went with its scene";
+
+    ReferenceManager& registry = *ReferenceManager::Instance;
+    EXPECT_EQ(registry.sleepManager->panelFillImage, registry.bedUiUpgradeManager->interactionFillImage);
+    EXPECT_EQ(registry.arcadeGameManager->panelFillImage,
+              registry.arcadeMachineUpgradeUiManager->interactionFillImage);
+    EXPECT_EQ(registry.foodManager->panelFillImage, registry.fridgeUpgradeUiManager->interactionFillImage);
+
+    const struct {
+        const char* name;
+        float PlayerStatsSo::*timeCount;
+        engine::Ref<engine::Image> StatsUiReferences::*hud;
+        engine::Ref<engine::Image> panel;
+    } cases[] = {
+        {"energy", &PlayerStatsSo::energyTimeCount, &StatsUiReferences::energyFillImage,
+         registry.bedUiUpgradeManager->interactionFillImage},
+        {"happiness", &PlayerStatsSo::happinessTimeCount, &StatsUiReferences::happinessFillImage,
+         registry.arcadeMachineUpgradeUiManager->interactionFillImage},
+        {"food", &PlayerStatsSo::foodTimeCount, &StatsUiReferences::foodFillImage,
+         registry.fridgeUpgradeUiManager->interactionFillImage},
+    };
+    PlayerStatsSo& stats = *GameManager::Instance->playerStatsManager->playerStats;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.panel);
+        const engine::Image& hud = *(Hud()->*c.hud);
+        c.panel->SetFillAmount(0.0f);
+        stats.*c.timeCount = 5000.0f;
+        GameManager::Instance->gameTimerManager->CheckForStatsUpdate();
+        runner->Advance(0.5f);
+        // A bar nobody moved would still read 0.
+        ASSERT_GT(hud.fillAmount(), 0.5f);
+        EXPECT_NEAR(c.panel->fillAmount(), hud.fillAmount(), 1e-4f);
+    }
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ TEST_F(FridgeTest, AMealRaisesBothBarsByItsShareOverItsShareOfTheTime) {
         SCOPED_TRACE(c.food);
         tuning = {.food = c.food, .coins = 50, .mealDuration = 8.0f};
         ASSERT_TRUE(Launch());
+        int bursts = 0;
+        Food().TaskCompleteAction.Add(Food(), [&] { ++bursts; });
         fridgeBar->SetFillAmount(c.food);
         Stats().foodTimeCount = 7.0f;
         Food().EatFood(Meal(25.0f, 20));
@@ -59,11 +61,14 @@ TEST_F(FridgeTest, AMealRaisesBothBarsByItsShareOverItsShareOfTheTime) {
         Food().CheckForFoodParticle();
         runner->Advance(0.25f);
         EXPECT_EQ(Logged("meal complete"), 0);
+        EXPECT_EQ(bursts, 0);
         runner->Advance(0.1f);
         EXPECT_EQ(Logged("meal complete"), c.fillsTheBar ? 1 : 0);
+        EXPECT_EQ(bursts, c.fillsTheBar ? 1 : 0);
         Food().CheckForFoodParticle();
         runner->Advance(1.0f);
         EXPECT_EQ(Logged("meal complete"), c.fillsTheBar ? 1 : 0);
+        EXPECT_EQ(bursts, c.fillsTheBar ? 1 : 0);
         EXPECT_FALSE(Food().isShowFoodParticle);
     }
 }

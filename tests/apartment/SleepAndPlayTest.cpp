@@ -61,6 +61,17 @@ protected:
     }
     engine::Image& HudBar(const Twin& twin) const { return *(Hud().*twin.hudBar); }
     engine::Image& PanelBar(const Twin& twin) const { return &twin == &kSleep ? *bedBar : *arcadeBar; }
+    // What the twin's manager tells at a refill's end: the character still there, and the burst.
+    engine::Action& StillThereAction(const Twin& twin) const {
+        return &twin == &kSleep ? Sleep().SleepCompleteAction : Arcade().PlayCompleteAction;
+    }
+    engine::Action& BurstAction(const Twin& twin) const {
+        return &twin == &kSleep ? Sleep().TaskCompleteAction : Arcade().TaskCompleteAction;
+    }
+    engine::GameObject& PanelProgress(const Twin& twin) const {
+        return &twin == &kSleep ? *Registry().bedUiUpgradeManager->interactionProgression
+                                : *Registry().arcadeMachineUpgradeUiManager->interactionProgression;
+    }
     bool MonitorLit() const { return Shown("Arcade/Machine/Monitor"); }
 };
 
@@ -133,6 +144,35 @@ TEST_F(SleepAndPlayTest, LeavingEarlyKeepsTheBarsRisingAndNeverStandsTheCharacte
             EXPECT_FALSE(Shown(twin->effect));
             EXPECT_FALSE(MonitorLit());
             EXPECT_EQ(Player().isSittings, satDownElsewhere);
+        }
+    }
+}
+
+// At a refill's end the panel hears of it only while the character is still there; the burst is told
+// after it every time, once the effect has gone.
+TEST_F(SleepAndPlayTest, ARefillsEndReachesThePanelOnlyWhileStillThereAndTheBurstAlways) {
+    for (const Twin* twin : {&kSleep, &kPlay}) {
+        for (const bool stillThere : {true, false}) {
+            SCOPED_TRACE(std::string(twin->name) + (stillThere ? ", still there" : ", left"));
+            tuning = {};
+            tuning.*twin->need = 0.5f;
+            tuning.*twin->duration = 4.0f;
+            ASSERT_TRUE(Launch());
+            std::string heard;
+            StillThereAction(*twin).Add(Registry(), [&] { heard += "panel "; });
+            BurstAction(*twin).Add(
+                Registry(), [&] { heard += Shown(twin->effect) ? "burst-with-the-effect " : "burst "; });
+            Begin(*twin);
+            runner->Step();  // the panels made after the load take their first frame
+            PanelProgress(*twin).SetActive(true);
+            if (!stillThere) {
+                Player().*twin->flag = false;
+            }
+
+            runner->Advance(Duration(*twin) + 0.1f);
+            EXPECT_EQ(heard, stillThere ? "panel burst " : "burst ");
+            // The panel listened: its exit hid the refill's bar.
+            EXPECT_EQ(PanelProgress(*twin).activeSelf(), !stillThere);
         }
     }
 }

@@ -190,23 +190,39 @@ struct PriorityCase {
 
 class NeedsPriorityTest : public NeedsClockTest, public ::testing::WithParamInterface<PriorityCase> {};
 
-TEST_P(NeedsPriorityTest, ServesAtMostOneNeedPerTickEnergyFirst) {
+TEST_P(NeedsPriorityTest, ServesAtMostOneNeedPerTickEnergyFirstAndAnnouncesItOnceLowered) {
     const PriorityCase& c = GetParam();
     Launch(c.tuning, /*withHud=*/false);
     Stats().energyFillAmount = Stats().foodFillAmount = Stats().happinessFillAmount = 1.0f;
     GameManager::Instance->GameStart();
+    // What the clock announced each tick: the served need's letter, lower case when it came before
+    // the need went down.
+    GameTimeManager& clock = *GameManager::Instance->gameTimerManager;
+    float energy = 0.0f;
+    float happiness = 0.0f;
+    float food = 0.0f;
+    std::string announced;
+    clock.EnergyDecayAction.Add(clock, [&] { announced += Stats().energyFillAmount < energy ? 'E' : 'e'; });
+    clock.HappinessDecayAction.Add(clock,
+                                   [&] { announced += Stats().happinessFillAmount < happiness ? 'H' : 'h'; });
+    clock.FoodDecayAction.Add(clock, [&] { announced += Stats().foodFillAmount < food ? 'F' : 'f'; });
     std::string served;
     for (int tick = 0; tick < c.ticks; ++tick) {
-        const float energy = Stats().energyFillAmount;
-        const float happiness = Stats().happinessFillAmount;
-        const float food = Stats().foodFillAmount;
+        energy = Stats().energyFillAmount;
+        happiness = Stats().happinessFillAmount;
+        food = Stats().foodFillAmount;
+        const size_t heardBefore = announced.size();
         Tick();
         served += Stats().energyFillAmount < energy         ? 'E'
                   : Stats().happinessFillAmount < happiness ? 'H'
                   : Stats().foodFillAmount < food           ? 'F'
                                                             : '.';
+        if (announced.size() == heardBefore) {
+            announced += '.';
+        }
     }
     EXPECT_EQ(served, c.served);
+    EXPECT_EQ(announced, c.served);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -121,6 +123,37 @@ TEST_F(PlayerActivityTest, EachActivityPosesTheModelAtItsPieceAndWalkingPutsItBa
         ASSERT_NE(hud, nullptr);
         EXPECT_TRUE(hud->coinView->IsVisible());
         EXPECT_TRUE(hud->characterView->IsVisible());
+    }
+}
+
+// Going to bed or to the machine tells the activity once the character lies or sits there; walking
+// again tells the furniture once every flag is down and the pose is on its way back.
+TEST_F(PlayerActivityTest, StartingSleepOrPlayAndWalkingAgainAreAnnouncedOnceTheStateIsSet) {
+    std::string heard;
+    player->SleepStartedAction.Add(*player, [&] {
+        heard += player->isSleepingState && !JoystickShown() ? "sleep " : "sleep-too-early ";
+    });
+    player->PlayStartedAction.Add(
+        *player, [&] { heard += player->isPlayingState && !JoystickShown() ? "play " : "play-too-early "; });
+    player->FollowStateAction.Add(*player, [&] {
+        const bool poseBack = Model().transform().localPosition == glm::vec3(0.0f);
+        heard += FlagsSet() == 0 && JoystickShown() && poseBack ? "walk " : "walk-too-early ";
+    });
+    const struct {
+        const char* name;
+        const char* heard;
+    } cases[] = {{"Sleep", "sleep walk "}, {"Sit", "walk "}, {"Play", "play walk "}, {"Eat", "walk "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Activity& activity =
+            *std::find_if(std::begin(kActivities), std::end(kActivities),
+                          [&](const Activity& a) { return std::string(a.name) == c.name; });
+        heard.clear();
+        activity.start(*player);
+        runner->Advance(0.5f);
+        player->ActiveFollowState();
+        runner->Advance(0.5f);
+        EXPECT_EQ(heard, c.heard);
     }
 }
 

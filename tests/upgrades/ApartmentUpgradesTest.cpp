@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "apartment/ArcadeGameManager.h"
 #include "apartment/FoodManager.h"
 #include "apartment/FridgeFoodUiManager.h"
+#include "apartment/SleepManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/Hud.h"
@@ -35,11 +38,13 @@
 #include "support/LogLines.h"
 #include "support/TempFolder.h"
 #include "upgrades/ApartmentUpgradeManager.h"
+#include "upgrades/ArcadeMachineUpgradeUiManager.h"
 #include "upgrades/BedUpgradeUiManager.h"
 #include "upgrades/FridgeUpgradeUiManager.h"
 #include "upgrades/TableUpgradeUiManager.h"
 #include "upgrades/UpgradeAbleManager.h"
 #include "upgrades/UpgradeUiManager.h"
+#include "util/UniversalPoolAble.h"
 #include "world/CameraManager.h"
 #include "world/CameraTypeReference.h"
 
@@ -453,8 +458,10 @@ TEST_F(ApartmentUpgradesTest, TheDeskUseButtonSeatsAndThenOnlyStandsUp) {
     TableUpgradeUiManager& desk = *Registry().tableUpgradeUiManager;
     Registry().upgradeUiManager->OnTableInteractionResponse();
 
+    capture->Clear();
     EXPECT_TRUE(desk.interactionButton->Click());
     EXPECT_TRUE(player.isSittings);
+    EXPECT_EQ(CountLogged(*capture, "table Interaction enter"), 1) << "the desk heard of the seat";
     ASSERT_NE(cameras.currentCamera(), nullptr);
     EXPECT_EQ(cameras.currentCamera()->cameraType, CameraType::SitCamera);
     EXPECT_FALSE(Piece(ApartmentUpgradeType::Table).interactionIcon->activeSelf());
@@ -467,6 +474,7 @@ TEST_F(ApartmentUpgradesTest, TheDeskUseButtonSeatsAndThenOnlyStandsUp) {
     EXPECT_NE(cameras.currentCamera()->cameraType, CameraType::SitCamera);
     EXPECT_TRUE(desk.upgradeParent->activeSelf());
     EXPECT_TRUE(desk.interactionView->IsVisible()) << "back to the open panel";
+    EXPECT_EQ(CountLogged(*capture, "table Interaction enter"), 1) << "standing up is no visit";
 }
 
 TEST_F(ApartmentUpgradesTest, TheFridgePanelSwapsItsUpgradeAreaForTheDoneButtonWhileEating) {
@@ -516,6 +524,85 @@ TEST_F(ApartmentUpgradesTest, EndingAFullMealWithTheUseButtonEndsItAsDoneDoesWit
     fridge.ExitInteraction();
     runner->Advance(0.5f);
     EXPECT_EQ(CountLogged(*capture, "meal complete"), 1);
+}
+
+// The completion burst of each activity: a pooled copy of the registry's particle, active at the
+// piece's ground position.
+int BurstsAt(engine::World& world, const UpgradeAbleManager& piece) {
+    const std::string& name = ReferenceManager::Instance->taskCompleteParticle->objectName;
+    const glm::vec3 at = piece.transform().position();
+    int bursts = 0;
+    for (const engine::GameObject* object : world.RootObjects()) {
+        const auto* pooled = object->GetComponent<UniversalPoolAble>();
+        const glm::vec3 position = object->transform().position();
+        if (pooled != nullptr && pooled->objectName == name && object->activeSelf() &&
+            std::abs(position.x - at.x) < 1e-3f && std::abs(position.z - at.z) < 1e-3f) {
+            ++bursts;
+        }
+    }
+    return bursts;
+}
+
+// Each refill as a player gets it: the character starts the activity, the activity's manager refills
+// the need, and at its end the panel stands the character up (every furniture icon shows again) and
+// the piece bursts.
+TEST_F(ApartmentUpgradesTest, AFinishedActivityStandsTheCharacterUpShowsEveryIconAndBurstsAtItsPiece) {
+    struct Case {
+        const char* name;
+        ApartmentUpgradeType piece;
+        // Starts the activity; returns the seconds it lasts.
+        float (*start)(engine::HeadlessRunner&);
+        // What ends it once the need is full (nothing for the refills, which end by themselves).
+        void (*leave)();
+    };
+    const Case cases[] = {
+        {"sleep", ApartmentUpgradeType::Bed,
+         [](engine::HeadlessRunner&) {
+             Hud()->energyFillImage->SetFillAmount(0.9f);
+             Registry().playerManager->StartPlayerSleepState();
+             EXPECT_TRUE(Registry().sleepManager->IsRefilling()) << "the sleep manager heard of the bed";
+             return Registry().sleepManager->currentSleepTime();
+         },
+         [] {}},
+        {"play", ApartmentUpgradeType::ArcadeMachine,
+         [](engine::HeadlessRunner&) {
+             Hud()->happinessFillImage->SetFillAmount(0.9f);
+             Registry().playerManager->StartArcadePlayState();
+             EXPECT_TRUE(Registry().arcadeGameManager->IsRefilling()) << "the arcade heard of the game";
+             return Registry().arcadeGameManager->currentSleepTime();
+         },
+         [] {}},
+        {"meal", ApartmentUpgradeType::Fridge,
+         [](engine::HeadlessRunner& game) {
+             Registry().upgradeUiManager->OnFridgeInteractionResponse();
+             EXPECT_TRUE(Registry().fridgeUpgradeUiManager->interactionButton->Click());
+             game.Advance(0.5f);
+             Registry().foodManager->OnEatenFoodResponse(100.0f);
+             return Registry().foodManager->currentFoodTime();
+         },
+         [] { Registry().fridgeUpgradeUiManager->ExitInteraction(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch();
+        runner->Advance(0.3f);
+        PlayerManager& player = *Registry().playerManager;
+        UpgradeAbleManager& piece = Piece(c.piece);
+        const float seconds = c.start(*runner);
+        for (const engine::Ref<UpgradeAbleManager>& each : Registry().upgradeAbles) {
+            each->HideInteractionIcon();
+        }
+        EXPECT_EQ(BurstsAt(runner->world(), piece), 0);
+
+        runner->Advance(seconds + 0.1f);
+        c.leave();
+        runner->Advance(0.4f);  // the meal's burst waits a moment for the character to stand
+        EXPECT_FALSE(player.isSleepingState || player.isPlayingState || player.isEating);
+        for (const engine::Ref<UpgradeAbleManager>& each : Registry().upgradeAbles) {
+            EXPECT_TRUE(each->interactionIcon->activeSelf()) << each->gameObject().name;
+        }
+        EXPECT_EQ(BurstsAt(runner->world(), piece), 1);
+    }
 }
 
 }  // namespace
