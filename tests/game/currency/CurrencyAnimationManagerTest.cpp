@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "CurrencyFixture.h"
 #include "currency/CurrencyAnimationManager.h"
-#include "currency/CurrencyFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
