@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
+#include "CurrencyFixture.h"
 #include "currency/CommentFloatingUi.h"
 #include "currency/CurrencyAnimationManager.h"
-#include "currency/CurrencyFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
