@@ -4,13 +4,14 @@
 
 #include "core/DataSaveManager.h"
 #include "core/GameManager.h"
-#include "game/GameRegistration.h"
 #include "core/Hud.h"
 #include "core/OutDoorReferenceManager.h"
 #include "core/ReferenceManager.h"
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyManager.h"
 #include "engine/app/HeadlessRunner.h"
+#include "game/GameRegistration.h"
+#include "player/GameTimeManager.h"
 #include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
 
@@ -107,6 +108,25 @@ TEST_F(GameManagerTest, GameStartRunsWithAndWithoutHandlers) {
     EXPECT_EQ(manager.GetGameState(), GameState::GamePaused);
     manager.GameOver();
     EXPECT_EQ(manager.GetGameState(), GameState::GameOver);
+}
+
+// The clock lives above core: the game manager only fires its step, and the clock on its object
+// that it names hears it, once, also after a copy of both came in with a reloaded scene and left.
+TEST_F(GameManagerTest, GameStartStartsTheLiveClockOnce) {
+    ASSERT_TRUE(runner.LoadScene("Apartment"));
+    runner.Step();
+    GameManager& manager = *GameManager::Instance;
+    GameTimeManager& clock = *manager.gameTimerManager;
+    ASSERT_TRUE(runner.LoadScene("Apartment"));
+    runner.Step();
+
+    clock.timeCount = 7;
+    clock.isTimerStop = true;
+    manager.GameStart();
+    EXPECT_EQ(clock.timeCount, 0);
+    EXPECT_FALSE(clock.isTimerStop);
+    runner.Advance(1.05f);
+    EXPECT_EQ(clock.timeCount, 1) << "one tick a second: a single clock chain runs";
 }
 
 TEST_F(GameManagerTest, RestartWithNoWaitReloadsOnTheNextFrame) {

@@ -123,6 +123,14 @@ TEST_F(DeskVisitTest, ThePcBreaksOnTheVisitAfterTheThresholdAndTheCountStartsAga
     EXPECT_TRUE(pcFix->isPcFix);
 }
 
+// The start screen of a new run tells the desk, which lives above it, to forget a pending repair.
+TEST_F(DeskVisitTest, TheStartScreenOfANewRunClearsAPendingRepair) {
+    LaunchWithThreshold(3);
+    PcFix().isPcFix = true;
+    Registry().gameUiManager->NewRunAction.Invoke();
+    EXPECT_FALSE(PcFix().isPcFix);
+}
+
 TEST_F(DeskVisitTest, BackFromARepairTheCharacterIsSeatedAndTheNextCycleBegins) {
     LaunchWithThreshold(3);
     GameManager::Instance->GameStart();
