@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,14 @@ class TempFolder {
 public:
     TempFolder() {
         static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
-                ("creator-life-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
+        // Test programs run side by side, and the browser build's runtime gives every one the same
+        // process id: a folder is ours only once we made it, never one found there.
+        std::random_device random;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        do {
+            _path = base / ("creator-life-test-" + std::to_string(::getpid()) + "-" +
+                            std::to_string(counter++) + "-" + std::to_string(random()));
+        } while (!std::filesystem::create_directory(_path));
     }
     ~TempFolder() {
         std::error_code ignored;
