@@ -31,6 +31,7 @@
 #include "production/VideoUiReferences.h"
 #include "support/GameLaunch.h"
 #include "support/LogLines.h"
+#include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
 #include "upgrades/UpgradeAbleManager.h"
 #include "util/UniversalPoolAble.h"
@@ -427,9 +428,12 @@ TEST(RecordingGameLoad, UnworkableTuningStopsTheLoad) {
         std::filesystem::create_directories(assets.path() / "scenes");
         std::filesystem::create_directories(assets.path() / "sprites");
         WriteWholeFile(assets.path() / "sprites" / "coin.png", "png");
+        // The recording game reaches its screens through the registry, so the scene holds one.
         WriteWholeFile(assets.path() / "scenes" / "Bad.json",
-                       R"({"objects": [{"name": "Bubble", "components": [{"type": "ParticleBurst"}, {)" +
-                           component + "}]}]}");
+                       R"({"objects": [{"name": "Registry", "components": [{"type": "ReferenceManager", )" +
+                           std::string(kRegistryScreenSlots) + "}]}," + kRegistryScreens +
+                           R"(, {"name": "Bubble", "components": [{"type": "ParticleBurst"}, {)" + component +
+                           "}]}]}");
         engine::HeadlessRunner runner({assets.path(), data.path()}, &RegisterGame);
         return runner.LoadScene("Bad", &error);
     };
