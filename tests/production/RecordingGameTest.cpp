@@ -254,6 +254,24 @@ TEST_F(RecordingGameTest, FiveGoodTapsFinishWithAFullBarThenTheShakeEndsTheRound
     EXPECT_TRUE(ActiveBursts().empty()) << "the bursts went back after their life";
 }
 
+// The fixture's registry names no screen switcher, no player and no director. Each is said once for
+// the whole round, though every tap reaches for the first two.
+TEST_F(RecordingGameTest, WhatTheRegistryLacksIsSaidOnceNotOnEveryTap) {
+    Start(3);
+    for (BubbleType type :
+         {BubbleType::Green, BubbleType::Red, BubbleType::Green, BubbleType::Green, BubbleType::Green}) {
+        Tap(type);
+    }
+    ASSERT_EQ(game->remainingGreenBallCount, 0);
+    runner.Advance(2.0f);
+    EXPECT_FALSE(screens->recordGameView->IsVisible()) << "the round still ends";
+    const std::string said = "Mini Games: VideoRecordGameManager: missing the registry's ";
+    EXPECT_THAT(log->Texts(engine::LogLevel::Warning),
+                ::testing::ElementsAre(said + "gameUiManager with a videoUiManager",
+                                       said + "playerManager with a playerAnimationManager",
+                                       said + "miniGameManager to go on to the editing game"));
+}
+
 TEST_F(RecordingGameTest, BadTapsCountBackUpAndTheBarFollowsFromWhereItIsDrawn) {
     struct Step {
         BubbleType type;
