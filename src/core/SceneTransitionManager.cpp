@@ -39,13 +39,12 @@ void SceneTransitionManager::LoadScene(const std::string& sceneName) {
 }
 
 void SceneTransitionManager::CloseScene() {
-    if (_state == CurtainState::Closing || !sceneTransitionUiReference || !sceneTransitionSo) {
+    if (_state == CurtainState::Closing) {
         return;
     }
-    SceneTransitionUiReference& ui = *sceneTransitionUiReference;
     // From an open curtain the fade starts clear; from one still opening it carries on from its look.
-    if (_state == CurtainState::Open && ui.canvasGroup) {
-        ui.canvasGroup->alpha = 0.0f;
+    if (_state == CurtainState::Open) {
+        sceneTransitionUiReference->canvasGroup->alpha = 0.0f;
     }
     _state = CurtainState::Closing;
     Slide(kClosedPosition, kClosedPosition, sceneTransitionSo->closeAnimationEase, 1.0f);
@@ -53,17 +52,13 @@ void SceneTransitionManager::CloseScene() {
 }
 
 void SceneTransitionManager::OpenScene() {
-    if (!sceneTransitionUiReference || !sceneTransitionSo) {
-        return;
-    }
-    if (sceneTransitionUiReference->canvasGroup) {
-        sceneTransitionUiReference->canvasGroup->alpha = 1.0f;
-    }
+    sceneTransitionUiReference->canvasGroup->alpha = 1.0f;
     _state = CurtainState::Opening;
     Slide(sceneTransitionSo->topStartPosition, sceneTransitionSo->downStartPosition,
           sceneTransitionSo->openAnimationEase, 0.0f);
     _down.OnComplete([this] {
         _state = CurtainState::Open;
+        // Runs from the tween, later: what it touches is checked again.
         if (sceneTransitionUiReference && sceneTransitionUiReference->transitionView) {
             sceneTransitionUiReference->transitionView->SetActive(false);
         }
@@ -74,9 +69,7 @@ void SceneTransitionManager::Slide(glm::vec2 topEnd, glm::vec2 downEnd, engine::
     KillTweens();
     SceneTransitionUiReference& ui = *sceneTransitionUiReference;
     const float duration = sceneTransitionSo->animationDuration;
-    if (ui.transitionView) {
-        ui.transitionView->SetActive(true);
-    }
+    ui.transitionView->SetActive(true);
     engine::Ref<engine::CanvasGroup> group = ui.canvasGroup;
     // The curtain runs on real time: a paused game still changes scenes.
     _fade = engine::Tweens::Manager()

@@ -45,7 +45,7 @@ glm::vec3 PcFixCableView::PointAlong(const std::vector<glm::vec3>& points, float
 }
 
 void PcFixCableView::Follow() {
-    if (!ropeSolver || segments.empty()) {
+    if (segments.empty()) {
         return;
     }
     const std::vector<glm::vec3>& points = ropeSolver->positions();
@@ -56,16 +56,14 @@ void PcFixCableView::Follow() {
     glm::vec3 a = points.front();
     for (size_t i = 0; i < segments.size(); ++i) {
         const glm::vec3 b = PointAlong(points, static_cast<float>(i + 1) / count);
-        if (segments[i]) {
-            const glm::vec3 span = b - a;
-            const float length = glm::length(span);
-            engine::Transform& t = segments[i]->transform();
-            t.SetPosition((a + b) * 0.5f);
-            if (length > 1e-5f) {
-                t.SetRotation(FromUp(span / length));
-            }
-            t.localScale = glm::vec3(thickness, 0.5f * length * kJointOverlap, thickness);
+        const glm::vec3 span = b - a;
+        const float length = glm::length(span);
+        engine::Transform& t = segments[i]->transform();
+        t.SetPosition((a + b) * 0.5f);
+        if (length > 1e-5f) {
+            t.SetRotation(FromUp(span / length));
         }
+        t.localScale = glm::vec3(thickness, 0.5f * length * kJointOverlap, thickness);
         a = b;
     }
 }

@@ -1,7 +1,12 @@
 #include "pcrepair/PcFixEffectsManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/Reflection.h"
 #include "pcrepair/PcFixReferenceManager.h"
+
+void PcFixEffectsManager::Reflect(engine::Reflector<PcFixEffectsManager>& r) {
+    r.NeedsInScene<PcFixReferenceManager>();
+}
 
 void PcFixEffectsManager::Start() {
     _fixReferenceManager = PcFixReferenceManager::Instance;
@@ -12,12 +17,7 @@ void PcFixEffectsManager::SpawnParticle() {
     if (!_fixReferenceManager) {
         _fixReferenceManager = PcFixReferenceManager::Instance;
     }
-    if (!_fixReferenceManager) {
-        return;
-    }
     for (const engine::Ref<engine::GameObject>& effect : _fixReferenceManager->particleSystems) {
-        if (effect) {
-            effect->SetActive(true);
-        }
+        effect->SetActive(true);
     }
 }

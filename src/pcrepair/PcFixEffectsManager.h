@@ -9,7 +9,7 @@ class PcFixReferenceManager;
 // Switches the completion effects on, in the registry's order.
 class PcFixEffectsManager : public engine::Component {
 public:
-    static void Reflect(engine::Reflector<PcFixEffectsManager>&) {}
+    static void Reflect(engine::Reflector<PcFixEffectsManager>& r);
 
     void SpawnParticle();
 

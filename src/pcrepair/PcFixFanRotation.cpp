@@ -5,7 +5,7 @@
 #include "engine/tween/TweenService.h"
 
 void PcFixFanRotation::RotateObject() {
-    if (!targetTransform || _spin.IsActive()) {
+    if (_spin.IsActive()) {
         return;
     }
     const engine::Ref<engine::GameObject> blades = targetTransform;

@@ -43,6 +43,7 @@ bool PcFixInputManager::IsMoveOverUi() const {
 
 engine::GameObject* PcFixInputManager::ReturnClickedObject() const {
     if (!_mainCamera) {
+        ReportMissing("a camera tagged MainCamera to pick cable ends with");
         return nullptr;
     }
     engine::RaycastHit hit;
@@ -61,7 +62,10 @@ void PcFixInputManager::HandleMouseInput() {
             return;
         }
         _target = picked->GetComponent<PcFixDragAbleManager>();
-        if (_target && _target->canMove) {
+        if (!_target) {
+            ReportMissing("a PcFixDragAbleManager on '" + picked->Path() + "', which is tagged " +
+                          kDragAbleTag);
+        } else if (_target->canMove) {
             BeginDrag(*_target);
         }
     }
@@ -73,10 +77,7 @@ void PcFixInputManager::HandleMouseInput() {
 }
 
 void PcFixInputManager::BeginDrag(PcFixDragAbleManager& dragged) {
-    const PcFixReferenceManager* registry = PcFixReferenceManager::Instance.Get();
-    if (registry != nullptr && registry->pcFixTutorialManager) {
-        registry->pcFixTutorialManager->StopAnimation();
-    }
+    PcFixReferenceManager::Instance->pcFixTutorialManager->StopAnimation();
     isMouseDragging = true;
     const glm::vec3 position = dragged.transform().position();
     _screenPosition = _mainCamera->WorldToScreenPoint(position);
@@ -116,4 +117,5 @@ void PcFixInputManager::Reflect(engine::Reflector<PcFixInputManager>& r) {
         .Field("rayDistance", &PcFixInputManager::rayDistance)
         .Above(0)
         .Field("targetLayerMask", &PcFixInputManager::targetLayerMask);
+    r.NeedsInScene<PcFixReferenceManager>();
 }

@@ -22,8 +22,7 @@ void PcFixLevelManager::Awake() {
 }
 
 bool PcFixLevelManager::CheckForFirstTime() const {
-    return GameDataManager::Instance &&
-           !GameDataManager::Instance->gameInformation.tutorialInfo.isPcFixTutorialShown;
+    return !GameDataManager::Instance->gameInformation.tutorialInfo.isPcFixTutorialShown;
 }
 
 PcFixLevel* PcFixLevelManager::GetRandomLevel() const {
@@ -66,10 +65,8 @@ void PcFixLevelManager::IncreaseWired() {
     ++wiredCount;
     if (wiredCount == targetWiredNumber) {
         CustomDebug::Log("pc fixed");
-        const PcFixReferenceManager* registry = PcFixReferenceManager::Instance.Get();
-        if (registry != nullptr && registry->pcFixEffectsManager) {
-            registry->pcFixEffectsManager->SpawnParticle();
-        }
+        PcFixReferenceManager::Instance->pcFixEffectsManager->SpawnParticle();
+        // A level may come without a fan.
         if (currentLevel && currentLevel->pcFixFanRotation) {
             currentLevel->pcFixFanRotation->RotateObject();
         }
@@ -79,10 +76,7 @@ void PcFixLevelManager::IncreaseWired() {
 }
 
 void PcFixLevelManager::PcFixGameOverCo() {
-    const PcFixReferenceManager* registry = PcFixReferenceManager::Instance.Get();
-    if (registry != nullptr && registry->pcFixUiManager) {
-        registry->pcFixUiManager->GameOverResponse();
-    }
+    PcFixReferenceManager::Instance->pcFixUiManager->GameOverResponse();
 }
 
 void PcFixLevelManager::Reflect(engine::Reflector<PcFixLevelManager>& r) {
@@ -93,4 +87,6 @@ void PcFixLevelManager::Reflect(engine::Reflector<PcFixLevelManager>& r) {
         .Field("wiredCount", &PcFixLevelManager::wiredCount)
         .Field("gameOverWait", &PcFixLevelManager::gameOverWait)
         .Min(0);
+    // The levels it spawns reach the registry too, and the level choice reads the tutorial flag.
+    r.NeedsInScene<PcFixReferenceManager>().NeedsInScene<GameDataManager>();
 }

@@ -20,12 +20,21 @@ void PcFixReferenceManager::Awake() {
 }
 
 void PcFixReferenceManager::Reflect(engine::Reflector<PcFixReferenceManager>& r) {
+    // The one scene with this registry fills every slot, and its components use them unchecked.
     r.Field("sceneTransitionManager", &PcFixReferenceManager::sceneTransitionManager)
+        .Required()
         .Field("pcFixUiReference", &PcFixReferenceManager::pcFixUiReference)
+        .Required()
         .Field("pcFixUiManager", &PcFixReferenceManager::pcFixUiManager)
+        .Required()
         .Field("pcFixLevelManager", &PcFixReferenceManager::pcFixLevelManager)
+        .Required()
         .Field("socketPoolAble", &PcFixReferenceManager::socketPoolAble)
+        .Required()
         .Field("particleSystems", &PcFixReferenceManager::particleSystems)
+        .Required()
         .Field("pcFixEffectsManager", &PcFixReferenceManager::pcFixEffectsManager)
-        .Field("pcFixTutorialManager", &PcFixReferenceManager::pcFixTutorialManager);
+        .Required()
+        .Field("pcFixTutorialManager", &PcFixReferenceManager::pcFixTutorialManager)
+        .Required();
 }

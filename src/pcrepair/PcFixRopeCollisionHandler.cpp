@@ -8,7 +8,7 @@
 #include "pcrepair/PcFixWireManager.h"
 
 void PcFixRopeCollisionHandler::OnEnable() {
-    if (!ropeSolver || _handlerId != 0) {
+    if (_handlerId != 0) {
         return;
     }
     _subscribed = ropeSolver;
@@ -28,6 +28,7 @@ void PcFixRopeCollisionHandler::OnDisable() {
 
 void PcFixRopeCollisionHandler::CollisionSolver(const engine::RopeSolver& solver,
                                                 const std::vector<engine::RopeContact>& contacts) {
+    // The report comes after the physics step; the cable may have been destroyed since.
     if (!pcFixWireManager) {
         return;
     }

@@ -15,23 +15,23 @@
 
 namespace {
 
-PcFixLevelManager* Levels() {
-    const PcFixReferenceManager* registry = PcFixReferenceManager::Instance.Get();
-    return registry != nullptr ? registry->pcFixLevelManager.Get() : nullptr;
+// A socket comes with a level the level manager spawned, and that manager's scene holds the registry.
+PcFixLevelManager& Levels() {
+    return *PcFixReferenceManager::Instance->pcFixLevelManager;
 }
 
 }  // namespace
 
 void PcFixSocketManager::CollidedWithWire(PcFixWireManager& wire) {
-    if (isWireAttached || wire.GetTargetSocketType() != socketType || !wire.wireHandler || !targetPosition) {
+    if (isWireAttached || wire.GetTargetSocketType() != socketType) {
         return;
     }
     CustomDebug::Log("socketMatched, move the wire to target position");
     // Set before any animation starts, so a later contact of the same report cannot plug twice.
     isWireAttached = true;
 
-    PcFixLevelManager* levels = Levels();
-    const PcFixLevel* level = levels != nullptr ? levels->currentLevel.Get() : nullptr;
+    PcFixLevelManager& levels = Levels();
+    const PcFixLevel* level = levels.currentLevel.Get();
     const PcFixLevelType type = level != nullptr ? level->pcFixLevelType : PcFixLevelType::Level01;
     engine::Transform& handler = wire.wireHandler->transform();
     glm::vec3 destination = targetPosition->transform().position();
@@ -58,9 +58,7 @@ void PcFixSocketManager::CollidedWithWire(PcFixWireManager& wire) {
     if (auto* dragAble = wire.wireHandler->GetComponent<PcFixDragAbleManager>()) {
         dragAble->canMove = false;
     }
-    if (levels != nullptr) {
-        levels->IncreaseWired();
-    }
+    levels.IncreaseWired();
 }
 
 void PcFixSocketManager::LevelOneSocketTypeAnimation(PcFixWireManager& wire) {
@@ -72,9 +70,6 @@ void PcFixSocketManager::LevelTwoSocketTypeAnimation(PcFixWireManager& wire) {
 }
 
 void PcFixSocketManager::TurnPlug(PcFixWireManager& wire, const glm::vec3& degrees) {
-    if (!wire.usbPlug) {
-        return;
-    }
     const engine::Ref<engine::GameObject> plug = wire.usbPlug;
     engine::Tweens::Manager()
         .To(
@@ -85,12 +80,12 @@ void PcFixSocketManager::TurnPlug(PcFixWireManager& wire, const glm::vec3& degre
 }
 
 void PcFixSocketManager::ShowWiredParticle() {
-    const PcFixReferenceManager* registry = PcFixReferenceManager::Instance.Get();
-    UniversalPoolAble* burst = registry != nullptr ? registry->socketPoolAble.Get() : nullptr;
-    if (burst == nullptr || !UniversalPoolManager::Instance || !targetPosition) {
+    if (!UniversalPoolManager::Instance) {
+        ReportMissing("a UniversalPoolManager in the scene to take the plug's burst from");
         return;
     }
-    if (engine::GameObject* copy = UniversalPoolManager::Instance->GetObject(*burst, true)) {
+    UniversalPoolAble& burst = *PcFixReferenceManager::Instance->socketPoolAble;
+    if (engine::GameObject* copy = UniversalPoolManager::Instance->GetObject(burst, true)) {
         copy->transform().SetPosition(targetPosition->transform().position());
     }
 }

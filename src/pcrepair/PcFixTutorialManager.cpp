@@ -7,13 +7,16 @@
 #include "engine/ui/RectTransform.h"
 #include "util/CustomDebug.h"
 
+namespace {
+constexpr const char* kNoHandRect = "a RectTransform on the hand (handTransform) to glide";
+}  // namespace
+
 void PcFixTutorialManager::Awake() {
-    if (!handTransform) {
-        return;
-    }
     handTransform->SetActive(false);
     if (auto* rect = handTransform->GetComponent<engine::RectTransform>()) {
         startPosition = rect->anchoredPosition;
+    } else {
+        ReportMissing(kNoHandRect);
     }
 }
 
@@ -22,16 +25,13 @@ void PcFixTutorialManager::Start() {
 }
 
 bool PcFixTutorialManager::CheckForFirstTime() const {
-    return GameDataManager::Instance &&
-           !GameDataManager::Instance->gameInformation.tutorialInfo.isPcFixTutorialShown;
+    return !GameDataManager::Instance->gameInformation.tutorialInfo.isPcFixTutorialShown;
 }
 
 void PcFixTutorialManager::ShowPcFixTutorial() {
     const bool firstTime = CheckForFirstTime();
     // Kept in memory only: the apartment's next save writes it.
-    if (GameDataManager::Instance) {
-        GameDataManager::Instance->gameInformation.tutorialInfo.isPcFixTutorialShown = true;
-    }
+    GameDataManager::Instance->gameInformation.tutorialInfo.isPcFixTutorialShown = true;
     if (firstTime) {
         CustomDebug::Log("show tutorial");
         _running = true;
@@ -40,20 +40,19 @@ void PcFixTutorialManager::ShowPcFixTutorial() {
 }
 
 void PcFixTutorialManager::SetHandX(float x) {
-    if (handTransform) {
-        if (auto* rect = handTransform->GetComponent<engine::RectTransform>()) {
-            rect->anchoredPosition.x = x;
-        }
+    if (auto* rect = handTransform->GetComponent<engine::RectTransform>()) {
+        rect->anchoredPosition.x = x;
     }
 }
 
 void PcFixTutorialManager::AnimateTutorial() {
-    if (!_running || !handTransform) {
+    if (!_running) {
         return;
     }
     const engine::Ref<engine::GameObject> hand = handTransform;
     auto* rect = hand->GetComponent<engine::RectTransform>();
     if (rect == nullptr) {
+        ReportMissing(kNoHandRect);
         return;
     }
     hand->SetActive(true);
@@ -83,9 +82,7 @@ void PcFixTutorialManager::StopAnimation() {
     _running = false;
     _tween.Kill();
     CancelInvoke("AnimateTutorial");
-    if (handTransform) {
-        handTransform->SetActive(false);
-    }
+    handTransform->SetActive(false);
 }
 
 void PcFixTutorialManager::Reflect(engine::Reflector<PcFixTutorialManager>& r) {
@@ -95,4 +92,5 @@ void PcFixTutorialManager::Reflect(engine::Reflector<PcFixTutorialManager>& r) {
         .Field("animationDuration", &PcFixTutorialManager::animationDuration)
         .Above(0)
         .Field("animationEase", &PcFixTutorialManager::animationEase);
+    r.NeedsInScene<GameDataManager>();
 }

@@ -1,7 +1,6 @@
 #include "pcrepair/PcFixUiManager.h"
 
 #include "core/SceneTransitionManager.h"
-#include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/View.h"
@@ -10,21 +9,13 @@
 
 void PcFixUiManager::Start() {
     _pcFixReferenceManager = PcFixReferenceManager::Instance;
-    PcFixUiReference* widgets =
-        _pcFixReferenceManager ? _pcFixReferenceManager->pcFixUiReference.Get() : nullptr;
-    if (widgets == nullptr) {
-        engine::Log::Error("PcFixUiManager: the registry has no pcFixUiReference; the buttons do nothing");
-        return;
-    }
-    if (widgets->gameExitButton) {
-        _exitHandler = widgets->gameExitButton->onClick.Add(*this, [this] { OnPcFixButtonClicked(); });
-    }
-    if (widgets->gameOverOkButton) {
-        _okHandler = widgets->gameOverOkButton->onClick.Add(*this, [this] { OnPcFixButtonClicked(); });
-    }
+    PcFixUiReference& widgets = *_pcFixReferenceManager->pcFixUiReference;
+    _exitHandler = widgets.gameExitButton->onClick.Add(*this, [this] { OnPcFixButtonClicked(); });
+    _okHandler = widgets.gameOverOkButton->onClick.Add(*this, [this] { OnPcFixButtonClicked(); });
 }
 
 void PcFixUiManager::OnDestroy() {
+    // The screens may go first when the scene ends.
     PcFixUiReference* widgets =
         _pcFixReferenceManager ? _pcFixReferenceManager->pcFixUiReference.Get() : nullptr;
     if (widgets == nullptr) {
@@ -39,24 +30,13 @@ void PcFixUiManager::OnDestroy() {
 }
 
 void PcFixUiManager::OnPcFixButtonClicked() {
-    SceneTransitionManager* transition =
-        _pcFixReferenceManager ? _pcFixReferenceManager->sceneTransitionManager.Get() : nullptr;
-    if (transition == nullptr || !sceneInfoSo) {
-        engine::Log::Error(
-            "PcFixUiManager: no scene transition or scene names; cannot leave the repair scene");
-        return;
-    }
-    transition->LoadScene(sceneInfoSo->indoorScene);
+    _pcFixReferenceManager->sceneTransitionManager->LoadScene(sceneInfoSo->indoorScene);
 }
 
 void PcFixUiManager::GameOverResponse() {
-    PcFixUiReference* widgets =
-        _pcFixReferenceManager ? _pcFixReferenceManager->pcFixUiReference.Get() : nullptr;
-    if (widgets != nullptr && widgets->gameOverView) {
-        widgets->gameOverView->Show();
-    }
+    _pcFixReferenceManager->pcFixUiReference->gameOverView->Show();
 }
 
 void PcFixUiManager::Reflect(engine::Reflector<PcFixUiManager>& r) {
-    r.Field("sceneInfoSo", &PcFixUiManager::sceneInfoSo);
+    r.Field("sceneInfoSo", &PcFixUiManager::sceneInfoSo).Required().NeedsInScene<PcFixReferenceManager>();
 }

@@ -6,6 +6,9 @@
 
 void PcFixUiReference::Reflect(engine::Reflector<PcFixUiReference>& r) {
     r.Field("gameExitButton", &PcFixUiReference::gameExitButton)
+        .Required()
         .Field("gameOverView", &PcFixUiReference::gameOverView)
-        .Field("gameOverOkButton", &PcFixUiReference::gameOverOkButton);
+        .Required()
+        .Field("gameOverOkButton", &PcFixUiReference::gameOverOkButton)
+        .Required();
 }

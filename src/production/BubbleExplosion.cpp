@@ -24,8 +24,6 @@ engine::Routine BubbleExplosion::DeActiveExplosionCo() {
 }
 
 void BubbleExplosion::SetExplosionColor(BubbleType type) {
-    if (particleSystem) {
-        particleSystem->SetColor(type == BubbleType::Red ? engine::Color{1.0f, 0.0f, 0.0f, 1.0f}
-                                                         : engine::Color{0.0f, 1.0f, 0.0f, 1.0f});
-    }
+    particleSystem->SetColor(type == BubbleType::Red ? engine::Color{1.0f, 0.0f, 0.0f, 1.0f}
+                                                     : engine::Color{0.0f, 1.0f, 0.0f, 1.0f});
 }

@@ -30,8 +30,8 @@ constexpr float kProgressBarDuration = 0.5f;
 constexpr const char* kNiceColour = "<color=#00ff00ff>";
 constexpr const char* kNastyColour = "<color=#ff0000ff>";
 
-CurrencyManager* Ledger() {
-    return GameManager::Instance ? GameManager::Instance->currencyManager.Get() : nullptr;
+CurrencyManager& Ledger() {
+    return *GameManager::Instance->currencyManager;
 }
 
 }  // namespace
@@ -45,6 +45,13 @@ void CommentGameManager::Reflect(engine::Reflector<CommentGameManager>& r) {
         .Required()
         .Field("defaultVideoSprite", &CommentGameManager::defaultVideoSprite)
         .Required();
+    r.NeedsInScene<ReferenceManager>().NeedsInScene<GameManager>().NeedsInScene<GameDataManager>();
+}
+
+void CommentGameManager::Validate(engine::LoadContext& context) const {
+    if (gameObject().GetComponent<MiniGameManager>() == nullptr) {
+        context.Error("sits on the director's object, and this object has no MiniGameManager");
+    }
 }
 
 void CommentGameManager::Awake() {
@@ -66,14 +73,17 @@ void CommentGameManager::OnDestroy() {
     }
 }
 
-ReferenceManager* CommentGameManager::Registry() const {
+ReferenceManager& CommentGameManager::Registry() const {
     // Before this component's first frame the registry has not been taken yet.
-    return _referenceManager ? _referenceManager.Get() : ReferenceManager::Instance.Get();
+    return _referenceManager ? *_referenceManager : *ReferenceManager::Instance;
 }
 
 CommentReferences* CommentGameManager::References() const {
-    ReferenceManager* registry = Registry();
-    return registry != nullptr ? registry->commentReferences.Get() : nullptr;
+    CommentReferences* widgets = Registry().commentReferences.Get();
+    if (widgets == nullptr) {
+        ReportMissing("the registry's commentReferences (the comment screen)");
+    }
+    return widgets;
 }
 
 void CommentGameManager::AssignButtonListener() {
@@ -83,32 +93,25 @@ void CommentGameManager::AssignButtonListener() {
     }
     _likeButton = widgets->likeButton;
     _deleteButton = widgets->deleteButton;
-    if (_likeButton) {
-        _likeHandler = _likeButton->onClick.Add(*this, [this] { OnLikeButtonCLicked(); });
-    }
-    if (_deleteButton) {
-        _deleteHandler = _deleteButton->onClick.Add(*this, [this] { OnDeleteButtonCLicked(); });
-    }
+    _likeHandler = _likeButton->onClick.Add(*this, [this] { OnLikeButtonCLicked(); });
+    _deleteHandler = _deleteButton->onClick.Add(*this, [this] { OnDeleteButtonCLicked(); });
 }
 
 void CommentGameManager::CalculateFillAmountPerComment() {
     // The asset's load check keeps the count at 1 or more.
-    if (comments && comments->totalNumberOfComments > 0) {
+    if (comments->totalNumberOfComments > 0) {
         fillAmountPerComment = 1.0f / static_cast<float>(comments->totalNumberOfComments);
     }
 }
 
 void CommentGameManager::StartCommentGame() {
     CommentReferences* widgets = References();
-    if (widgets == nullptr || !comments) {
+    if (widgets == nullptr) {
         return;
     }
-    if (GameDataManager::Instance) {
-        widgets->playerNameText->text = GameDataManager::Instance->gameInformation.playerName;
-    }
+    widgets->playerNameText->text = GameDataManager::Instance->gameInformation.playerName;
     // The comment tutorial's check goes here.
-    engine::Ref<engine::Sprite> banner =
-        _miniGameManager ? _miniGameManager->videoItemInfo.bannerSprite : nullptr;
+    const engine::Ref<engine::Sprite>& banner = _miniGameManager->videoItemInfo.bannerSprite;
     widgets->videoThumb->sprite = banner ? banner : defaultVideoSprite;
     SetButtonsInteractable(true);
     widgets->filledImage->SetFillAmount(0.0f);
@@ -131,9 +134,7 @@ void CommentGameManager::StopCommentGame() {
     if (CommentReferences* widgets = References()) {
         widgets->commentGameView->Hide();
     }
-    if (_miniGameManager) {
-        _miniGameManager->StartTableMiniGames();
-    }
+    _miniGameManager->StartTableMiniGames();
 }
 
 void CommentGameManager::SetButtonsInteractable(bool interactable) {
@@ -233,10 +234,8 @@ void CommentGameManager::OnDeleteButtonCLicked() {
     if (commentInteraction == CommentInteraction::Delete) {
         RewardRightAnswer();
     } else {
-        const int32_t penalty = currencyInformationSo ? currencyInformationSo->perCommentSubs : 0;
-        if (CurrencyManager* ledger = Ledger()) {
-            ledger->RemoveSubs(penalty, true);
-        }
+        const int32_t penalty = currencyInformationSo->perCommentSubs;
+        Ledger().RemoveSubs(penalty, true);
         ShowFloatAbleUi(false, false, penalty);
         engine::Haptics::Play(engine::HapticPreset::Failure);
     }
@@ -244,10 +243,8 @@ void CommentGameManager::OnDeleteButtonCLicked() {
 }
 
 void CommentGameManager::RewardRightAnswer() {
-    const int32_t reward = currencyInformationSo ? currencyInformationSo->perCommentMoney : 0;
-    if (CurrencyManager* ledger = Ledger()) {
-        ledger->IncreaseCoin(reward, true);
-    }
+    const int32_t reward = currencyInformationSo->perCommentMoney;
+    Ledger().IncreaseCoin(reward, true);
     ShowFloatAbleUi(true, true, reward);
     engine::Haptics::Play(engine::HapticPreset::Success);
 }
@@ -259,10 +256,16 @@ void CommentGameManager::NextComment() {
 
 void CommentGameManager::ShowFloatAbleUi(bool isMoney, bool isAdd, int32_t value) {
     CommentReferences* widgets = References();
-    ReferenceManager* registry = Registry();
-    UniversalPoolAble* labelTemplate = registry != nullptr ? registry->commentPoolAble.Get() : nullptr;
-    if (widgets == nullptr || labelTemplate == nullptr || !UniversalPoolManager::Instance ||
-        !commentFloatingSo || !widgets->floatingParent) {
+    if (widgets == nullptr) {
+        return;
+    }
+    UniversalPoolAble* labelTemplate = Registry().commentPoolAble.Get();
+    if (labelTemplate == nullptr) {
+        ReportMissing("the registry's commentPoolAble (the reward label)");
+        return;
+    }
+    if (!UniversalPoolManager::Instance) {
+        ReportMissing("a UniversalPoolManager in the scene to take reward labels from");
         return;
     }
     engine::GameObject* label = UniversalPoolManager::Instance->GetObject(*labelTemplate, true);
@@ -271,6 +274,7 @@ void CommentGameManager::ShowFloatAbleUi(bool isMoney, bool isAdd, int32_t value
     }
     const engine::Ref<engine::RectTransform> rect(label->GetComponent<engine::RectTransform>());
     if (!rect) {
+        ReportMissing("a RectTransform on the reward label");
         label->SetActive(false);
         return;
     }
@@ -278,6 +282,8 @@ void CommentGameManager::ShowFloatAbleUi(bool isMoney, bool isAdd, int32_t value
     if (auto* floating = label->GetComponent<CommentFloatingUi>()) {
         floating->SetFloatUi(isMoney ? look.moneySprite : look.youtubeSprite,
                              (isAdd ? "+" : "-") + std::to_string(value));
+    } else {
+        ReportMissing("a CommentFloatingUi on the reward label");
     }
     label->transform().SetParent(&widgets->floatingParent->transform(), false);
     rect->anchoredPosition = look.startPosition;

@@ -12,6 +12,9 @@
 #include "engine/ui/Button.h"
 #include "production/CommentsSo.h"
 
+namespace engine {
+class LoadContext;
+}  // namespace engine
 class CommentFloatingSo;
 class CommentReferences;
 class CurrencyInformationSo;
@@ -40,6 +43,7 @@ public:
     std::vector<CommenterNames> tempCommenterList;
 
     static void Reflect(engine::Reflector<CommentGameManager>& r);
+    void Validate(engine::LoadContext& context) const;
 
     void StartCommentGame();
     void StopCommentGame();
@@ -53,7 +57,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    ReferenceManager* Registry() const;
+    ReferenceManager& Registry() const;
+    // The comment screen the registry names; said once and null when it names none.
     CommentReferences* References() const;
     void AssignButtonListener();
     void CalculateFillAmountPerComment();

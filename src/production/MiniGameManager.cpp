@@ -38,6 +38,8 @@ namespace {
 constexpr float kReturnFromRepairDelay = 0.1f;
 constexpr float kRecordingGameDelay = 1.0f;
 constexpr float kTaskCompleteParticleDelay = 1.0f;
+constexpr const char* kNoVideoScreens = "the registry's gameUiManager with a videoUiManager";
+constexpr const char* kNoPublishPanel = "the registry's publishUiReference";
 
 // The saved game's own record, looked up at each use rather than held, so a reloaded save is the one
 // counted and each change goes out with the next save.
@@ -141,17 +143,23 @@ void MiniGameManager::ReturnFromPcFixGameCheck() {
     ReferenceManager& registry = *_referenceManager;
     if (registry.playerReferences) {
         registry.playerReferences->gameObject().transform().SetPosition(playerPosition);
+    } else {
+        ReportMissing("the registry's playerReferences to reseat the character");
     }
     if (registry.cameraManager) {
         registry.cameraManager->ActiveSitCameraForMiniGame();
+    } else {
+        ReportMissing("the registry's cameraManager");
     }
     Invoke("StartSittingState", kReturnFromRepairDelay, [this] { StartSittingState(); });
     HideTableInteractionIcons(registry);
 }
 
 void MiniGameManager::StartSittingState() {
-    if (_referenceManager && _referenceManager->playerManager) {
+    if (_referenceManager->playerManager) {
         _referenceManager->playerManager->StartPlayerSittingState();
+    } else {
+        ReportMissing("the registry's playerManager");
     }
 }
 
@@ -174,11 +182,15 @@ void MiniGameManager::StartTableMiniGames() {
     // character up behind an open screen.
     if (registry.tableUpgradeUiManager) {
         registry.tableUpgradeUiManager->HideTableInteraction();
+    } else {
+        ReportMissing("the registry's tableUpgradeUiManager");
     }
     MiniGameInfo& record = SavedMiniGameInfo();
     if (!record.isShowCommentGame) {
         if (VideoUiManager* screens = VideoScreens(registry)) {
             screens->ShowVideoList();
+        } else {
+            ReportMissing(kNoVideoScreens);
         }
         return;
     }
@@ -202,7 +214,7 @@ void MiniGameManager::CheckForPcRepair() {
     isPcRepair = true;
     UpdatePcGameCount(true);
     pcFixSo->isPcFix = true;
-    if (_referenceManager && _referenceManager->sceneTransitionManager) {
+    if (_referenceManager->sceneTransitionManager) {
         _referenceManager->sceneTransitionManager->LoadScene(sceneInfoSo->pcRepair);
     } else {
         engine::Log::Error("The PC broke but the apartment has no scene transition to the repair scene");
@@ -232,23 +244,34 @@ void MiniGameManager::StartRecordMiniGame(const VideoItemInfo& video) {
     ReferenceManager& registry = *_referenceManager;
     if (VideoUiManager* screens = VideoScreens(registry)) {
         screens->HideVideoListView();
+    } else {
+        ReportMissing(kNoVideoScreens);
     }
     if (registry.tableUpgradeUiManager) {
         registry.tableUpgradeUiManager->HideTableInteraction();
+    } else {
+        ReportMissing("the registry's tableUpgradeUiManager");
     }
     if (StatsUiReferences* hud = Hud()) {
+        // A test's HUD may hold only some of its widgets.
         if (hud->coinView) {
             hud->coinView->Hide();
         }
         if (hud->characterView) {
             hud->characterView->Hide();
         }
+    } else {
+        ReportMissing("a HUD (StatsUiReferences) to hide while recording");
     }
     if (registry.cameraManager) {
         registry.cameraManager->ActiveCamera(CameraType::MiniGameCamera);
+    } else {
+        ReportMissing("the registry's cameraManager");
     }
     if (registry.interiorRoofManager) {
         registry.interiorRoofManager->ActiveRoof();
+    } else {
+        ReportMissing("the registry's interiorRoofManager");
     }
     Invoke("RecordingGameDelay", kRecordingGameDelay, [this] { RecordingGameDelay(); });
 }
@@ -267,13 +290,15 @@ void MiniGameManager::OnVideoRecordGameEndResponse() {
         // The last edit hid them one by one.
         for (const engine::Ref<VideoContentButton>& button :
              registry.editVideoReferences->videoContentButtons) {
-            if (button && button->buttonIcon) {
-                button->buttonIcon->SetEnabled(true);
-            }
+            button->buttonIcon->SetEnabled(true);
         }
+    } else {
+        ReportMissing("the registry's editVideoReferences");
     }
     if (registry.editVideoGameManager) {
         registry.editVideoGameManager->StartVideoEditGame();
+    } else {
+        ReportMissing("the registry's editVideoGameManager");
     }
 }
 
@@ -281,8 +306,11 @@ void MiniGameManager::OnVideoEditGameResponse() {
     ReferenceManager& registry = *_referenceManager;
     if (registry.videoPercentageManager) {
         registry.videoPercentageManager->CalculateVideoPercentage();
+    } else {
+        ReportMissing("the registry's videoPercentageManager");
     }
     if (!registry.publishUiReference) {
+        ReportMissing(kNoPublishPanel);
         return;
     }
     PublishUiReference& panel = *registry.publishUiReference;
@@ -295,6 +323,7 @@ void MiniGameManager::OnVideoEditGameResponse() {
 void MiniGameManager::OnPublishVideoClicked() {
     ReferenceManager& registry = *_referenceManager;
     if (!registry.publishUiReference) {
+        ReportMissing(kNoPublishPanel);
         return;
     }
     PublishUiReference& panel = *registry.publishUiReference;
@@ -311,8 +340,10 @@ void MiniGameManager::OnPublishVideoClicked() {
         .OnComplete([this] { OnPublishBarFilled(); });
     SavedMiniGameInfo().isShowCommentGame = true;
     // Paid now, from the quality worked out when the panel opened, while the bar is still filling.
-    if (GameManager::Instance && GameManager::Instance->currencyManager) {
+    if (GameManager::Instance) {
         GameManager::Instance->currencyManager->CalculatePublishedVideoAwards(videoItemInfo);
+    } else {
+        ReportMissing("a GameManager in the scene to pay for the video");
     }
 }
 
@@ -320,19 +351,27 @@ void MiniGameManager::OnPublishBarFilled() {
     ReferenceManager& registry = *_referenceManager;
     if (registry.publishUiReference) {
         registry.publishUiReference->publishView->Hide();
+    } else {
+        ReportMissing(kNoPublishPanel);
     }
     if (registry.playerManager) {
         registry.playerManager->ActiveFollowState();
+    } else {
+        ReportMissing("the registry's playerManager");
     }
     Invoke("SpawnTaskCompleteParticle", kTaskCompleteParticleDelay, [this] { SpawnTaskCompleteParticle(); });
     if (registry.tableManager) {
         registry.tableManager->TableInteractionExitResponse();
+    } else {
+        ReportMissing("the registry's tableManager");
     }
 }
 
 void MiniGameManager::SpawnTaskCompleteParticle() {
-    if (_referenceManager && _referenceManager->apartmentUpgradeManager) {
+    if (_referenceManager->apartmentUpgradeManager) {
         _referenceManager->apartmentUpgradeManager->SpawnTaskCompleteParticle(ApartmentUpgradeType::Table);
+    } else {
+        ReportMissing("the registry's apartmentUpgradeManager");
     }
 }
 
@@ -343,5 +382,7 @@ void MiniGameManager::StopCommentGameResponse() {
 void MiniGameManager::StartCommentGame() {
     if (commentGameManager) {
         commentGameManager->StartCommentGame();
+    } else {
+        ReportMissing("commentGameManager");
     }
 }

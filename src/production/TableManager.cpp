@@ -27,5 +27,7 @@ void TableManager::TableInteractionExitResponse() {
     CustomDebug::Log("table Interaction exit");
     if (ReferenceManager::Instance && ReferenceManager::Instance->miniGameManager) {
         ReferenceManager::Instance->miniGameManager->EndDeskVisit();
+    } else {
+        ReportMissing("the apartment registry's miniGameManager to end the desk visit with");
     }
 }

@@ -38,9 +38,7 @@ engine::Routine VideoBubble::DeActiveBubbleCo() {
 
 void VideoBubble::SetUpBubble(BubbleType type) {
     bubbleType = type;
-    if (particleSystem) {
-        particleSystem->texture = type == BubbleType::Red ? negativeTexture : GetRandomPositiveTexture();
-    }
+    particleSystem->texture = type == BubbleType::Red ? negativeTexture : GetRandomPositiveTexture();
 }
 
 engine::Ref<engine::Sprite> VideoBubble::GetRandomPositiveTexture() const {

@@ -21,7 +21,8 @@ void VideoItem::Reflect(engine::Reflector<VideoItem>& r) {
         .Field("subsParent", &VideoItem::subsParent)
         .Required()
         .Field("currencyInformationSo", &VideoItem::currencyInformationSo)
-        .Required();
+        .Required()
+        .NeedsInScene<ReferenceManager>();
 }
 
 void VideoItem::Start() {
@@ -56,8 +57,9 @@ void VideoItem::SetButtonStatus() {
 
 void VideoItem::OnVideoButtonClicked() {
     CustomDebug::Log("video button clicked");
-    ReferenceManager* registry = ReferenceManager::Instance.Get();
-    if (registry != nullptr && registry->miniGameManager) {
-        registry->miniGameManager->StartRecordMiniGame(videoItemInfo);
+    if (MiniGameManager* director = ReferenceManager::Instance->miniGameManager.Get()) {
+        director->StartRecordMiniGame(videoItemInfo);
+    } else {
+        ReportMissing("the registry's miniGameManager to record the video with");
     }
 }

@@ -15,6 +15,7 @@ void VideoPercentageManager::Reflect(engine::Reflector<VideoPercentageManager>& 
         .Field("pcUpgradeSo", &VideoPercentageManager::pcUpgradeSo)
         .Required()
         .Field("videoQualityText", &VideoPercentageManager::videoQualityText);
+    r.NeedsInScene<ReferenceManager>();
 }
 
 void VideoPercentageManager::Start() {
@@ -27,9 +28,12 @@ void VideoPercentageManager::CalculateVideoPercentage() {
     float energy = 0.0f;
     float happiness = 0.0f;
     if (const StatsUiReferences* hud = Hud()) {
+        // A test's HUD may hold only some of its widgets; a bar it lacks counts as empty.
         food = hud->foodFillImage ? hud->foodFillImage->fillAmount() : 0.0f;
         energy = hud->energyFillImage ? hud->energyFillImage->fillAmount() : 0.0f;
         happiness = hud->happinessFillImage ? hud->happinessFillImage->fillAmount() : 0.0f;
+    } else {
+        ReportMissing("a HUD (StatsUiReferences) whose need bars the quality is read from");
     }
     CalculatePcPercentage();
     videoPercentageSo->CalculateVideoPercentage(food, energy, happiness);
@@ -51,10 +55,11 @@ void VideoPercentageManager::CalculatePcPercentage() {
 }
 
 void VideoPercentageManager::UpdateVideoPercentageUi() {
-    ReferenceManager* registry =
-        _referenceManager ? _referenceManager.Get() : ReferenceManager::Instance.Get();
-    PublishUiReference* panel = registry != nullptr ? registry->publishUiReference.Get() : nullptr;
+    // Before this component's first frame the registry has not been taken yet.
+    const ReferenceManager& registry = _referenceManager ? *_referenceManager : *ReferenceManager::Instance;
+    PublishUiReference* panel = registry.publishUiReference.Get();
     if (panel == nullptr) {
+        ReportMissing("the registry's publishUiReference to show the quality on");
         return;
     }
     const VideoPercentageSo& figures = *videoPercentageSo;

@@ -38,6 +38,9 @@ constexpr float kSpawnGrowDuration = 0.3f;
 constexpr float kBarDuration = 0.5f;
 constexpr float kGoodJobStrength = 0.1f;
 constexpr int kGoodJobVibrato = 5;
+constexpr const char* kNoScreens = "the registry's videoUiReferences (the record view)";
+constexpr const char* kNoVideoScreens = "the registry's gameUiManager with a videoUiManager";
+constexpr const char* kNoPool = "a UniversalPoolManager in the scene to take bubbles and bursts from";
 
 }  // namespace
 
@@ -54,6 +57,7 @@ void VideoRecordGameManager::Reflect(engine::Reflector<VideoRecordGameManager>& 
         .Field("bubbleLayerMask", &VideoRecordGameManager::bubbleLayerMask)
         .Field("goodJobMessageDuration", &VideoRecordGameManager::goodJobMessageDuration)
         .Min(0);
+    r.NeedsInScene<ReferenceManager>();
 }
 
 void VideoRecordGameManager::Validate(engine::LoadContext& context) const {
@@ -80,21 +84,38 @@ void VideoRecordGameManager::CalculatePerBubbleAmount() {
     perBubbleFillAmount = 1.0f / static_cast<float>(std::max(requiredGreenBubble, 1));
 }
 
+VideoUiReferences* VideoRecordGameManager::Screens() const {
+    VideoUiReferences* screens = _referenceManager->videoUiReferences.Get();
+    if (screens == nullptr) {
+        ReportMissing(kNoScreens);
+    }
+    return screens;
+}
+
+VideoUiManager* VideoRecordGameManager::ScreenSwitcher() const {
+    const ReferenceManager& registry = *_referenceManager;
+    VideoUiManager* switcher =
+        registry.gameUiManager ? registry.gameUiManager->videoUiManager.Get() : nullptr;
+    if (switcher == nullptr) {
+        ReportMissing(kNoVideoScreens);
+    }
+    return switcher;
+}
+
 void VideoRecordGameManager::StartRecordGame() {
-    ReferenceManager* registry = _referenceManager.Get();
-    VideoUiReferences* screens = registry ? registry->videoUiReferences.Get() : nullptr;
-    if (screens && screens->remainFillImage) {
+    VideoUiReferences* screens = Screens();
+    if (screens) {
         screens->remainFillImage->SetFillAmount(0.0f);
     }
     // The record tutorial's check goes here.
     remainingGreenBallCount = requiredGreenBubble;
-    if (registry && registry->gameUiManager && registry->gameUiManager->videoUiManager) {
-        registry->gameUiManager->videoUiManager->ShowVideoRecordGameUi();
+    if (VideoUiManager* switcher = ScreenSwitcher()) {
+        switcher->ShowVideoRecordGameUi();
     }
     UpdateRemainingGreenCount();
     // A shake left from an earlier game must not end this one.
     StopGoodJobMessage();
-    if (screens && screens->goodJobMessage) {
+    if (screens) {
         screens->goodJobMessage->SetActive(false);
     }
     spawnedBubble.clear();
@@ -110,9 +131,10 @@ void VideoRecordGameManager::StopRecordGame() {
     HideAllBubbles();
     // The character stood up: the good-job message must not lead on to the editing game.
     StopGoodJobMessage();
-    ReferenceManager* registry = _referenceManager.Get();
-    if (registry && registry->interiorRoofManager) {
-        registry->interiorRoofManager->DeActiveRoof();
+    if (_referenceManager->interiorRoofManager) {
+        _referenceManager->interiorRoofManager->DeActiveRoof();
+    } else {
+        ReportMissing("the registry's interiorRoofManager");
     }
 }
 
@@ -130,17 +152,24 @@ void VideoRecordGameManager::StopSpawning() {
 }
 
 void VideoRecordGameManager::SpawnBubble() {
-    ReferenceManager* registry = _referenceManager.Get();
-    if (!registry || !registry->bubblePoolAble || !UniversalPoolManager::Instance) {
+    UniversalPoolAble* bubbleTemplate = _referenceManager->bubblePoolAble.Get();
+    if (bubbleTemplate == nullptr) {
+        ReportMissing("the registry's bubblePoolAble (the bubble to spawn)");
         return;
     }
-    engine::GameObject* bubble = UniversalPoolManager::Instance->GetObject(*registry->bubblePoolAble, true);
+    if (!UniversalPoolManager::Instance) {
+        ReportMissing(kNoPool);
+        return;
+    }
+    engine::GameObject* bubble = UniversalPoolManager::Instance->GetObject(*bubbleTemplate, true);
     if (bubble == nullptr) {
         return;
     }
     bubble->transform().SetPosition(GetRandomPosition());
     if (VideoBubble* videoBubble = bubble->GetComponent<VideoBubble>()) {
         videoBubble->SetUpBubble(GetBubbleType());
+    } else {
+        ReportMissing("a VideoBubble on the registry's bubblePoolAble");
     }
     bubble->SetActive(true);
     AnimateObject(*bubble);
@@ -177,13 +206,14 @@ void VideoRecordGameManager::Update() {
 }
 
 void VideoRecordGameManager::TapAt(const glm::vec2& screenPoint) {
-    ReferenceManager* registry = _referenceManager.Get();
-    if (!registry || !registry->mainCamera) {
+    const engine::Camera* camera = _referenceManager->mainCamera.Get();
+    if (camera == nullptr) {
+        ReportMissing("the registry's mainCamera to tap bubbles through");
         return;
     }
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(registry->mainCamera->ScreenPointToRay(screenPoint), kTapDistance,
-                                  bubbleLayerMask, hit)) {
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(screenPoint), kTapDistance, bubbleLayerMask,
+                                  hit)) {
         return;
     }
     if (VideoBubble* bubble = hit.collider->gameObject().GetComponent<VideoBubble>()) {
@@ -198,9 +228,11 @@ void VideoRecordGameManager::CatchBubble(VideoBubble& bubble) {
     IncreaseBubbleCount(type);
     bubble.gameObject().SetActive(false);
     SpawnBubbleDestroyParticle(position, type);
-    ReferenceManager* registry = _referenceManager.Get();
-    if (registry && registry->playerManager && registry->playerManager->playerAnimationManager) {
-        registry->playerManager->playerAnimationManager->ShowFellingAnimation(type);
+    const ReferenceManager& registry = *_referenceManager;
+    if (registry.playerManager && registry.playerManager->playerAnimationManager) {
+        registry.playerManager->playerAnimationManager->ShowFellingAnimation(type);
+    } else {
+        ReportMissing("the registry's playerManager with a playerAnimationManager");
     }
 }
 
@@ -222,18 +254,17 @@ void VideoRecordGameManager::IncreaseBubbleCount(BubbleType type) {
 }
 
 void VideoRecordGameManager::UpdateRemainingGreenCount() {
-    ReferenceManager* registry = _referenceManager.Get();
-    if (registry && registry->gameUiManager && registry->gameUiManager->videoUiManager) {
-        registry->gameUiManager->videoUiManager->UpdateGreenBubbleRemainingText(remainingGreenBallCount);
+    if (VideoUiManager* switcher = ScreenSwitcher()) {
+        switcher->UpdateGreenBubbleRemainingText(remainingGreenBallCount);
     }
 }
 
 void VideoRecordGameManager::UpdateRemainingFillImage(BubbleType type) {
-    ReferenceManager* registry = _referenceManager.Get();
-    if (!registry || !registry->videoUiReferences || !registry->videoUiReferences->remainFillImage) {
+    VideoUiReferences* screens = Screens();
+    if (screens == nullptr) {
         return;
     }
-    const engine::Ref<engine::Image> bar = registry->videoUiReferences->remainFillImage;
+    const engine::Ref<engine::Image> bar = screens->remainFillImage;
     // From the fill drawn now, also while an earlier tween still moves it.
     float target = bar->fillAmount();
     if (type == BubbleType::Red) {
@@ -250,18 +281,24 @@ void VideoRecordGameManager::UpdateRemainingFillImage(BubbleType type) {
 }
 
 void VideoRecordGameManager::SpawnBubbleDestroyParticle(const glm::vec3& position, BubbleType type) {
-    ReferenceManager* registry = _referenceManager.Get();
-    if (!registry || !registry->bubbleExplosionPoolAble || !UniversalPoolManager::Instance) {
+    UniversalPoolAble* burstTemplate = _referenceManager->bubbleExplosionPoolAble.Get();
+    if (burstTemplate == nullptr) {
+        ReportMissing("the registry's bubbleExplosionPoolAble (the burst of a caught bubble)");
         return;
     }
-    engine::GameObject* burst =
-        UniversalPoolManager::Instance->GetObject(*registry->bubbleExplosionPoolAble, true);
+    if (!UniversalPoolManager::Instance) {
+        ReportMissing(kNoPool);
+        return;
+    }
+    engine::GameObject* burst = UniversalPoolManager::Instance->GetObject(*burstTemplate, true);
     if (burst == nullptr) {
         return;
     }
     burst->transform().SetPosition(position);
     if (BubbleExplosion* explosion = burst->GetComponent<BubbleExplosion>()) {
         explosion->SetExplosionColor(type);
+    } else {
+        ReportMissing("a BubbleExplosion on the registry's bubbleExplosionPoolAble");
     }
 }
 
@@ -269,17 +306,15 @@ void VideoRecordGameManager::FinishRecordGame() {
     StopSpawning();
     isBubbleInput = false;
     HideAllBubbles();
-    ReferenceManager* registry = _referenceManager.Get();
-    if (registry && registry->videoUiReferences && registry->videoUiReferences->goodJobMessage) {
-        registry->videoUiReferences->goodJobMessage->SetActive(true);
+    if (VideoUiReferences* screens = Screens()) {
+        screens->goodJobMessage->SetActive(true);
     }
     AnimateGoodJobMessage();
 }
 
 void VideoRecordGameManager::AnimateGoodJobMessage() {
-    ReferenceManager* registry = _referenceManager.Get();
-    const engine::Ref<engine::GameObject> message =
-        registry && registry->videoUiReferences ? registry->videoUiReferences->goodJobMessage : nullptr;
+    VideoUiReferences* screens = Screens();
+    const engine::Ref<engine::GameObject> message = screens ? screens->goodJobMessage : nullptr;
     const engine::Ref<VideoRecordGameManager> self(this);
     if (!message) {
         // Nothing to shake: the game still moves on after the message's time.
@@ -306,15 +341,13 @@ void VideoRecordGameManager::AnimateGoodJobMessage() {
 
 void VideoRecordGameManager::EndGoodJobMessage() {
     _goodJobShake = {};
-    ReferenceManager* registry = _referenceManager.Get();
-    if (!registry) {
-        return;
+    if (_referenceManager->miniGameManager) {
+        _referenceManager->miniGameManager->OnVideoRecordGameEndResponse();
+    } else {
+        ReportMissing("the registry's miniGameManager to go on to the editing game");
     }
-    if (registry->miniGameManager) {
-        registry->miniGameManager->OnVideoRecordGameEndResponse();
-    }
-    if (registry->videoUiReferences && registry->videoUiReferences->recordGameView) {
-        registry->videoUiReferences->recordGameView->Hide();
+    if (VideoUiReferences* screens = Screens()) {
+        screens->recordGameView->Hide();
     }
 }
 
@@ -326,9 +359,8 @@ void VideoRecordGameManager::StopGoodJobMessage() {
     _goodJobShake.Kill();
     _goodJobShake = {};
     // Cut off mid-shake: the next shake must start from the message's own size.
-    ReferenceManager* registry = _referenceManager.Get();
-    if (registry && registry->videoUiReferences && registry->videoUiReferences->goodJobMessage) {
-        registry->videoUiReferences->goodJobMessage->transform().localScale = _goodJobRestScale;
+    if (VideoUiReferences* screens = Screens()) {
+        screens->goodJobMessage->transform().localScale = _goodJobRestScale;
     }
 }
 
@@ -343,11 +375,7 @@ void VideoRecordGameManager::HideAllBubbles() {
 }
 
 void VideoRecordGameManager::HideTableInteractionIcons() {
-    ReferenceManager* registry = _referenceManager.Get();
-    if (!registry) {
-        return;
-    }
-    for (const engine::Ref<UpgradeAbleManager>& piece : registry->upgradeAbles) {
+    for (const engine::Ref<UpgradeAbleManager>& piece : _referenceManager->upgradeAbles) {
         if (piece && piece->apartmentUpgradeType == ApartmentUpgradeType::Table) {
             piece->HideInteractionIcon();
         }

@@ -18,6 +18,8 @@ class LoadContext;
 }  // namespace engine
 class ReferenceManager;
 class VideoBubble;
+class VideoUiManager;
+class VideoUiReferences;
 
 // The recording game: bubbles spawn in front of the desk camera; tapping good ones counts the
 // recording down to its end, bad ones count it back up.
@@ -53,6 +55,10 @@ protected:
     void Update() override;
 
 private:
+    // The record view's widgets and the screen switcher the registry names; each said once and null
+    // when it names none.
+    VideoUiReferences* Screens() const;
+    VideoUiManager* ScreenSwitcher() const;
     // A press at a screen point (pixels from the bottom-left) catches the bubble under it, if any.
     void TapAt(const glm::vec2& screenPoint);
     engine::Routine SpawnBubbleCo();

@@ -44,19 +44,17 @@ void VideoUiManager::Start() {
     _referenceManager = ReferenceManager::Instance;
     VideoUiReferences* widgets = FindWidgets();
     if (widgets == nullptr) {
+        ReportMissing("the registry's videoUiReferences (the desk's video screens)");
         return;
     }
-    if (widgets->videoListExitButton) {
-        _listExitHandler =
-            widgets->videoListExitButton->onClick.Add(*this, [this] { OnVideoListExitButtonClicked(); });
-    }
-    if (widgets->recordGameExitButton) {
-        _gameExitHandler =
-            widgets->recordGameExitButton->onClick.Add(*this, [this] { OnVideoGameExitButtonCLicked(); });
-    }
+    _listExitHandler =
+        widgets->videoListExitButton->onClick.Add(*this, [this] { OnVideoListExitButtonClicked(); });
+    _gameExitHandler =
+        widgets->recordGameExitButton->onClick.Add(*this, [this] { OnVideoGameExitButtonCLicked(); });
 }
 
 void VideoUiManager::OnDestroy() {
+    // The screens may go first when the scene ends.
     VideoUiReferences* widgets = FindWidgets();
     if (widgets == nullptr) {
         return;
@@ -85,9 +83,7 @@ void VideoUiManager::ShowVideoList() {
     // The load refuses fewer entries than videos; a catalogue changed since then still never
     // reaches past the last entry.
     for (size_t i = 0; i < videos.size() && i < widgets.videoItems.size(); ++i) {
-        if (widgets.videoItems[i]) {
-            widgets.videoItems[i]->SetVideoItem(videos[i]);
-        }
+        widgets.videoItems[i]->SetVideoItem(videos[i]);
     }
     widgets.videoListView->Show();
 }
@@ -115,6 +111,8 @@ void VideoUiManager::OnVideoGameExitButtonCLicked() {
     Widgets().recordGameView->Hide();
     if (_referenceManager->miniGameManager && _referenceManager->miniGameManager->videoRecordGameManager) {
         _referenceManager->miniGameManager->videoRecordGameManager->StopRecordGame();
+    } else {
+        ReportMissing("the registry's miniGameManager with a videoRecordGameManager to stop");
     }
     LeaveDesk();
 }
@@ -123,12 +121,18 @@ void VideoUiManager::LeaveDesk() {
     ReferenceManager& registry = *_referenceManager;
     if (registry.tableUpgradeUiManager) {
         registry.tableUpgradeUiManager->ResetInteraction();
+    } else {
+        ReportMissing("the registry's tableUpgradeUiManager");
     }
     if (registry.playerManager) {
         registry.playerManager->ActiveFollowState();
+    } else {
+        ReportMissing("the registry's playerManager");
     }
     if (registry.tableManager) {
         registry.tableManager->TableInteractionExitResponse();
+    } else {
+        ReportMissing("the registry's tableManager");
     }
 }
 
@@ -147,6 +151,5 @@ void VideoUiManager::OnNameInputOkButtonClicked() {
 }
 
 void VideoUiManager::SetPlayerName() {
-    const engine::Ref<engine::InputField>& field = Widgets().nameInputField;
-    GameUiManager::StorePlayerName(field ? field->text : std::string());
+    GameUiManager::StorePlayerName(Widgets().nameInputField->text);
 }

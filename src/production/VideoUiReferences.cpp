@@ -5,14 +5,25 @@
 
 void VideoUiReferences::Reflect(engine::Reflector<VideoUiReferences>& r) {
     r.Field("videoListView", &VideoUiReferences::videoListView)
+        .Required()
         .Field("recordGameView", &VideoUiReferences::recordGameView)
+        .Required()
         .Field("remainingText", &VideoUiReferences::remainingText)
+        .Required()
         .Field("playerNameText", &VideoUiReferences::playerNameText)
+        .Required()
         .Field("recordGameExitButton", &VideoUiReferences::recordGameExitButton)
+        .Required()
         .Field("videoListExitButton", &VideoUiReferences::videoListExitButton)
+        .Required()
         .Field("goodJobMessage", &VideoUiReferences::goodJobMessage)
+        .Required()
         .Field("videoItems", &VideoUiReferences::videoItems)
+        .Required()
         .Field("remainFillImage", &VideoUiReferences::remainFillImage)
+        .Required()
         .Field("nameEditView", &VideoUiReferences::nameEditView)
-        .Field("nameInputField", &VideoUiReferences::nameInputField);
+        .Required()
+        .Field("nameInputField", &VideoUiReferences::nameInputField)
+        .Required();
 }

@@ -2,15 +2,21 @@
 
 #include "core/CharacterBody.h"
 #include "core/ReferenceManager.h"
+#include "engine/data/Reflection.h"
 #include "engine/physics/Collider.h"
 #include "world/InteriorDoorManager.h"
+
+void InteriorDoor::Reflect(engine::Reflector<InteriorDoor>& r) {
+    r.NeedsInScene<ReferenceManager>();
+}
 
 void InteriorDoor::OnTriggerEnter(engine::Collider& other) {
     if (!IsCharacterBody(other)) {
         return;
     }
-    ReferenceManager* registry = ReferenceManager::Instance.Get();
-    if (registry != nullptr && registry->interiorDoorManager) {
-        registry->interiorDoorManager->OnCollisionWithDoorResponse();
+    if (InteriorDoorManager* manager = ReferenceManager::Instance->interiorDoorManager.Get()) {
+        manager->OnCollisionWithDoorResponse();
+    } else {
+        ReportMissing("the registry's interiorDoorManager to leave the apartment with");
     }
 }

@@ -6,7 +6,7 @@
 // The apartment's exit door: the character walking into it leaves for the street.
 class InteriorDoor : public engine::Component {
 public:
-    static void Reflect(engine::Reflector<InteriorDoor>&) {}
+    static void Reflect(engine::Reflector<InteriorDoor>& r);
 
 protected:
     void OnTriggerEnter(engine::Collider& other) override;

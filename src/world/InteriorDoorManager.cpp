@@ -14,18 +14,14 @@ void InteriorDoorManager::Start() {
     }
     arrivingFromStreet = false;
     // Coming in through the door, not waking at the start of a run.
-    if (player) {
-        player->transform().SetPosition(arrivalPosition);
-    }
-    if (playerBody) {
-        playerBody->transform().SetForward(arrivalForward);
-    }
+    player->transform().SetPosition(arrivalPosition);
+    playerBody->transform().SetForward(arrivalForward);
 }
 
 void InteriorDoorManager::OnCollisionWithDoorResponse() {
     // The door indicator of the tutorial is hidden here once the tutorial exists.
     ReferenceManager* registry = ReferenceManager::Instance.Get();
-    if (registry == nullptr || !registry->sceneTransitionManager || !sceneInfo) {
+    if (registry == nullptr || !registry->sceneTransitionManager) {
         engine::Log::Error("InteriorDoorManager on '" + gameObject().Path() +
                            "': no scene transition manager or scene names to leave the apartment with");
         return;
@@ -39,6 +35,7 @@ void InteriorDoorManager::Reflect(engine::Reflector<InteriorDoorManager>& r) {
         .Field("player", &InteriorDoorManager::player)
         .Required()
         .Field("playerBody", &InteriorDoorManager::playerBody)
+        .Required()
         .Field("arrivalPosition", &InteriorDoorManager::arrivalPosition)
         .Field("arrivalForward", &InteriorDoorManager::arrivalForward);
 }

@@ -15,11 +15,9 @@ void InteriorRoofManager::DeActiveRoof() {
 }
 
 void InteriorRoofManager::SetRoofActive(bool active) {
-    if (engine::GameObject* object = roof.Get()) {
-        object->SetActive(active);
-    }
+    roof->SetActive(active);
 }
 
 void InteriorRoofManager::Reflect(engine::Reflector<InteriorRoofManager>& r) {
-    r.Field("roof", &InteriorRoofManager::roof);
+    r.Field("roof", &InteriorRoofManager::roof).Required();
 }

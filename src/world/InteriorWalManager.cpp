@@ -11,7 +11,9 @@ void InteriorWalManager::EnableWall() {
 }
 
 void InteriorWalManager::SetRenderersEnabled(bool enabled) {
-    for (const auto* renderer : {&wallMeshRenderer, &wallHighMeshRenderer, &windowsMeshRenderer}) {
+    wallMeshRenderer->SetEnabled(enabled);
+    // Only some sections have a high part or windows.
+    for (const auto* renderer : {&wallHighMeshRenderer, &windowsMeshRenderer}) {
         if (engine::MeshRenderer* mesh = renderer->Get()) {
             mesh->SetEnabled(enabled);
         }
@@ -20,6 +22,7 @@ void InteriorWalManager::SetRenderersEnabled(bool enabled) {
 
 void InteriorWalManager::Reflect(engine::Reflector<InteriorWalManager>& r) {
     r.Field("wallMeshRenderer", &InteriorWalManager::wallMeshRenderer)
+        .Required()
         .Field("wallHighMeshRenderer", &InteriorWalManager::wallHighMeshRenderer)
         .Field("windowsMeshRenderer", &InteriorWalManager::windowsMeshRenderer);
 }

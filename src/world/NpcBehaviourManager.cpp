@@ -3,13 +3,12 @@
 #include "engine/data/FieldCodec.h"
 
 void NpcBehaviourManager::SetNpcAnimation(NpcMoveType moveType) {
-    if (npcAnimator) {
-        npcAnimator->SetBool(moveType == NpcMoveType::Run ? "run" : "walk", true);
-    }
+    npcAnimator->SetBool(moveType == NpcMoveType::Run ? "run" : "walk", true);
 }
 
 void NpcBehaviourManager::Reflect(engine::Reflector<NpcBehaviourManager>& r) {
     r.Field("splineFollower", &NpcBehaviourManager::splineFollower)
         .Required()
-        .Field("npcAnimator", &NpcBehaviourManager::npcAnimator);
+        .Field("npcAnimator", &NpcBehaviourManager::npcAnimator)
+        .Required();
 }

@@ -7,9 +7,7 @@
 #include "world/NpcBehaviourManager.h"
 
 void NpcManager::Awake() {
-    if (npcReference) {
-        splineFollowers = npcReference->pathFollowers;
-    }
+    splineFollowers = npcReference->pathFollowers;
 }
 
 void NpcManager::Start() {
@@ -17,9 +15,6 @@ void NpcManager::Start() {
 }
 
 void NpcManager::SetUpAllNpc() {
-    if (!npcReference) {
-        return;
-    }
     if (!npcReference->pathFollowers.empty() && npcReference->pathInfos.empty()) {
         // The load check stops an authored street like this; one built another way keeps its
         // passers-by standing rather than drawing from nothing.
@@ -45,6 +40,9 @@ void NpcManager::SetNpc() {
     follower->speed = speed;
     if (auto* npc = follower->gameObject().GetComponent<NpcBehaviourManager>()) {
         npc->SetNpcAnimation(_currentMoveType);
+    } else {
+        ReportMissing("an NpcBehaviourManager on the passer-by '" + follower->gameObject().Path() +
+                      "' to animate it");
     }
     follower->path = path->path;
     follower->wrapMode = engine::SplineWrapMode::PingPong;
@@ -71,10 +69,10 @@ float NpcManager::GetRandomSpeedValue() {
 float NpcManager::SpeedForDraw(float draw) {
     if (draw < 0.5f) {
         _currentMoveType = NpcMoveType::Run;
-        return npcReference ? npcReference->runSpeed : 0.0f;
+        return npcReference->runSpeed;
     }
     _currentMoveType = NpcMoveType::Walk;
-    return npcReference ? npcReference->walkSpeed : 0.0f;
+    return npcReference->walkSpeed;
 }
 
 void NpcManager::Reflect(engine::Reflector<NpcManager>& r) {

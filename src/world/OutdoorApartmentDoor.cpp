@@ -2,15 +2,21 @@
 
 #include "core/CharacterBody.h"
 #include "core/OutDoorReferenceManager.h"
+#include "engine/data/Reflection.h"
 #include "engine/physics/Collider.h"
 #include "world/OutdoorApartmentManager.h"
+
+void OutdoorApartmentDoor::Reflect(engine::Reflector<OutdoorApartmentDoor>& r) {
+    r.NeedsInScene<OutDoorReferenceManager>();
+}
 
 void OutdoorApartmentDoor::OnTriggerEnter(engine::Collider& other) {
     if (!IsCharacterBody(other)) {
         return;
     }
-    OutDoorReferenceManager* registry = OutDoorReferenceManager::Instance.Get();
-    if (registry != nullptr && registry->outdoorApartmentManager) {
-        registry->outdoorApartmentManager->OnCollisionWithDoorResponse();
+    if (OutdoorApartmentManager* manager = OutDoorReferenceManager::Instance->outdoorApartmentManager.Get()) {
+        manager->OnCollisionWithDoorResponse();
+    } else {
+        ReportMissing("the street registry's outdoorApartmentManager to go home with");
     }
 }

@@ -12,14 +12,14 @@ void OutdoorApartmentManager::Start() {
     // A home-coming that never loaded must not move the character at a later apartment set-up.
     InteriorDoorManager::arrivingFromStreet = false;
     // Launched straight into the street: no start screen here, so the run starts with the scene.
-    if (GameManager::Instance && GameManager::Instance->gameState == GameState::GameStart) {
+    if (GameManager::Instance->gameState == GameState::GameStart) {
         GameManager::Instance->GameStart();
     }
 }
 
 void OutdoorApartmentManager::OnCollisionWithDoorResponse() {
     OutDoorReferenceManager* registry = OutDoorReferenceManager::Instance.Get();
-    if (registry == nullptr || !registry->sceneTransitionManager || !sceneInfo) {
+    if (registry == nullptr || !registry->sceneTransitionManager) {
         engine::Log::Error("OutdoorApartmentManager on '" + gameObject().Path() +
                            "': no scene transition manager or scene names to go home with");
         return;
@@ -29,5 +29,5 @@ void OutdoorApartmentManager::OnCollisionWithDoorResponse() {
 }
 
 void OutdoorApartmentManager::Reflect(engine::Reflector<OutdoorApartmentManager>& r) {
-    r.Field("sceneInfo", &OutdoorApartmentManager::sceneInfo).Required();
+    r.Field("sceneInfo", &OutdoorApartmentManager::sceneInfo).Required().NeedsInScene<GameManager>();
 }

@@ -9,6 +9,7 @@ void OutdoorIcon::Awake() {
 
 void OutdoorIcon::Update() {
     if (!mainCamera) {
+        ReportMissing("a camera tagged MainCamera to face");
         return;
     }
     engine::Transform& own = transform();

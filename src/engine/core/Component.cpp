@@ -1,11 +1,13 @@
 #include "engine/core/Component.h"
 
 #include <algorithm>
+#include <typeindex>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/data/Reflection.h"
 
 namespace engine {
 
@@ -212,6 +214,17 @@ void Component::CancelInvoke() {
 bool Component::IsInvoking(const std::string& name) const {
     return std::any_of(_delayedCalls.begin(), _delayedCalls.end(),
                        [&](const auto& d) { return d.name == name && !d.cancelled; });
+}
+
+void Component::ReportMissing(std::string_view what) const {
+    if (std::find(_reportedMissing.begin(), _reportedMissing.end(), what) != _reportedMissing.end()) {
+        return;
+    }
+    _reportedMissing.emplace_back(what);
+    // The registered name is the one the scene files use; a class made only by code has none.
+    const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(*this)));
+    const std::string className = type != nullptr ? type->name : "component";
+    Log::Warning(_gameObject->Path() + ": " + className + ": missing " + std::string(what));
 }
 
 void Component::RunDueCalls() {

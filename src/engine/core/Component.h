@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -53,6 +54,11 @@ public:
     void CancelInvoke(const std::string& name);
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;
+
+    // For a guard that has to stay (the collaborator is optional in some scene, or can die): warns
+    // "<object path>: <class>: missing <what>" the first time, so an authored slip is not skipped
+    // without a word, and says nothing on later calls with the same `what`, however often they come.
+    void ReportMissing(std::string_view what) const;
 
 protected:
     Component() = default;
@@ -122,6 +128,8 @@ private:
     };
     std::vector<ResumingRoutine> _resuming;
     std::vector<DelayedCall> _delayedCalls;
+    // What ReportMissing has already said.
+    mutable std::vector<std::string> _reportedMissing;
 };
 
 }  // namespace engine

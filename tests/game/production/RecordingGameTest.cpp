@@ -31,6 +31,7 @@
 #include "production/VideoUiReferences.h"
 #include "support/GameLaunch.h"
 #include "support/LogLines.h"
+#include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
 #include "upgrades/UpgradeAbleManager.h"
 #include "util/UniversalPoolAble.h"
@@ -253,6 +254,24 @@ TEST_F(RecordingGameTest, FiveGoodTapsFinishWithAFullBarThenTheShakeEndsTheRound
     EXPECT_TRUE(ActiveBursts().empty()) << "the bursts went back after their life";
 }
 
+// The fixture's registry names no screen switcher, no player and no director. Each is said once for
+// the whole round, though every tap reaches for the first two.
+TEST_F(RecordingGameTest, WhatTheRegistryLacksIsSaidOnceNotOnEveryTap) {
+    Start(3);
+    for (BubbleType type :
+         {BubbleType::Green, BubbleType::Red, BubbleType::Green, BubbleType::Green, BubbleType::Green}) {
+        Tap(type);
+    }
+    ASSERT_EQ(game->remainingGreenBallCount, 0);
+    runner.Advance(2.0f);
+    EXPECT_FALSE(screens->recordGameView->IsVisible()) << "the round still ends";
+    const std::string said = "Mini Games: VideoRecordGameManager: missing the registry's ";
+    EXPECT_THAT(log->Texts(engine::LogLevel::Warning),
+                ::testing::ElementsAre(said + "gameUiManager with a videoUiManager",
+                                       said + "playerManager with a playerAnimationManager",
+                                       said + "miniGameManager to go on to the editing game"));
+}
+
 TEST_F(RecordingGameTest, BadTapsCountBackUpAndTheBarFollowsFromWhereItIsDrawn) {
     struct Step {
         BubbleType type;
@@ -427,9 +446,12 @@ TEST(RecordingGameLoad, UnworkableTuningStopsTheLoad) {
         std::filesystem::create_directories(assets.path() / "scenes");
         std::filesystem::create_directories(assets.path() / "sprites");
         WriteWholeFile(assets.path() / "sprites" / "coin.png", "png");
+        // The recording game reaches its screens through the registry, so the scene holds one.
         WriteWholeFile(assets.path() / "scenes" / "Bad.json",
-                       R"({"objects": [{"name": "Bubble", "components": [{"type": "ParticleBurst"}, {)" +
-                           component + "}]}]}");
+                       R"({"objects": [{"name": "Registry", "components": [{"type": "ReferenceManager", )" +
+                           std::string(kRegistryScreenSlots) + "}]}," + kRegistryScreens +
+                           R"(, {"name": "Bubble", "components": [{"type": "ParticleBurst"}, {)" + component +
+                           "}]}]}");
         engine::HeadlessRunner runner({assets.path(), data.path()}, &RegisterGame);
         return runner.LoadScene("Bad", &error);
     };

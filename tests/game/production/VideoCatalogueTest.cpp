@@ -104,14 +104,20 @@ protected:
             {"type": "VideoUiReferences", "videoListView": "Videos/List", "recordGameView": "Videos/Record",
              "remainingText": "Videos/Record/Remaining", "playerNameText": "Videos/List/Name",
              "nameEditView": "Videos/Name Edit", "nameInputField": "Videos/Name Edit/Field",
+             "videoListExitButton": "Videos/List/Exit", "recordGameExitButton": "Videos/Record/Exit",
+             "goodJobMessage": "Videos/Record/Good Job", "remainFillImage": "Videos/Record/Fill",
              "videoItems": [)" +
                paths + R"(]},
             {"type": "VideoUiManager", "videoItemsSo": "data/Video Items"}], "children": [
             {"name": "List", "components": [{"type": "View"}], "children": [
-              {"name": "Name", "components": [{"type": "Text"}]}, )" +
+              {"name": "Name", "components": [{"type": "Text"}]},
+              {"name": "Exit", "components": [{"type": "Image"}, {"type": "Button"}]}, )" +
                items + R"(]},
             {"name": "Record", "components": [{"type": "View"}], "children": [
-              {"name": "Remaining", "components": [{"type": "Text"}]}]},
+              {"name": "Remaining", "components": [{"type": "Text"}]},
+              {"name": "Exit", "components": [{"type": "Image"}, {"type": "Button"}]},
+              {"name": "Good Job"},
+              {"name": "Fill", "components": [{"type": "Image"}]}]},
             {"name": "Name Edit", "components": [{"type": "View"}], "children": [
               {"name": "Field", "components": [{"type": "InputField"}]}]}]},)" +
                kRegistryScreens + "]}";
