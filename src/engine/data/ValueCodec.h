@@ -11,7 +11,6 @@
 
 namespace engine {
 
-class Component;
 class CopyContext;
 class DataAsset;
 class GameObject;

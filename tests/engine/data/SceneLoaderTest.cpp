@@ -282,8 +282,8 @@ TEST_F(SceneLoaderTest, BindsEveryKindOfField) {
     assets.Write("scenes/all.json", R"({"objects": [
         {"name": "Root", "children": [
             {"name": "Holder", "components": [{"type": "LoaderFields",
-                "count": -42, "small": 255, "speed": 2.5, "isOn": true, "title": "Desk", "mood": "Angry", "ease": "InBack",
-                "offset": [1, 2.5, -3], "size": [4, 5], "tint": "#FF8000",
+                "count": -42, "small": 255, "speed": 2.5, "isOn": true, "title": "Desk", "mood": "Angry",
+                "ease": "InBack", "offset": [1, 2.5, -3], "size": [4, 5], "tint": "#FF8000",
                 "numbers": [3, 1, 2], "palette": ["#000000", [0.5, 0.25, 1], [1, 1, 1, 0.5], "#FFFFFF80"],
                 "range": {"min": 0.5, "max": 2, "marker": "Root/Plain"},
                 "ranges": [{"min": 1}, {"max": 7, "marker": "Root"}],
@@ -430,7 +430,8 @@ TEST_F(SceneLoaderTest, EachNumberWidthTakesExactlyItsTypesRangeAndRules) {
     std::string error;
     assets.Write("scenes/widths.json",
                  R"({"objects": [{"name": "Holder", "components": [{"type": "LoaderWidths",
-        "tiny": -100, "port": 65535, "big": -9223372036854775808, "huge": 18446744073709551615, "precise": 1e300}]}]})");
+        "tiny": -100, "port": 65535, "big": -9223372036854775808, "huge": 18446744073709551615,
+        "precise": 1e300}]}]})");
     ASSERT_TRUE(world->LoadSceneNow("widths", error)) << error;
     const LoaderWidths& widths = *world->Find("Holder")->GetComponent<LoaderWidths>();
     EXPECT_EQ(widths.tiny, -100);
@@ -943,7 +944,8 @@ protected:
             {"name": "Face", "position": [0, 1, 0], "children": [
                 {"name": "Label", "components": [{"type": "LoaderFields", "count": 9, "title": "card",
                                                   "target": "Card/Face",
-                                                  "ranges": [{"min": 1, "max": 5}, {"min": 2, "max": 3}]}]}]}]})");
+                                                  "ranges": [{"min": 1, "max": 5},
+                                                             {"min": 2, "max": 3}]}]}]}]})");
     }
 
     bool LoadWithOverrides(const std::string& overrides, std::string& error) {
@@ -960,8 +962,8 @@ TEST_F(PrefabOverrideTest, OverridesChangeOnlyTheNamedFieldsOfThatCopy) {
     std::string error;
     ASSERT_TRUE(LoadWithOverrides(R"([
         {"path": "Face", "fields": {"name": "Front", "active": false, "position": [1, 2, 3], "scale": [2, 2, 2]}},
-        {"path": "Face/Label", "component": "LoaderFields", "fields": {"count": 3, "tint": "#FF0000", "target": "Other",
-                                                                     "ranges": [{"max": 4}]}},
+        {"path": "Face/Label", "component": "LoaderFields", "fields": {"count": 3,
+            "tint": "#FF0000", "target": "Other", "ranges": [{"max": 4}]}},
         {"path": "", "fields": {"tag": "Card"}}])",
                                   error))
         << error;
