@@ -1,9 +1,13 @@
 #include "engine/data/AssetDatabase.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/data/FieldCodec.h"
+#include "engine/data/LoadContext.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/data/ValueCodec.h"
 
 namespace engine {
 

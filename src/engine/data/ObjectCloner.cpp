@@ -1,7 +1,9 @@
 #include "engine/data/ObjectCloner.h"
 
 #include "engine/core/World.h"
-#include "engine/data/FieldCodec.h"
+#include "engine/data/LoadContext.h"
+#include "engine/data/Reflection.h"
+#include "engine/data/ValueCodec.h"
 
 namespace engine {
 

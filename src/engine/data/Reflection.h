@@ -8,10 +8,11 @@
 //       r.Field("referenceManager", &GameManager::referenceManager).Required();
 //   }
 //
-// and the type is registered by name (TypeRegistry). The loaders bind JSON to the fields through the
-// field codecs in FieldCodec.h, which every file defining a table includes; Instantiate copies them
-// the same way. Rules given with a field (Required, Min, Above, Range, FileName) are checked once a file's
-// references are bound, so bad data stops the load instead of failing later in play.
+// and the type is registered by name (TypeRegistry). Each field records the codec of its type, picked
+// in FieldCodec.h, which every file defining a table includes; the loaders bind JSON to the fields and
+// Instantiate copies them through those codecs (ValueCodec.cpp). Rules given with a field (Required, Min,
+// Above, Range, FileName) are checked once a file's references are bound, so bad data stops the load instead
+// of failing later in play.
 
 #include <functional>
 #include <memory>
@@ -22,8 +23,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/data/ReflectionFwd.h"
 
 namespace engine {
@@ -32,6 +31,7 @@ class Component;
 class DataAsset;
 class LoadContext;
 class CopyContext;
+struct ValueCodec;
 
 // What an authored value must be, beyond its type.
 struct FieldRules {
@@ -52,10 +52,16 @@ struct FieldInfo {
     std::string name;
     FieldRules rules;
     unsigned ruleKinds = 0;
-    std::function<bool(void* owner, const nlohmann::json& value, LoadContext& context)> read;
-    std::function<void(const void* source, void* target, const CopyContext& context)> copy;
+    // How the field's type is read, copied and checked.
+    const ValueCodec* codec = nullptr;
+    // The field inside its owner.
+    std::function<void*(void* owner)> locate;
+    // Checks the field's rules; a table may wrap it to check more.
     std::function<void(const void* owner, const FieldRules& rules, LoadContext& context)> check;
 };
+
+// A field of `codec`'s type found in its owner by `locate`, checked by the codec's rules.
+FieldInfo MakeField(const char* name, const ValueCodec& codec, std::function<void*(void* owner)> locate);
 
 template <class T>
 class Reflector {

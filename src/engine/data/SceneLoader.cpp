@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
 #include <typeindex>
@@ -441,7 +442,7 @@ bool SceneLoader::ApplyObjectFields(GameObject& object, const nlohmann::json& de
         if (definition.contains(key)) {
             context.fieldPath = key;
             using Target = std::remove_reference_t<decltype(target)>;
-            ok = FieldCodec<Target>::Read(target, definition[key], context) && ok;
+            ok = ReadValue(FieldCodec<Target>::codec, &target, definition[key], context) && ok;
             context.fieldPath.clear();
         }
     };

@@ -7,15 +7,11 @@
 
 namespace engine {
 
+bool ReadEaseField(void* value, const nlohmann::json& json, LoadContext& context);
+
 template <>
-struct FieldCodec<Ease> : DefaultCopy<Ease> {
-    static bool Read(Ease& out, const nlohmann::json& value, LoadContext& context) {
-        if (value.is_string() && EaseFromName(value.get<std::string>(), out)) {
-            return true;
-        }
-        context.Error("expected an ease name such as \"OutQuad\", got " + value.dump());
-        return false;
-    }
+struct FieldCodec<Ease> {
+    static constexpr ValueCodec codec = CustomCodec<Ease>(&ReadEaseField);
 };
 
 }  // namespace engine

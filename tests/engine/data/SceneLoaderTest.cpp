@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/data/LoadContext.h"
 #include "engine/data/Reflection.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/tween/EaseField.h"
 
 namespace engine {
 namespace {
@@ -41,6 +43,11 @@ struct LoaderRange {
         r.Field("min", &LoaderRange::min)
             .Field("max", &LoaderRange::max)
             .Field("marker", &LoaderRange::marker);
+    }
+    void Validate(LoadContext& context) const {
+        if (min > max) {
+            context.Error("min is above max");
+        }
     }
 };
 
@@ -75,6 +82,7 @@ public:
     bool isOn = false;
     std::string title;
     LoaderMood mood = LoaderMood::Calm;
+    Ease ease = Ease::Unset;
     glm::vec3 offset{0.0f};
     glm::vec2 size{0.0f};
     Color tint;
@@ -94,6 +102,7 @@ public:
             .Field("isOn", &LoaderFields::isOn)
             .Field("title", &LoaderFields::title)
             .Field("mood", &LoaderFields::mood)
+            .Field("ease", &LoaderFields::ease)
             .Field("offset", &LoaderFields::offset)
             .Field("size", &LoaderFields::size)
             .Field("tint", &LoaderFields::tint)
@@ -105,6 +114,29 @@ public:
             .Field("peer", &LoaderFields::peer)
             .Field("tuning", &LoaderFields::tuning)
             .Field("model", &LoaderFields::model);
+    }
+};
+
+// Numbers of the widths the other fixtures leave out, each with a rule, so reading and checking see
+// every width.
+class LoaderWidths : public Component {
+public:
+    int8_t tiny = 0;
+    uint16_t port = 1;
+    int64_t big = -1;
+    uint64_t huge = 2;
+    double precise = 0.0;
+    static void Reflect(Reflector<LoaderWidths>& r) {
+        r.Field("tiny", &LoaderWidths::tiny)
+            .Min(-100)
+            .Field("port", &LoaderWidths::port)
+            .Min(1)
+            .Field("big", &LoaderWidths::big)
+            .Range(std::numeric_limits<double>::lowest(), -1)
+            .Field("huge", &LoaderWidths::huge)
+            .Above(1)
+            .Field("precise", &LoaderWidths::precise)
+            .Range(0, 1e300);
     }
 };
 
@@ -204,6 +236,7 @@ protected:
         types.RegisterComponent<LoaderRules>("LoaderRules");
         types.RegisterComponent<LoaderCrossCheck>("LoaderCrossCheck");
         types.RegisterComponent<LoaderSceneCheck>("LoaderSceneCheck");
+        types.RegisterComponent<LoaderWidths>("LoaderWidths");
         types.RegisterAsset<LoaderTuning>("LoaderTuning");
         types.RegisterAsset<LoaderOtherAsset>("LoaderOtherAsset");
         types.RegisterAsset<LoaderAssetNamingObject>("LoaderAssetNamingObject");
@@ -253,7 +286,7 @@ TEST_F(SceneLoaderTest, BindsEveryKindOfField) {
         {"name": "Root", "children": [
             {"name": "Holder", "components": [{"type": "LoaderFields",
                 "count": -42, "small": 255, "speed": 2.5, "isOn": true, "title": "Desk", "mood": "Angry",
-                "offset": [1, 2.5, -3], "size": [4, 5], "tint": "#FF8000",
+                "ease": "InBack", "offset": [1, 2.5, -3], "size": [4, 5], "tint": "#FF8000",
                 "numbers": [3, 1, 2], "palette": ["#000000", [0.5, 0.25, 1], [1, 1, 1, 0.5], "#FFFFFF80"],
                 "range": {"min": 0.5, "max": 2, "marker": "Root/Plain"},
                 "ranges": [{"min": 1}, {"max": 7, "marker": "Root"}],
@@ -270,6 +303,7 @@ TEST_F(SceneLoaderTest, BindsEveryKindOfField) {
     EXPECT_TRUE(f.isOn);
     EXPECT_EQ(f.title, "Desk");
     EXPECT_EQ(f.mood, LoaderMood::Angry);
+    EXPECT_EQ(f.ease, Ease::InBack);
     EXPECT_EQ(f.offset, glm::vec3(1, 2.5f, -3));
     EXPECT_EQ(f.size, glm::vec2(4, 5));
     EXPECT_EQ(f.tint, (Color{1.0f, 128.0f / 255.0f, 0.0f, 1.0f}));
@@ -324,6 +358,7 @@ TEST_F(SceneLoaderTest, BadFieldFailsTheLoadNamingFileObjectAndField) {
         {R"("title": ["a"])", "title", "expected a string, got a list"},
         {R"("mood": "Happy")", "mood", "expected one of Calm, Angry"},
         {R"("mood": 1)", "mood", "expected one of Calm, Angry"},
+        {R"("ease": "Fast")", "ease", "expected an ease name such as \"OutQuad\", got \"Fast\""},
         {R"("offset": [1, 2])", "offset", "expected a list of 3 numbers"},
         {R"("offset": [1, "2", 3])", "offset", "expected a list of 3 numbers"},
         {R"("tint": "#12345")", "tint", "expected a colour"},
@@ -337,6 +372,8 @@ TEST_F(SceneLoaderTest, BadFieldFailsTheLoadNamingFileObjectAndField) {
         {R"("range": 3)", "range", "expected an object, got an integer"},
         {R"("range": {"min": "x"})", "range.min", "expected a number"},
         {R"("range": {"bogus": 1})", "range.bogus", "unknown field"},
+        {R"("range": {"min": 3})", "range", "min is above max"},
+        {R"("ranges": [{}, {"max": -1}])", "ranges[1]", "min is above max"},
         {R"("ranges": [{}, {"marker": "Root/Gone"}])", "ranges[1].marker", "no object at path 'Root/Gone'"},
         {R"("bogus": 1)", "bogus", "unknown field"},
         {R"("target": 5)", "target", "expected a reference (a path string or null), got an integer"},
@@ -356,6 +393,55 @@ TEST_F(SceneLoaderTest, BadFieldFailsTheLoadNamingFileObjectAndField) {
         EXPECT_EQ(world->Find("Root"), nullptr) << "nothing of a failed load is left behind";
         world->BuildScene("empty", [](World&) {});
     }
+}
+
+TEST_F(SceneLoaderTest, EachNumberWidthTakesExactlyItsTypesRangeAndRules) {
+    struct Case {
+        const char* fields;
+        const char* message;  // null: the load succeeds
+    };
+    const Case cases[] = {
+        {R"("tiny": 127)", nullptr},
+        {R"("tiny": 128)", "tiny: integer 128 is out of range"},
+        {R"("tiny": -129)", "tiny: integer -129 is out of range"},
+        {R"("tiny": -101)", "tiny: -101 is below the allowed minimum -100"},
+        {R"("port": 65536)", "port: integer 65536 is out of range"},
+        {R"("port": -1)", "port: integer -1 is out of range"},
+        {R"("port": 0)", "port: 0 is below the allowed minimum 1"},
+        {R"("big": 9223372036854775808)", "big: integer 9223372036854775808 is out of range"},
+        {R"("big": 5)", "big: 5 is above the allowed maximum -1"},
+        {R"("huge": -1)", "huge: integer -1 is out of range"},
+        {R"("huge": 1)", "huge: 1 must be above 1"},
+        {R"("precise": "x")", "precise: expected a number, got a string"},
+        {R"("precise": -0.5)", "precise: -0.5 is below the allowed minimum 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        assets.Write(
+            "scenes/widths.json",
+            std::string(R"({"objects": [{"name": "Holder", "components": [{"type": "LoaderWidths", )") +
+                c.fields + "}]}]}");
+        std::string error;
+        const bool loaded = world->LoadSceneNow("widths", error);
+        if (c.message == nullptr) {
+            EXPECT_TRUE(loaded) << error;
+            continue;
+        }
+        EXPECT_FALSE(loaded);
+        EXPECT_THAT(error, HasSubstr(SceneFile("widths") + ": Holder: LoaderWidths." + c.message));
+    }
+    std::string error;
+    assets.Write("scenes/widths.json",
+                 R"({"objects": [{"name": "Holder", "components": [{"type": "LoaderWidths",
+        "tiny": -100, "port": 65535, "big": -9223372036854775808, "huge": 18446744073709551615,
+        "precise": 1e300}]}]})");
+    ASSERT_TRUE(world->LoadSceneNow("widths", error)) << error;
+    const LoaderWidths& widths = *world->Find("Holder")->GetComponent<LoaderWidths>();
+    EXPECT_EQ(widths.tiny, -100);
+    EXPECT_EQ(widths.port, 65535);
+    EXPECT_EQ(widths.big, std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(widths.huge, std::numeric_limits<uint64_t>::max());
+    EXPECT_EQ(widths.precise, 1e300);
 }
 
 TEST_F(SceneLoaderTest, BadFileOrObjectFailsTheLoadWithAnErrorThatSaysWhere) {
@@ -868,7 +954,9 @@ protected:
         assets.Write("prefabs/Card.json", R"({"name": "Card", "children": [
             {"name": "Face", "position": [0, 1, 0], "children": [
                 {"name": "Label", "components": [{"type": "LoaderFields", "count": 9, "title": "card",
-                                                  "target": "Card/Face"}]}]}]})");
+                                                  "target": "Card/Face",
+                                                  "ranges": [{"min": 1, "max": 5},
+                                                             {"min": 2, "max": 3}]}]}]}]})");
     }
 
     bool LoadWithOverrides(const std::string& overrides, std::string& error) {
@@ -885,7 +973,8 @@ TEST_F(PrefabOverrideTest, OverridesChangeOnlyTheNamedFieldsOfThatCopy) {
     std::string error;
     ASSERT_TRUE(LoadWithOverrides(R"([
         {"path": "Face", "fields": {"name": "Front", "active": false, "position": [1, 2, 3], "scale": [2, 2, 2]}},
-        {"path": "Face/Label", "component": "LoaderFields", "fields": {"count": 3, "tint": "#FF0000", "target": "Other"}},
+        {"path": "Face/Label", "component": "LoaderFields", "fields": {"count": 3,
+            "tint": "#FF0000", "target": "Other", "ranges": [{"max": 4}]}},
         {"path": "", "fields": {"tag": "Card"}}])",
                                   error))
         << error;
@@ -901,6 +990,9 @@ TEST_F(PrefabOverrideTest, OverridesChangeOnlyTheNamedFieldsOfThatCopy) {
     EXPECT_EQ(label.tint, (Color{1.0f, 0.0f, 0.0f, 1.0f}));
     EXPECT_EQ(label.target.Get(), world->Find("Other")) << "an overriding reference is a path in the scene";
     EXPECT_EQ(label.title, "card") << "fields not named keep the template's values";
+    ASSERT_EQ(label.ranges.size(), 1u);
+    EXPECT_FLOAT_EQ(label.ranges[0].min, 0.0f) << "an overriding list starts from fresh elements";
+    EXPECT_FLOAT_EQ(label.ranges[0].max, 4.0f);
 
     GameObject* untouched = world->Find("C2/Face");
     ASSERT_NE(untouched, nullptr);
@@ -908,6 +1000,9 @@ TEST_F(PrefabOverrideTest, OverridesChangeOnlyTheNamedFieldsOfThatCopy) {
     EXPECT_EQ(untouched->transform().localPosition, glm::vec3(0, 1, 0));
     const LoaderFields& other = *world->Find("C2/Face/Label")->GetComponent<LoaderFields>();
     EXPECT_EQ(other.count, 9);
+    ASSERT_EQ(other.ranges.size(), 2u);
+    EXPECT_FLOAT_EQ(other.ranges[0].max, 5.0f);
+    EXPECT_FLOAT_EQ(other.ranges[1].min, 2.0f);
     EXPECT_EQ(other.target.Get(), untouched) << "the other copy keeps its own references";
 }
 
