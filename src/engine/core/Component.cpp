@@ -214,6 +214,14 @@ bool Component::IsInvoking(const std::string& name) const {
                        [&](const auto& d) { return d.name == name && !d.cancelled; });
 }
 
+void Component::ReportMissing(std::string_view what) const {
+    if (std::find(_reportedMissing.begin(), _reportedMissing.end(), what) != _reportedMissing.end()) {
+        return;
+    }
+    _reportedMissing.emplace_back(what);
+    Log::Warning(_gameObject->Path() + ": missing " + std::string(what));
+}
+
 void Component::RunDueCalls() {
     if (_delayedCalls.empty()) {
         return;

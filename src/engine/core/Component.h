@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -53,6 +54,11 @@ public:
     void CancelInvoke(const std::string& name);
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;
+
+    // For a guard that must stay (the collaborator is optional in another scene, or can die) and
+    // would otherwise skip an authored mistake without a word: warns "<object path>: missing <what>"
+    // the first time this component meets that `what`, and says nothing after, however often it runs.
+    void ReportMissing(std::string_view what) const;
 
 protected:
     Component() = default;
@@ -122,6 +128,8 @@ private:
     };
     std::vector<ResumingRoutine> _resuming;
     std::vector<DelayedCall> _delayedCalls;
+    // What ReportMissing has already said.
+    mutable std::vector<std::string> _reportedMissing;
 };
 
 }  // namespace engine
