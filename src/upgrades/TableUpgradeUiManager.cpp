@@ -1,6 +1,5 @@
 #include "upgrades/TableUpgradeUiManager.h"
 
-#include "core/ReferenceManager.h"
 #include "engine/data/FieldCodec.h"
 #include "player/PlayerManager.h"
 #include "upgrades/UpgradeUiManager.h"
