@@ -27,7 +27,8 @@ void ArcadeGameManager::Reflect(engine::Reflector<ArcadeGameManager>& r) {
         .Field("playerStats", &ArcadeGameManager::playerStats)
         .Required()
         .Field("currentArcadeModel", &ArcadeGameManager::currentArcadeModel)
-        .Field("panelFillImage", &ArcadeGameManager::panelFillImage);
+        .Field("panelFillImage", &ArcadeGameManager::panelFillImage)
+        .Required();
 }
 
 void ArcadeGameManager::Awake() {
@@ -59,25 +60,31 @@ ReferenceManager* ArcadeGameManager::Registry() const {
 }
 
 void ArcadeGameManager::StartPlayingResponse() {
-    if (ReferenceManager* registry = Registry(); registry && registry->playParticle) {
-        registry->playParticle->SetActive(true);
-    }
+    ShowEffect(true);
     StartSleepProgressBar();
     SetMonitor(true);
 }
 
 void ArcadeGameManager::StopPlayingResponse() {
-    if (ReferenceManager* registry = Registry(); registry && registry->playParticle) {
-        registry->playParticle->SetActive(false);
-    }
+    ShowEffect(false);
     SetMonitor(false);
+}
+
+void ArcadeGameManager::ShowEffect(bool shown) {
+    // Without a registry the Awake has said so already.
+    ReferenceManager* registry = Registry();
+    if (registry == nullptr) {
+        return;
+    }
+    if (registry->playParticle) {
+        registry->playParticle->SetActive(shown);
+    } else {
+        ReportMissing("playParticle in the apartment registry; playing shows no effect");
+    }
 }
 
 void ArcadeGameManager::UpdateProgressBar() {
     const engine::Ref<engine::Image> panel = panelFillImage;
-    if (!panel) {
-        return;
-    }
     // Unlike the bed's, this bar moves on from where it stands rather than jumping to the HUD first.
     const float shown = ActivityBars::Fill(HudHappinessBar(), playerStats->happinessFillAmount);
     ActivityBars::TweenFill(*panel, panel, ActivityBars::DecayTarget(*playerStats, shown),
@@ -129,11 +136,14 @@ void ArcadeGameManager::CompleteRefill() {
 }
 
 void ArcadeGameManager::SetMonitor(bool lit) {
+    // The arcade piece names its model once it has placed one.
     if (!currentArcadeModel) {
         return;
     }
     ArcadeMachine* machine = currentArcadeModel->GetComponentInChildren<ArcadeMachine>(true);
     if (!machine) {
+        ReportMissing("ArcadeMachine in the arcade model '" + currentArcadeModel->name +
+                      "'; its screen stays dark");
         return;
     }
     if (lit) {

@@ -45,6 +45,8 @@ protected:
 
 private:
     void CompleteRefill();
+    // The play effect on or off.
+    void ShowEffect(bool shown);
     void SetMonitor(bool lit);
     ReferenceManager* Registry() const;
 

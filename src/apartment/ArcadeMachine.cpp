@@ -3,15 +3,11 @@
 #include "engine/data/FieldCodec.h"
 
 void ArcadeMachine::ActiveMonitor() {
-    if (playMonitor) {
-        playMonitor->SetActive(true);
-    }
+    playMonitor->SetActive(true);
 }
 
 void ArcadeMachine::DeActiveMonitor() {
-    if (playMonitor) {
-        playMonitor->SetActive(false);
-    }
+    playMonitor->SetActive(false);
 }
 
 void ArcadeMachine::Reflect(engine::Reflector<ArcadeMachine>& r) {

@@ -32,6 +32,7 @@ void FoodItemManager::Start() {
 }
 
 void FoodItemManager::OnDestroy() {
+    // When the scene goes, the button may have gone first.
     if (currencyInformationSo) {
         currencyInformationSo->CoinChangeAction.Remove(_coinChangeHandler);
     }
@@ -71,5 +72,7 @@ void FoodItemManager::OnBuyButtonClicked() {
     }
     if (ReferenceManager::Instance && ReferenceManager::Instance->foodManager) {
         ReferenceManager::Instance->foodManager->EatFood(foodInfo);
+    } else {
+        ReportMissing("foodManager in the apartment registry; buying food does nothing");
     }
 }

@@ -28,7 +28,8 @@ void FoodManager::Reflect(engine::Reflector<FoodManager>& r) {
         .Field("playerStats", &FoodManager::playerStats)
         .Required()
         .Field("isShowFoodParticle", &FoodManager::isShowFoodParticle)
-        .Field("panelFillImage", &FoodManager::panelFillImage);
+        .Field("panelFillImage", &FoodManager::panelFillImage)
+        .Required();
 }
 
 void FoodManager::Awake() {
@@ -104,9 +105,6 @@ void FoodManager::ShowFoodParticle() {
 
 void FoodManager::UpdateProgressBar() {
     const engine::Ref<engine::Image> panel = panelFillImage;
-    if (!panel) {
-        return;
-    }
     const float shown = ActivityBars::Fill(HudFoodBar(), playerStats->foodFillAmount);
     panel->SetFillAmount(shown);
     ActivityBars::TweenFill(*panel, panel, ActivityBars::DecayTarget(*playerStats, shown),

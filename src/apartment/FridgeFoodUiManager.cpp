@@ -24,9 +24,7 @@ void FridgeFoodUiManager::Validate(engine::LoadContext& context) const {
 
 void FridgeFoodUiManager::ShowFoods() {
     for (size_t i = 0; i < foodItems.size() && i < foodSo->allFoods.size(); ++i) {
-        if (foodItems[i]) {
-            foodItems[i]->SetFoodItem(foodSo->allFoods[i]);
-        }
+        foodItems[i]->SetFoodItem(foodSo->allFoods[i]);
     }
     foodView->Show();
 }

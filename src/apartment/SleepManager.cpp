@@ -26,7 +26,8 @@ void SleepManager::Reflect(engine::Reflector<SleepManager>& r) {
         .Min(0)
         .Field("playerStats", &SleepManager::playerStats)
         .Required()
-        .Field("panelFillImage", &SleepManager::panelFillImage);
+        .Field("panelFillImage", &SleepManager::panelFillImage)
+        .Required();
 }
 
 void SleepManager::Awake() {
@@ -58,23 +59,29 @@ ReferenceManager* SleepManager::Registry() const {
 }
 
 void SleepManager::StartSleepingResponse() {
-    if (ReferenceManager* registry = Registry(); registry && registry->sleepParticle) {
-        registry->sleepParticle->SetActive(true);
-    }
+    ShowEffect(true);
     StartSleepProgressBar();
 }
 
 void SleepManager::StopSleepingResponse() {
-    if (ReferenceManager* registry = Registry(); registry && registry->sleepParticle) {
-        registry->sleepParticle->SetActive(false);
+    ShowEffect(false);
+}
+
+void SleepManager::ShowEffect(bool shown) {
+    // Without a registry the Awake has said so already.
+    ReferenceManager* registry = Registry();
+    if (registry == nullptr) {
+        return;
+    }
+    if (registry->sleepParticle) {
+        registry->sleepParticle->SetActive(shown);
+    } else {
+        ReportMissing("sleepParticle in the apartment registry; sleeping shows no effect");
     }
 }
 
 void SleepManager::UpdateProgressBar() {
     const engine::Ref<engine::Image> panel = panelFillImage;
-    if (!panel) {
-        return;
-    }
     const float shown = ActivityBars::Fill(HudEnergyBar(), playerStats->energyFillAmount);
     panel->SetFillAmount(shown);
     ActivityBars::TweenFill(*panel, panel, ActivityBars::DecayTarget(*playerStats, shown),

@@ -41,6 +41,8 @@ protected:
 
 private:
     void CompleteRefill();
+    // The sleep effect on or off.
+    void ShowEffect(bool shown);
     ReferenceManager* Registry() const;
 
     float _currentSleepTime = 0.0f;

@@ -9,32 +9,16 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 
-namespace {
-
-void SetJoystickActive(ReferenceManager& registry, bool active) {
-    if (registry.variableJoyStick) {
-        registry.variableJoyStick->gameObject().SetActive(active);
-    }
-}
-
-void ShowView(const engine::Ref<engine::View>& view) {
-    if (view) {
-        view->Show();
-    }
-}
-
-}  // namespace
-
 void GameUiManager::Start() {
     _referenceManager = ReferenceManager::Instance;
     ReferenceManager& registry = *_referenceManager;
     GameInformation& saved = GameDataManager::Instance->gameInformation;
     if (GameManager::Instance->gameState == GameState::GameRunning) {
         // Back from the street or the repair scene: the run goes on.
-        SetJoystickActive(registry, true);
+        SetJoystickActive(true);
         registry.playView->Hide(false);
     } else {
-        SetJoystickActive(registry, false);
+        SetJoystickActive(false);
         if (saved.isNotNameInput) {
             registry.nameView->Hide(false);
             registry.playView->Show();
@@ -60,15 +44,15 @@ void GameUiManager::RefreshHud() {
     game.StatsRefreshAction.Invoke();
     game.CurrencyRefreshAction.Invoke();
     if (StatsUiReferences* hud = Hud()) {
-        ShowView(hud->characterView);
-        ShowView(hud->coinView);
+        hud->characterView->Show();
+        hud->coinView->Show();
     }
 }
 
 void GameUiManager::OnPlayButtonClicked() {
     GameManager::Instance->GameStart();
     _referenceManager->playView->Hide();
-    SetJoystickActive(*_referenceManager, true);
+    SetJoystickActive(true);
 }
 
 void GameUiManager::OnNameOkButtonClicked() {
@@ -88,7 +72,15 @@ void GameUiManager::StorePlayerName(const std::string& typed) {
 
 void GameUiManager::ActiveRoamingView() {
     if (StatsUiReferences* hud = Hud()) {
-        ShowView(hud->coinView);
-        ShowView(hud->characterView);
+        hud->coinView->Show();
+        hud->characterView->Show();
+    }
+}
+
+void GameUiManager::SetJoystickActive(bool active) {
+    if (_referenceManager->variableJoyStick) {
+        _referenceManager->variableJoyStick->gameObject().SetActive(active);
+    } else {
+        ReportMissing("variableJoyStick in the apartment registry; the character cannot be steered");
     }
 }

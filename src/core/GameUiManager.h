@@ -42,5 +42,7 @@ protected:
     void Start() override;
 
 private:
+    void SetJoystickActive(bool active);
+
     engine::Ref<ReferenceManager> _referenceManager;
 };

@@ -6,7 +6,7 @@
 // The street's HUD refresh, shortly after the scene's first frame.
 class OutDoorUiManager : public engine::Component {
 public:
-    static void Reflect(engine::Reflector<OutDoorUiManager>&) {}
+    static void Reflect(engine::Reflector<OutDoorUiManager>& r);
 
     void UpdateUiStats();
 

@@ -42,17 +42,18 @@ UniversalPoolAble* CurrencyAnimationManager::IconTemplate() {
         if (!_referenceManager) {
             _referenceManager = ReferenceManager::Instance;
         }
+        // Without the apartment's registry (a run begun in the street) there is no template yet.
         if (_referenceManager) {
             _commentPoolAble = _referenceManager->commentPoolAble;
+            if (!_commentPoolAble) {
+                ReportMissing("commentPoolAble in the apartment registry; no currency icon flies");
+            }
         }
     }
     return _commentPoolAble.Get();
 }
 
 engine::Ref<engine::Sprite> CurrencyAnimationManager::IconSprite(bool isMoney) const {
-    if (!commentFloatingSo) {
-        return nullptr;
-    }
     return isMoney ? commentFloatingSo->moneySprite : commentFloatingSo->youtubeSprite;
 }
 
@@ -68,7 +69,7 @@ void CurrencyAnimationManager::CurrencyEffect(int32_t, int32_t) {
 engine::GameObject* CurrencyAnimationManager::TakeIcon(StatsUiReferences& hud,
                                                        const engine::Ref<engine::Sprite>& sprite) {
     UniversalPoolAble* iconTemplate = IconTemplate();
-    if (iconTemplate == nullptr || !UniversalPoolManager::Instance || !hud.currencyEffectParent) {
+    if (iconTemplate == nullptr || !UniversalPoolManager::Instance) {
         return nullptr;
     }
     engine::GameObject* icon = UniversalPoolManager::Instance->GetObject(*iconTemplate, true);
@@ -77,9 +78,12 @@ engine::GameObject* CurrencyAnimationManager::TakeIcon(StatsUiReferences& hud,
     }
     if (auto* label = icon->GetComponent<CommentFloatingUi>()) {
         label->SetFloatUi(sprite, "");
+    } else {
+        ReportMissing("CommentFloatingUi on the currency icon template; icons fly without their picture");
     }
     icon->transform().SetParent(&hud.currencyEffectParent->transform(), false);
     if (icon->GetComponent<engine::RectTransform>() == nullptr) {
+        ReportMissing("RectTransform on the currency icon template; no currency icon flies");
         icon->SetActive(false);
         return nullptr;
     }
@@ -93,7 +97,7 @@ void CurrencyAnimationManager::SpawnFloatingUi(bool isMoney) {
     }
     const engine::Ref<engine::RectTransform> target =
         isMoney ? hud->coinRectTransform : hud->youtubeRectTransform;
-    engine::GameObject* icon = target ? TakeIcon(*hud, IconSprite(isMoney)) : nullptr;
+    engine::GameObject* icon = TakeIcon(*hud, IconSprite(isMoney));
     if (icon == nullptr) {
         return;
     }
@@ -106,7 +110,7 @@ void CurrencyAnimationManager::SpawnFloatingUi(bool isMoney) {
 
 void CurrencyAnimationManager::ShowReduceMoneyEffect() {
     StatsUiReferences* hud = Hud();
-    if (hud == nullptr || !hud->coinRectTransform) {
+    if (hud == nullptr) {
         return;
     }
     engine::GameObject* icon = TakeIcon(*hud, IconSprite(true));
@@ -153,6 +157,7 @@ void CurrencyAnimationManager::Reflect(engine::Reflector<CurrencyAnimationManage
         .Field("maxAmountEffect", &CurrencyAnimationManager::maxAmountEffect)
         .Min(0)
         .Field("commentFloatingSo", &CurrencyAnimationManager::commentFloatingSo)
+        .Required()
         .Field("reduceTargetPosition", &CurrencyAnimationManager::reduceTargetPosition)
         .Field("reduceAnimationDurationMax", &CurrencyAnimationManager::reduceAnimationDurationMax)
         .Min(0)

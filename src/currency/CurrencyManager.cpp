@@ -40,6 +40,13 @@ CurrencyUiManager* CurrencyManager::Display() {
     return GameManager::Instance->currencyManager->currencyUiManager.Get();
 }
 
+CurrencyAnimationManager* CurrencyManager::Effects() const {
+    if (!_currencyAnimationManager) {
+        ReportMissing("CurrencyAnimationManager beside the ledger; coins move without their icons");
+    }
+    return _currencyAnimationManager.Get();
+}
+
 void CurrencyManager::Awake() {
     _currencyAnimationManager = gameObject().GetComponent<CurrencyAnimationManager>();
     // The game manager wakes first (its execution order is lower) and names its ledger.
@@ -50,9 +57,6 @@ void CurrencyManager::Awake() {
 }
 
 void CurrencyManager::Start() {
-    if (!currencyInformationSo) {
-        return;
-    }
     CurrencyInformationSo& info = *currencyInformationSo;
     if (GameDataManager::Instance) {
         const GameInformation& saved = GameDataManager::Instance->gameInformation;
@@ -67,9 +71,6 @@ void CurrencyManager::Start() {
 }
 
 void CurrencyManager::IncreaseCoin(int32_t amount, bool isAnimation) {
-    if (!currencyInformationSo) {
-        return;
-    }
     ChangeTotal(currencyInformationSo->totalCoin, amount, currencyInformationSo->CoinChangeAction);
     if (CurrencyUiManager* display = Display()) {
         display->UpdateCoinText(isAnimation);
@@ -77,13 +78,10 @@ void CurrencyManager::IncreaseCoin(int32_t amount, bool isAnimation) {
 }
 
 void CurrencyManager::DecreaseCoin(int32_t amount, bool isAnimation) {
-    if (!currencyInformationSo) {
-        return;
-    }
     ChangeTotal(currencyInformationSo->totalCoin, -static_cast<int64_t>(amount),
                 currencyInformationSo->CoinChangeAction);
-    if (_currencyAnimationManager) {
-        _currencyAnimationManager->ReduceCurrencyEffect();
+    if (CurrencyAnimationManager* effects = Effects()) {
+        effects->ReduceCurrencyEffect();
     }
     if (CurrencyUiManager* display = Display()) {
         display->UpdateCoinText(isAnimation);
@@ -91,9 +89,6 @@ void CurrencyManager::DecreaseCoin(int32_t amount, bool isAnimation) {
 }
 
 void CurrencyManager::AddSubs(int32_t amount, bool isAnimation) {
-    if (!currencyInformationSo) {
-        return;
-    }
     ChangeTotal(currencyInformationSo->totalSubs, amount, currencyInformationSo->SubsChangeAction);
     if (CurrencyUiManager* display = Display()) {
         display->UpdateSubText(isAnimation);
@@ -101,9 +96,6 @@ void CurrencyManager::AddSubs(int32_t amount, bool isAnimation) {
 }
 
 void CurrencyManager::RemoveSubs(int32_t amount, bool isAnimation) {
-    if (!currencyInformationSo) {
-        return;
-    }
     ChangeTotal(currencyInformationSo->totalSubs, -static_cast<int64_t>(amount),
                 currencyInformationSo->SubsChangeAction);
     if (CurrencyUiManager* display = Display()) {
@@ -138,26 +130,19 @@ void CurrencyManager::UpdateCurrencyValues() {
 
 void CurrencyManager::GiveStartCoin() {
     if (GameDataManager::Instance &&
-        !GameDataManager::Instance->gameInformation.tutorialInfo.isApartmentTutorialShown &&
-        currencyInformationSo) {
+        !GameDataManager::Instance->gameInformation.tutorialInfo.isApartmentTutorialShown) {
         IncreaseCoin(currencyInformationSo->startCoin, false);
     }
 }
 
 void CurrencyManager::CalculatePublishedVideoAwardsPerTick() {
-    if (!currencyInformationSo) {
-        return;
-    }
     CurrencyInformationSo& info = *currencyInformationSo;
     info.moneyOnVideoPercentage = static_cast<float>(info.perVideoMoney) / 100.0f;
     info.subsOnVideoPercentage = static_cast<float>(info.perVideoSubs) / 100.0f;
 }
 
 void CurrencyManager::CalculatePublishedVideoAwards(const VideoItemInfo& videoItemInfo) {
-    if (!currencyInformationSo) {
-        return;
-    }
-    const float quality = videoPercentageSo ? videoPercentageSo->totalVideoPercentage : 0.0f;
+    const float quality = videoPercentageSo->totalVideoPercentage;
     const CurrencyInformationSo& info = *currencyInformationSo;
     _moneyAward = VideoAward(info.moneyOnVideoPercentage, quality, videoItemInfo.bonusMoneyAward);
     _subsAward = VideoAward(info.subsOnVideoPercentage, quality, videoItemInfo.bonusSubsAward);
@@ -167,24 +152,27 @@ void CurrencyManager::CalculatePublishedVideoAwards(const VideoItemInfo& videoIt
 void CurrencyManager::AwardResponseWithDelay() {
     IncreaseCoin(_moneyAward, true);
     AddSubs(_subsAward, true);
-    if (_currencyAnimationManager) {
-        _currencyAnimationManager->CurrencyEffect(_moneyAward, _subsAward);
+    if (CurrencyAnimationManager* effects = Effects()) {
+        effects->CurrencyEffect(_moneyAward, _subsAward);
     }
 }
 
 void CurrencyManager::ShowingForViedo() {
     IncreaseCoin(100, true);
     AddSubs(100, true);
-    if (_currencyAnimationManager) {
-        _currencyAnimationManager->CurrencyEffect(100, 100);
+    if (CurrencyAnimationManager* effects = Effects()) {
+        effects->CurrencyEffect(100, 100);
     }
 }
 
 void CurrencyManager::Reflect(engine::Reflector<CurrencyManager>& r) {
     r.Field("currencyInformationSo", &CurrencyManager::currencyInformationSo)
+        .Required()
         .Field("isSaveCoin", &CurrencyManager::isSaveCoin)
         .Field("videoPercentageSo", &CurrencyManager::videoPercentageSo)
+        .Required()
         .Field("awardUpdateDelay", &CurrencyManager::awardUpdateDelay)
         .Min(0)
-        .Field("currencyUiManager", &CurrencyManager::currencyUiManager);
+        .Field("currencyUiManager", &CurrencyManager::currencyUiManager)
+        .Required();
 }

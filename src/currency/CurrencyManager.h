@@ -58,6 +58,8 @@ protected:
 private:
     // The display of the running ledger.
     static CurrencyUiManager* Display();
+    // The icon effects beside the ledger; said once when they are missing.
+    CurrencyAnimationManager* Effects() const;
     // Every change to a total: held at the 32-bit limits, announced, then saved.
     void ChangeTotal(int32_t& total, int64_t change, engine::Action& changed);
 

@@ -9,7 +9,7 @@
 
 void CurrencyUiManager::UpdateCoinText(bool isAnimation) {
     StatsUiReferences* hud = Hud();
-    if (hud == nullptr || !currencyInformationSo) {
+    if (hud == nullptr) {
         return;
     }
     UpdateCounter(hud->coinText, currencyInformationSo->totalCoin, isAnimation);
@@ -17,7 +17,7 @@ void CurrencyUiManager::UpdateCoinText(bool isAnimation) {
 
 void CurrencyUiManager::UpdateSubText(bool isAnimation) {
     StatsUiReferences* hud = Hud();
-    if (hud == nullptr || !currencyInformationSo) {
+    if (hud == nullptr) {
         return;
     }
     UpdateCounter(hud->youtubeText, currencyInformationSo->totalSubs, isAnimation);
@@ -25,9 +25,6 @@ void CurrencyUiManager::UpdateSubText(bool isAnimation) {
 
 void CurrencyUiManager::UpdateCounter(const engine::Ref<engine::Text>& label, int32_t target,
                                       bool isAnimation) {
-    if (!label) {
-        return;
-    }
     if (!isAnimation) {
         label->text = CounterText(target);
         return;
@@ -58,5 +55,5 @@ int32_t CurrencyUiManager::ShownValue(const std::string& label) {
 }
 
 void CurrencyUiManager::Reflect(engine::Reflector<CurrencyUiManager>& r) {
-    r.Field("currencyInformationSo", &CurrencyUiManager::currencyInformationSo);
+    r.Field("currencyInformationSo", &CurrencyUiManager::currencyInformationSo).Required();
 }

@@ -18,8 +18,8 @@ public:
 
     static void Reflect(engine::Reflector<CurrencyUiManager>& r);
 
-    // Without a registered HUD (or with its label gone) there is nothing to write: skipped quietly,
-    // the start screen's refresh shows the totals once the HUD is there.
+    // Without a registered HUD there is nothing to write: skipped quietly, the start screen's
+    // refresh shows the totals once the HUD is there.
     void UpdateCoinText(bool isAnimation);
     void UpdateSubText(bool isAnimation);
 

@@ -37,13 +37,16 @@
 #include "world/InteriorRoofManager.h"
 
 // The table lives with the wiring because its slots name managers of every folder above core; core
-// itself only forward-declares them.
+// itself only forward-declares them. A scene names the slots its components use, and a reader that
+// finds its slot empty says so once; required are the start screens, which are read without a check,
+// and each entry of the pieces list.
 void ReferenceManager::Reflect(engine::Reflector<ReferenceManager>& r) {
     r.Field("variableJoyStick", &ReferenceManager::variableJoyStick)
         .Field("playerManager", &ReferenceManager::playerManager)
         .Field("playerReferences", &ReferenceManager::playerReferences)
         .Field("apartmentUpgradeManager", &ReferenceManager::apartmentUpgradeManager)
         .Field("upgradeAbles", &ReferenceManager::upgradeAbles)
+        .Required()
         .Field("upgradeUiManager", &ReferenceManager::upgradeUiManager)
         .Field("apartmentPcPartsManager", &ReferenceManager::apartmentPcPartsManager)
         .Field("cameraManager", &ReferenceManager::cameraManager)

@@ -33,6 +33,17 @@ void PlayerAnimationManager::Start() {
     _referenceManager = ReferenceManager::Instance;
 }
 
+PlayerReferences* PlayerAnimationManager::Parts() const {
+    ReferenceManager* registry = _referenceManager.Get();
+    if (registry == nullptr) {
+        return nullptr;
+    }
+    if (!registry->playerReferences) {
+        ReportMissing("playerReferences in the apartment registry; the character keeps its pose");
+    }
+    return registry->playerReferences.Get();
+}
+
 void PlayerAnimationManager::StartSleepState() {
     ChangePose(sleepTargetPosition, sleepTargetRotation, "sleep");
 }
@@ -52,54 +63,49 @@ void PlayerAnimationManager::StartEatState() {
 
 void PlayerAnimationManager::ChangePose(glm::vec3 targetPosition, glm::vec3 targetRotation,
                                         const std::string& trigger) {
-    ReferenceManager* registry = _referenceManager.Get();
-    PlayerReferences* parts = registry ? registry->playerReferences.Get() : nullptr;
-    if (parts == nullptr || !parts->characterModel) {
+    PlayerReferences* parts = Parts();
+    if (parts == nullptr) {
         return;
     }
     StopPoseTweens();
     // The character turns on its body, so the body is what faces forward again; the root walks, so
     // its position is what the character comes back to.
-    if (parts->playerTransform) {
-        parts->playerTransform->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    }
+    parts->playerTransform->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     lastPlayerPosition = gameObject().transform().position();
     lastPlayerRotaton = glm::vec3(0.0f);
 
     engine::GameObject& model = *parts->characterModel;
     _modelMove = MoveTo(model, targetPosition, kPoseDuration);
     _modelTurn = TurnTo(model, targetRotation, kPoseDuration);
-    if (!trigger.empty() && parts->playerAnimator) {
+    if (!trigger.empty()) {
         parts->playerAnimator->SetTrigger(trigger);
     }
 }
 
 void PlayerAnimationManager::ActiveFollowState() {
-    ReferenceManager* registry = _referenceManager.Get();
-    PlayerReferences* parts = registry ? registry->playerReferences.Get() : nullptr;
+    PlayerReferences* parts = Parts();
     if (parts == nullptr) {
         return;
     }
+    ReferenceManager& registry = *_referenceManager;
     // A pose still on its way to the furniture would pull the model off the root again.
     StopPoseTweens();
-    if (parts->playerAnimator) {
-        parts->playerAnimator->SetTrigger("idle");
-    }
-    if (parts->characterModel) {
-        engine::Transform& model = parts->characterModel->transform();
-        model.localPosition = glm::vec3(0.0f);
-        model.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    }
+    parts->playerAnimator->SetTrigger("idle");
+    engine::Transform& model = parts->characterModel->transform();
+    model.localPosition = glm::vec3(0.0f);
+    model.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     _rootMove = MoveTo(gameObject(), lastPlayerPosition, kPoseDuration);
-    if (parts->playerTransform) {
-        _rootTurn = TurnTo(*parts->playerTransform, lastPlayerRotaton, kPoseDuration);
-    }
-    if (registry->interiorRoofManager) {
-        registry->interiorRoofManager->DeActiveRoof();
+    _rootTurn = TurnTo(*parts->playerTransform, lastPlayerRotaton, kPoseDuration);
+    if (registry.interiorRoofManager) {
+        registry.interiorRoofManager->DeActiveRoof();
+    } else {
+        ReportMissing("interiorRoofManager in the apartment registry; the roof stays as it is");
     }
     FollowPoseAction.Invoke();
-    if (registry->gameUiManager) {
-        registry->gameUiManager->ActiveRoamingView();
+    if (registry.gameUiManager) {
+        registry.gameUiManager->ActiveRoamingView();
+    } else {
+        ReportMissing("gameUiManager in the apartment registry; the HUD stays hidden after an activity");
     }
 }
 
@@ -111,9 +117,7 @@ void PlayerAnimationManager::StopPoseTweens() {
 }
 
 void PlayerAnimationManager::ShowFellingAnimation(BubbleType bubbleType) {
-    ReferenceManager* registry = _referenceManager.Get();
-    PlayerReferences* parts = registry ? registry->playerReferences.Get() : nullptr;
-    if (parts != nullptr && parts->playerAnimator) {
+    if (PlayerReferences* parts = Parts()) {
         parts->playerAnimator->SetTrigger(GetFellingName(bubbleType));
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/data/ReflectionFwd.h"
 #include "engine/tween/Tween.h"
 
+class PlayerReferences;
 class ReferenceManager;
 
 // Places the character's model at a furniture piece for an activity, plays the matching animation,
@@ -51,6 +52,8 @@ protected:
     void Start() override;
 
 private:
+    // The character's parts, through the apartment's registry; null in the street, which has none.
+    PlayerReferences* Parts() const;
     // Steps 1 to 5 of every pose change; `trigger` empty fires none.
     void ChangePose(glm::vec3 targetPosition, glm::vec3 targetRotation, const std::string& trigger);
     void StopPoseTweens();

@@ -62,9 +62,13 @@ void PlayerManager::ActiveFollowState() {
     if (!HasParts()) {
         return;
     }
-    ReferenceManager* registry = ReferenceManager::Instance.Get();
-    if (registry != nullptr && registry->cameraManager) {
-        registry->cameraManager->ActiveCamera(CameraType::FollowCamera);
+    // The street has no apartment registry, and no activity camera to leave.
+    if (ReferenceManager* registry = ReferenceManager::Instance.Get()) {
+        if (registry->cameraManager) {
+            registry->cameraManager->ActiveCamera(CameraType::FollowCamera);
+        } else {
+            ReportMissing("cameraManager in the apartment registry; the view stays on the activity");
+        }
     }
     playerMovementManager->EnablePlayerMovementInteraction();
     isSleepingState = false;

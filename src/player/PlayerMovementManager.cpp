@@ -13,10 +13,17 @@
 void PlayerMovementManager::Start() {
     // Play turns on the apartment character's movement: the one its registry names. Every registry
     // has woken by now, and the character's manager has found this component.
+    // The street has no such registry, and its character walks from the start.
     const ReferenceManager* registry = ReferenceManager::Instance.Get();
     GameManager* game = GameManager::Instance.Get();
-    if (registry != nullptr && game != nullptr && registry->playerManager &&
-        registry->playerManager->playerMovementManager.Get() == this) {
+    if (registry == nullptr || game == nullptr) {
+        return;
+    }
+    if (!registry->playerManager) {
+        ReportMissing("playerManager in the apartment registry; Play does not start the walking");
+        return;
+    }
+    if (registry->playerManager->playerMovementManager.Get() == this) {
         game->MovementStartAction.Add(*this, [this] { OnGameStartResponse(); });
     }
 }
@@ -35,21 +42,17 @@ void PlayerMovementManager::DisablePlayerMovementInteraction() {
     SetJoystickShown(false);
     // Movement stops with the input, so must the walk cycle: an activity's pose would otherwise give
     // way to walking on the spot when it ends.
-    if (playerReferences && playerReferences->playerAnimator) {
-        playerReferences->playerAnimator->SetBool("walk", false);
-        playerReferences->playerAnimator->SetBool("run", false);
-    }
+    playerReferences->playerAnimator->SetBool("walk", false);
+    playerReferences->playerAnimator->SetBool("run", false);
 }
 
 void PlayerMovementManager::SetJoystickShown(bool shown) {
-    if (variableJoyStick) {
-        variableJoyStick->gameObject().SetActive(shown);
-    }
+    variableJoyStick->gameObject().SetActive(shown);
 }
 
 void PlayerMovementManager::Update() {
     if (!GameManager::Instance || GameManager::Instance->gameState != GameState::GameRunning ||
-        !isMovementInput || !variableJoyStick) {
+        !isMovementInput) {
         return;
     }
     const glm::vec2 stick = variableJoyStick->Direction();
@@ -60,17 +63,13 @@ void PlayerMovementManager::PlayerMove(glm::vec3 moveDirection) {
     PlayerReferences& parts = *playerReferences;
     const bool indoors = sceneInfoSo && engine::SceneManager::ActiveSceneName() == sceneInfoSo->indoorScene;
     const float squaredLength = glm::dot(moveDirection, moveDirection);
-    if (parts.playerAnimator) {
-        parts.playerAnimator->SetBool(indoors ? "walk" : "run", squaredLength != 0.0f);
-    }
+    parts.playerAnimator->SetBool(indoors ? "walk" : "run", squaredLength != 0.0f);
 
     const float length = glm::length(moveDirection);
     const glm::vec3 normalized = length > 0.00001f ? moveDirection / length : glm::vec3(0.0f);
-    if (parts.characterController) {
-        parts.characterController->SimpleMove(normalized * movementSpeed);
-    }
+    parts.characterController->SimpleMove(normalized * movementSpeed);
 
-    if (squaredLength >= 1e-10f && parts.playerTransform) {
+    if (squaredLength >= 1e-10f) {
         engine::Transform& turning = parts.playerTransform->transform();
         turning.SetForward(
             SmoothDirection(turning.forward(), normalized, rotationSpeed, engine::Time::deltaTime()));
@@ -98,6 +97,7 @@ void PlayerMovementManager::Reflect(engine::Reflector<PlayerMovementManager>& r)
         .Field("rotationSpeed", &PlayerMovementManager::rotationSpeed)
         .Min(0)
         .Field("variableJoyStick", &PlayerMovementManager::variableJoyStick)
+        .Required()
         .Field("playerReferences", &PlayerMovementManager::playerReferences)
         .Required()
         .Field("sceneInfoSo", &PlayerMovementManager::sceneInfoSo);

@@ -3,15 +3,13 @@
 #include "engine/data/FieldCodec.h"
 
 void PlayerPositionManager::Awake() {
-    if (playerStatsSo && playerStatsSo->isGameStart) {
+    if (playerStatsSo->isGameStart) {
         SetPlayerPositionAtGameStart();
     }
 }
 
 void PlayerPositionManager::SetPlayerPositionAtGameStart() {
-    if (player) {
-        player->transform().SetPosition(playerGameStartPosition);
-    }
+    player->transform().SetPosition(playerGameStartPosition);
     playerStatsSo->isGameStart = false;
 }
 
@@ -19,5 +17,6 @@ void PlayerPositionManager::Reflect(engine::Reflector<PlayerPositionManager>& r)
     r.Field("playerGameStartPosition", &PlayerPositionManager::playerGameStartPosition)
         .Field("playerStatsSo", &PlayerPositionManager::playerStatsSo)
         .Required()
-        .Field("player", &PlayerPositionManager::player);
+        .Field("player", &PlayerPositionManager::player)
+        .Required();
 }

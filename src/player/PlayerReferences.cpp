@@ -4,8 +4,13 @@
 
 void PlayerReferences::Reflect(engine::Reflector<PlayerReferences>& r) {
     r.Field("playerTransform", &PlayerReferences::playerTransform)
+        .Required()
         .Field("playerAnimator", &PlayerReferences::playerAnimator)
+        .Required()
         .Field("characterController", &PlayerReferences::characterController)
+        .Required()
         .Field("characterModel", &PlayerReferences::characterModel)
-        .Field("headPhoneParent", &PlayerReferences::headPhoneParent);
+        .Required()
+        .Field("headPhoneParent", &PlayerReferences::headPhoneParent)
+        .Required();
 }

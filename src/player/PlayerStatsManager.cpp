@@ -7,16 +7,6 @@
 #include "engine/data/FieldCodec.h"
 #include "engine/tween/TweenService.h"
 
-namespace {
-
-void SetBar(const engine::Ref<engine::Image>& bar, float value) {
-    if (bar) {
-        bar->SetFillAmount(value);
-    }
-}
-
-}  // namespace
-
 void PlayerStatsManager::Awake() {
     // The game manager wakes first (its execution order is lower) and names its needs keeper.
     if (GameManager* game = GameManager::Instance.Get();
@@ -40,9 +30,9 @@ void PlayerStatsManager::UpdatePlayerStatsOnStart() {
     if (!hud) {
         return;
     }
-    SetBar(hud->foodFillImage, playerStats->foodFillAmount);
-    SetBar(hud->energyFillImage, playerStats->energyFillAmount);
-    SetBar(hud->happinessFillImage, playerStats->happinessFillAmount);
+    hud->foodFillImage->SetFillAmount(playerStats->foodFillAmount);
+    hud->energyFillImage->SetFillAmount(playerStats->energyFillAmount);
+    hud->happinessFillImage->SetFillAmount(playerStats->happinessFillAmount);
 }
 
 void PlayerStatsManager::UpdatePlayerStats(StatsType statsType) {

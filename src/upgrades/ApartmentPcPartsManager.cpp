@@ -69,7 +69,7 @@ void ApartmentPcPartsManager::OnGameStartResponse() {
 }
 
 void ApartmentPcPartsManager::SetUpIndex() {
-    if (!pcUpgradeSo || !GameDataManager::Instance) {
+    if (!GameDataManager::Instance) {
         return;
     }
     ReadSavedLevels(*pcUpgradeSo, GameDataManager::Instance->gameInformation.pcPartsIndex);
@@ -92,9 +92,6 @@ void ApartmentPcPartsManager::WriteSavedLevels(const PcUpgradeSo& parts, PcParts
 }
 
 void ApartmentPcPartsManager::SetUpPcParts() {
-    if (!pcUpgradeSo) {
-        return;
-    }
     for (const PcUpgradeInfo& info : pcUpgradeSo->pcUpgrades) {
         UpdatePcPart(info);
     }
@@ -123,11 +120,12 @@ engine::GameObject* ApartmentPcPartsManager::SpawnPcPart(engine::GameObject* par
         CustomDebug::Log("No upgrade Model Found");
         return nullptr;
     }
-    const engine::GameObject* model = info.pcUpgradeTypeInfos[level].upgradeModel.Get();
-    if (model == nullptr || parent == nullptr) {
+    // Only the headphones' parent can be missing, and ParentOf has said so.
+    if (parent == nullptr) {
         return nullptr;
     }
-    engine::GameObject* copy = gameObject().world().Instantiate(*model, &parent->transform());
+    const engine::GameObject& model = *info.pcUpgradeTypeInfos[level].upgradeModel;
+    engine::GameObject* copy = gameObject().world().Instantiate(model, &parent->transform());
     copy->transform().localPosition = glm::vec3(0.0f);
     return copy;
 }
@@ -167,8 +165,11 @@ engine::GameObject* ApartmentPcPartsManager::ParentOf(PcUpgradeType type) const 
             return webcamParent.Get();
         case PcUpgradeType::Headphone: {
             const ReferenceManager* registry = _referenceManager.Get();
-            return registry && registry->playerReferences ? registry->playerReferences->headPhoneParent.Get()
-                                                          : nullptr;
+            if (registry == nullptr || !registry->playerReferences) {
+                ReportMissing("playerReferences in the apartment registry; the headphones are not placed");
+                return nullptr;
+            }
+            return registry->playerReferences->headPhoneParent.Get();
         }
     }
     return nullptr;

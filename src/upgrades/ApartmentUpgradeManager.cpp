@@ -55,13 +55,12 @@ void ApartmentUpgradeManager::Awake() {
 }
 
 void ApartmentUpgradeManager::ActiveInterActionIcons() {
+    // Without a registry the Awake has said so already.
     if (!_referenceManager) {
         return;
     }
     for (const engine::Ref<UpgradeAbleManager>& upgradeAble : _referenceManager->upgradeAbles) {
-        if (upgradeAble) {
-            upgradeAble->ActiveInterActionIcon();
-        }
+        upgradeAble->ActiveInterActionIcon();
     }
 }
 
@@ -82,7 +81,7 @@ UpgradeAbleManager* ApartmentUpgradeManager::GetUpgradeAbleManager(ApartmentUpgr
     UpgradeAbleManager* found = nullptr;
     if (_referenceManager) {
         for (const engine::Ref<UpgradeAbleManager>& upgradeAble : _referenceManager->upgradeAbles) {
-            if (upgradeAble && upgradeAble->apartmentUpgradeType == type) {
+            if (upgradeAble->apartmentUpgradeType == type) {
                 found = upgradeAble.Get();
             }
         }
@@ -99,8 +98,16 @@ void ApartmentUpgradeManager::SpawnTaskCompleteParticle(ApartmentUpgradeType typ
     }
 }
 
-void ApartmentUpgradeManager::ShowUpgradeAbleInteraction(UpgradeAbleManager& upgradeAble) {
+UpgradeUiManager* ApartmentUpgradeManager::Dispatcher() const {
     UpgradeUiManager* ui = _referenceManager ? _referenceManager->upgradeUiManager.Get() : nullptr;
+    if (ui == nullptr) {
+        ReportMissing("upgradeUiManager in the apartment registry; walking up to a piece opens nothing");
+    }
+    return ui;
+}
+
+void ApartmentUpgradeManager::ShowUpgradeAbleInteraction(UpgradeAbleManager& upgradeAble) {
+    UpgradeUiManager* ui = Dispatcher();
     if (ui == nullptr) {
         return;
     }
@@ -123,7 +130,7 @@ void ApartmentUpgradeManager::ShowUpgradeAbleInteraction(UpgradeAbleManager& upg
 }
 
 void ApartmentUpgradeManager::HideUpgradeAbleInteraction(UpgradeAbleManager& upgradeAble) {
-    UpgradeUiManager* ui = _referenceManager ? _referenceManager->upgradeUiManager.Get() : nullptr;
+    UpgradeUiManager* ui = Dispatcher();
     if (ui == nullptr) {
         return;
     }

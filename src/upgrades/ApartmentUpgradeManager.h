@@ -7,6 +7,7 @@
 
 class ReferenceManager;
 class UpgradeAbleManager;
+class UpgradeUiManager;
 
 // Finds a furniture piece by its type and forwards requests to it; plays the pieces' part when the
 // character walks again and when an activity completes.
@@ -29,6 +30,8 @@ protected:
 private:
     // Every piece's icon shows again, in the registry's order.
     void ActiveInterActionIcons();
+    // The registry's dispatcher to the panels; said once when it is missing.
+    UpgradeUiManager* Dispatcher() const;
 
     engine::Ref<ReferenceManager> _referenceManager;
 };

@@ -37,30 +37,29 @@ void ArcadeMachineUpgradeUiManager::Start() {
 void ArcadeMachineUpgradeUiManager::ShowInteractionUpgrade() {
     // A happy character does not need a game.
     const StatsUiReferences* hud = Hud();
-    interactionButton->interactable =
-        hud != nullptr && hud->happinessFillImage && hud->happinessFillImage->fillAmount() < 1.0f;
+    interactionButton->interactable = hud != nullptr && hud->happinessFillImage->fillAmount() < 1.0f;
     ShowPanel();
 }
 
 void ArcadeMachineUpgradeUiManager::OnInteractionButtonClicked() {
-    ReferenceManager* registry = Registry();
-    if (registry == nullptr || !registry->upgradeUiManager) {
+    UpgradeUiManager* ui = Dispatcher();
+    if (ui == nullptr) {
         return;
     }
-    registry->upgradeUiManager->OnArcadeMachineInteractionButtonResponse();
+    ui->OnArcadeMachineInteractionButtonResponse();
     interactionProgression->SetActive(true);
-    const PlayerManager* player = registry->playerManager.Get();
+    const PlayerManager* player = Character();
     upgradeParent->SetActive(!(player && player->isPlayingState));
 }
 
 void ArcadeMachineUpgradeUiManager::ExitInteraction() {
     interactionButton->interactable = false;
-    ReferenceManager* registry = Registry();
-    if (registry != nullptr && registry->playerManager) {
-        registry->playerManager->ActiveFollowState();
+    if (PlayerManager* player = Character()) {
+        player->ActiveFollowState();
     }
     interactionProgression->SetActive(false);
-    if (registry != nullptr && registry->arcadeGameManager) {
+    // Without the arcade manager the Awake has said so already.
+    if (ReferenceManager* registry = Registry(); registry != nullptr && registry->arcadeGameManager) {
         registry->arcadeGameManager->StopPlayingResponse();
     }
 }

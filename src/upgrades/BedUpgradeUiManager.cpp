@@ -37,33 +37,29 @@ void BedUpgradeUiManager::Start() {
 void BedUpgradeUiManager::ShowBedUpgrade() {
     // A rested character has nothing to sleep off.
     const StatsUiReferences* hud = Hud();
-    interactionButton->interactable =
-        hud != nullptr && hud->energyFillImage && hud->energyFillImage->fillAmount() < 1.0f;
+    interactionButton->interactable = hud != nullptr && hud->energyFillImage->fillAmount() < 1.0f;
     ShowPanel();
 }
 
 void BedUpgradeUiManager::OnInteractionButtonClicked() {
-    ReferenceManager* registry = Registry();
-    if (registry == nullptr || !registry->upgradeUiManager) {
+    UpgradeUiManager* ui = Dispatcher();
+    if (ui == nullptr) {
         return;
     }
     interactionProgression->SetActive(true);
-    registry->upgradeUiManager->OnBedInteractionButtonResponse();
-    const PlayerManager* player = registry->playerManager.Get();
+    ui->OnBedInteractionButtonResponse();
+    const PlayerManager* player = Character();
     upgradeParent->SetActive(!(player && player->isSleepingState));
 }
 
 void BedUpgradeUiManager::ExitInteraction() {
     interactionButton->interactable = false;
     interactionProgression->SetActive(false);
-    ReferenceManager* registry = Registry();
-    if (registry == nullptr) {
-        return;
+    if (PlayerManager* player = Character()) {
+        player->ActiveFollowState();
     }
-    if (registry->playerManager) {
-        registry->playerManager->ActiveFollowState();
-    }
-    if (registry->sleepManager) {
+    // Without the sleep manager the Awake has said so already.
+    if (ReferenceManager* registry = Registry(); registry != nullptr && registry->sleepManager) {
         registry->sleepManager->StopSleepingResponse();
     }
 }

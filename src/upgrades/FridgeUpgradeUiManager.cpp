@@ -14,6 +14,7 @@ void FridgeUpgradeUiManager::Reflect(engine::Reflector<FridgeUpgradeUiManager>& 
         .Field("exitButton", &FridgeUpgradeUiManager::exitButton)
         .Required()
         .Field("fridgeFoodUiManager", &FridgeUpgradeUiManager::fridgeFoodUiManager)
+        .Required()
         .Field("interactionProgression", &FridgeUpgradeUiManager::interactionProgression)
         .Required()
         .Field("interactionFillImage", &FridgeUpgradeUiManager::interactionFillImage)
@@ -28,6 +29,7 @@ void FridgeUpgradeUiManager::Start() {
 
 void FridgeUpgradeUiManager::OnDestroy() {
     FurnitureUpgradePanel::OnDestroy();
+    // When the scene goes, the button may have gone first.
     if (exitButton) {
         exitButton->onClick.Remove(_exitClickHandler);
     }
@@ -38,15 +40,16 @@ void FridgeUpgradeUiManager::ShowInteractionUpgrade() {
 }
 
 void FridgeUpgradeUiManager::OnInteractionButtonClicked() {
-    ReferenceManager* registry = Registry();
-    if (registry == nullptr || !registry->upgradeUiManager) {
+    UpgradeUiManager* ui = Dispatcher();
+    if (ui == nullptr) {
         return;
     }
-    registry->upgradeUiManager->OnFridgeInteractionButtonResponse();
-    if (const StatsUiReferences* hud = Hud(); hud != nullptr && hud->foodFillImage) {
+    ui->OnFridgeInteractionButtonResponse();
+    if (const StatsUiReferences* hud = Hud()) {
         interactionFillImage->SetFillAmount(hud->foodFillImage->fillAmount());
     }
-    const bool eating = registry->playerManager && registry->playerManager->isEating;
+    const PlayerManager* player = Character();
+    const bool eating = player && player->isEating;
     upgradeParent->SetActive(!eating);
     exitButton->gameObject().SetActive(eating);
 }
@@ -57,14 +60,14 @@ void FridgeUpgradeUiManager::ResetInteraction() {
 }
 
 void FridgeUpgradeUiManager::ExitInteraction() {
+    if (PlayerManager* player = Character()) {
+        player->ActiveFollowState();
+    }
+    fridgeFoodUiManager->HideFoods();
     ReferenceManager* registry = Registry();
-    if (registry != nullptr && registry->playerManager) {
-        registry->playerManager->ActiveFollowState();
-    }
-    if (fridgeFoodUiManager) {
-        fridgeFoodUiManager->HideFoods();
-    }
     if (registry != nullptr && registry->foodManager) {
         registry->foodManager->CheckForFoodParticle();
+    } else {
+        ReportMissing("foodManager in the apartment registry; a full meal shows no burst");
     }
 }

@@ -10,6 +10,7 @@
 #include "currency/CurrencyManager.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/data/LoadContext.h"
+#include "player/PlayerManager.h"
 #include "services/AdService.h"
 #include "upgrades/UpgradeAbleManager.h"
 #include "upgrades/UpgradeUiManager.h"
@@ -46,15 +47,9 @@ void FurnitureUpgradePanel::Validate(engine::LoadContext& context) const {
 
 void FurnitureUpgradePanel::Start() {
     _referenceManager = ReferenceManager::Instance;
-    if (upgradeButton) {
-        _upgradeClickHandler =
-            upgradeButton->onClick.Add(*this, [this] { OnInteractionUpgradeButtonClicked(); });
-    }
-    if (interactionButton) {
-        _useClickHandler = interactionButton->onClick.Add(*this, [this] { OnInteractionButtonClicked(); });
-    }
-    if (GameManager::Instance && GameManager::Instance->currencyManager &&
-        GameManager::Instance->currencyManager->currencyInformationSo) {
+    _upgradeClickHandler = upgradeButton->onClick.Add(*this, [this] { OnInteractionUpgradeButtonClicked(); });
+    _useClickHandler = interactionButton->onClick.Add(*this, [this] { OnInteractionButtonClicked(); });
+    if (GameManager::Instance) {
         _coinInformation = GameManager::Instance->currencyManager->currencyInformationSo;
         _coinChangeHandler =
             _coinInformation->CoinChangeAction.Add(*this, [this] { SetUpgradeButtonStatus(); });
@@ -62,6 +57,7 @@ void FurnitureUpgradePanel::Start() {
 }
 
 void FurnitureUpgradePanel::OnDestroy() {
+    // When the scene goes, the buttons may have gone first.
     if (upgradeButton) {
         upgradeButton->onClick.Remove(_upgradeClickHandler);
     }
@@ -77,6 +73,25 @@ ReferenceManager* FurnitureUpgradePanel::Registry() const {
     return _referenceManager.Get();
 }
 
+UpgradeUiManager* FurnitureUpgradePanel::Dispatcher() const {
+    const ReferenceManager* registry = Registry();
+    if (registry == nullptr || !registry->upgradeUiManager) {
+        ReportMissing("upgradeUiManager in the apartment registry; the panel's buttons do nothing");
+        return nullptr;
+    }
+    return registry->upgradeUiManager.Get();
+}
+
+PlayerManager* FurnitureUpgradePanel::Character() const {
+    const ReferenceManager* registry = Registry();
+    if (registry == nullptr || !registry->playerManager) {
+        ReportMissing(
+            "playerManager in the apartment registry; the panel cannot seat or stand the character");
+        return nullptr;
+    }
+    return registry->playerManager.Get();
+}
+
 int FurnitureUpgradePanel::SavedLevel() const {
     if (!GameDataManager::Instance) {
         return 0;
@@ -85,19 +100,17 @@ int FurnitureUpgradePanel::SavedLevel() const {
 }
 
 int FurnitureUpgradePanel::LevelCount() const {
-    const ApartmentUpgradeInfo* info =
-        apartmentUpgradeSo ? apartmentUpgradeSo->Find(apartmentUpgradeType) : nullptr;
+    // The load checked that the asset has this type.
+    const ApartmentUpgradeInfo* info = apartmentUpgradeSo->Find(apartmentUpgradeType);
     return info ? static_cast<int>(info->upgradeTypeInfos.size()) : 0;
 }
 
 bool FurnitureUpgradePanel::IsPaidByAdvert() const {
-    return costIcon && apartmentUpgradeSo && costIcon->sprite &&
-           costIcon->sprite == apartmentUpgradeSo->upgradeWithAdsSprite;
+    return costIcon->sprite && costIcon->sprite == apartmentUpgradeSo->upgradeWithAdsSprite;
 }
 
 int32_t FurnitureUpgradePanel::Coins() const {
-    if (GameManager::Instance && GameManager::Instance->currencyManager &&
-        GameManager::Instance->currencyManager->currencyInformationSo) {
+    if (GameManager::Instance) {
         return GameManager::Instance->currencyManager->currencyInformationSo->totalCoin;
     }
     return GameDataManager::Instance ? GameDataManager::Instance->gameInformation.totalCoin : 0;
@@ -154,14 +167,13 @@ void FurnitureUpgradePanel::OnInteractionUpgradeButtonClicked() {
 }
 
 void FurnitureUpgradePanel::UpgradeWithCoins() {
-    UpgradeUiManager* ui = Registry() ? Registry()->upgradeUiManager.Get() : nullptr;
+    UpgradeUiManager* ui = Dispatcher();
     const int32_t price = currentUpgradeTypeInfo.upgradeValue;
     // The level goes into the record unsaved; the charge below saves it with the new balance.
     if (ui == nullptr || !ui->UpgradeButtonResponse(apartmentUpgradeType, false)) {
         return;
     }
-    if (GameManager::Instance && GameManager::Instance->currencyManager &&
-        GameManager::Instance->currencyManager->currencyInformationSo) {
+    if (GameManager::Instance) {
         GameManager::Instance->currencyManager->DecreaseCoin(price, true);
     } else if (GameDataManager::Instance) {
         GameDataManager::Instance->SaveData();
@@ -186,8 +198,7 @@ std::function<void(bool)> FurnitureUpgradePanel::AdvertRewardHandler() {
             levelAtClick + 1 >= panel->LevelCount()) {
             return;
         }
-        UpgradeUiManager* ui = panel->Registry() ? panel->Registry()->upgradeUiManager.Get() : nullptr;
-        if (ui != nullptr) {
+        if (UpgradeUiManager* ui = panel->Dispatcher()) {
             ui->UpgradeButtonResponse(panel->apartmentUpgradeType, true);
         }
         panel->SetUpgradeButtonStatus();

@@ -20,7 +20,9 @@ class LoadContext;
 }
 
 class CurrencyInformationSo;
+class PlayerManager;
 class ReferenceManager;
+class UpgradeUiManager;
 
 // What the four furniture panels share: the level on offer with its price and how it is paid, the
 // upgrade button and the use button. Each panel adds the steps of its own activity.
@@ -69,6 +71,10 @@ protected:
     // The open step shared by the panels: refresh, then show the view.
     void ShowPanel();
     ReferenceManager* Registry() const;
+    // The registry's dispatcher of the pieces and its character; each is said once when the registry
+    // does not hold it, and the step that needs it is skipped.
+    UpgradeUiManager* Dispatcher() const;
+    PlayerManager* Character() const;
 
 private:
     // The coin balance the panel offers against: the ledger's running total.

@@ -18,18 +18,13 @@ engine::Tween MoveTo(const engine::Ref<engine::GameObject>& icon, const glm::vec
 }  // namespace
 
 void IconBob::Rest(const engine::Ref<engine::GameObject>& icon) {
-    if (icon) {
-        _rest = icon->transform().localPosition;
-    }
+    _rest = icon->transform().localPosition;
 }
 
 void IconBob::Start(const engine::Ref<engine::GameObject>& icon, const Motion& motion) {
     // Two tweens on the icon would both write its position: whatever moves it now stops first.
     _bob.Kill();
     _back.Kill();
-    if (!icon) {
-        return;
-    }
     _bob = MoveTo(icon, _rest + glm::vec3(0.0f, motion.targetOffset, 0.0f), motion.animationDuration,
                   motion.animationEase)
                .SetLoops(-1, engine::LoopType::Yoyo);
@@ -38,7 +33,5 @@ void IconBob::Start(const engine::Ref<engine::GameObject>& icon, const Motion& m
 void IconBob::Stop(const engine::Ref<engine::GameObject>& icon, const Motion& motion) {
     _bob.Kill();
     _back.Kill();
-    if (icon) {
-        _back = MoveTo(icon, _rest, motion.animationDuration * 0.5f, motion.animationEase);
-    }
+    _back = MoveTo(icon, _rest, motion.animationDuration * 0.5f, motion.animationEase);
 }

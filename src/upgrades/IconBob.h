@@ -8,7 +8,8 @@
 #include "engine/tween/Tween.h"
 
 // A floating icon bobbing up and down above where it rests while someone stands by it, and gliding
-// back to rest when they leave. Shared by the furniture's icons and the shop sectors'.
+// back to rest when they leave. Shared by the furniture's icons and the shop sectors', whose icons are
+// required fields.
 class IconBob {
 public:
     struct Motion {

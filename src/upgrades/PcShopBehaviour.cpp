@@ -3,29 +3,21 @@
 #include "engine/data/FieldCodec.h"
 
 void PcShopBehaviour::DisableRoof() {
-    if (shopRoof) {
-        shopRoof->SetActive(false);
-    }
+    shopRoof->SetActive(false);
     DisableWall();
 }
 
 void PcShopBehaviour::EnableRoof() {
-    if (shopRoof) {
-        shopRoof->SetActive(true);
-    }
+    shopRoof->SetActive(true);
     EnableWall();
 }
 
 void PcShopBehaviour::DisableWall() {
-    if (wallMeshRenderer) {
-        wallMeshRenderer->SetEnabled(false);
-    }
+    wallMeshRenderer->SetEnabled(false);
 }
 
 void PcShopBehaviour::EnableWall() {
-    if (wallMeshRenderer) {
-        wallMeshRenderer->SetEnabled(true);
-    }
+    wallMeshRenderer->SetEnabled(true);
 }
 
 void PcShopBehaviour::Reflect(engine::Reflector<PcShopBehaviour>& r) {

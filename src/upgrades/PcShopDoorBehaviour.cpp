@@ -6,25 +6,12 @@
 #include "engine/physics/Collider.h"
 #include "world/OutdoorCameraManager.h"
 
-namespace {
-
-void ActiveCamera(CameraType type) {
-    OutDoorReferenceManager* registry = OutDoorReferenceManager::Instance.Get();
-    if (registry != nullptr && registry->outdoorCameraManager) {
-        registry->outdoorCameraManager->ActiveCamera(type);
-    }
-}
-
-}  // namespace
-
 void PcShopDoorBehaviour::OnTriggerEnter(engine::Collider& other) {
     if (!IsCharacterBody(other)) {
         return;
     }
     // The shop tutorial is checked here, and its indicator hidden after the camera, once it exists.
-    if (pcShopBehaviour) {
-        pcShopBehaviour->DisableRoof();
-    }
+    pcShopBehaviour->DisableRoof();
     ActiveCamera(CameraType::PcShop);
 }
 
@@ -32,10 +19,17 @@ void PcShopDoorBehaviour::OnTriggerExit(engine::Collider& other) {
     if (!IsCharacterBody(other)) {
         return;
     }
-    if (pcShopBehaviour) {
-        pcShopBehaviour->EnableRoof();
-    }
+    pcShopBehaviour->EnableRoof();
     ActiveCamera(CameraType::OutdoorFollow);
+}
+
+void PcShopDoorBehaviour::ActiveCamera(CameraType type) const {
+    OutDoorReferenceManager* registry = OutDoorReferenceManager::Instance.Get();
+    if (registry != nullptr && registry->outdoorCameraManager) {
+        registry->outdoorCameraManager->ActiveCamera(type);
+    } else {
+        ReportMissing("outdoorCameraManager in the street registry; the view stays outside the shop");
+    }
 }
 
 void PcShopDoorBehaviour::Reflect(engine::Reflector<PcShopDoorBehaviour>& r) {

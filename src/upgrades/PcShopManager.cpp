@@ -11,7 +11,7 @@
 void PcShopManager::Start() {
     // The street may be the first scene of the run (the apartment fills these on its set-up): a
     // purchase writes every part's level, so all of them must be the saved ones first.
-    if (!pcUpgradeSo || !GameDataManager::Instance) {
+    if (!GameDataManager::Instance) {
         return;
     }
     ApartmentPcPartsManager::ReadSavedLevels(*pcUpgradeSo,
@@ -20,21 +20,19 @@ void PcShopManager::Start() {
 
 void PcShopManager::OnPcShopInteraction(PcUpgradeType type) {
     PcUpgradeInfo* info = GetPcUpGradeInfo(type);
-    if (info != nullptr && pcShopUiManager) {
+    if (info != nullptr) {
         pcShopUiManager->ShowShopInteractionPopUp(*info, true);
+    } else {
+        ReportMissing("the part " + std::string(engine::EnumName(type)) +
+                      " in pcUpgradeSo; its sector offers nothing");
     }
 }
 
 void PcShopManager::OnPcShopExitInteraction() {
-    if (pcShopUiManager) {
-        pcShopUiManager->HidePcShopInteractionPopUp();
-    }
+    pcShopUiManager->HidePcShopInteractionPopUp();
 }
 
 PcUpgradeInfo* PcShopManager::GetPcUpGradeInfo(PcUpgradeType type) const {
-    if (!pcUpgradeSo) {
-        return nullptr;
-    }
     for (PcUpgradeInfo& info : pcUpgradeSo->pcUpgrades) {
         if (info.pcUpgradeType == type) {
             return &info;
@@ -48,7 +46,7 @@ void PcShopManager::UpgradeButtonResponse(PcUpgradeInfo& info) {
         return;
     }
     CurrencyManager* ledger = GameManager::Instance ? GameManager::Instance->currencyManager.Get() : nullptr;
-    if (ledger == nullptr || !ledger->currencyInformationSo) {
+    if (ledger == nullptr) {
         // Nothing could charge the price: the part stays where it is rather than come free.
         engine::Log::Error("PcShopManager on '" + gameObject().Path() +
                            "': no coin ledger to charge the purchase; nothing bought");
@@ -59,14 +57,12 @@ void PcShopManager::UpgradeButtonResponse(PcUpgradeInfo& info) {
     const int32_t price = info.pcUpgradeTypeInfos[static_cast<size_t>(next)].upgradeValue;
     // The levels go into the record first, so the charge's save carries them with the new balance:
     // no stop between two saves can take the coins without the part.
-    if (GameDataManager::Instance && pcUpgradeSo) {
+    if (GameDataManager::Instance) {
         ApartmentPcPartsManager::WriteSavedLevels(*pcUpgradeSo,
                                                   GameDataManager::Instance->gameInformation.pcPartsIndex);
     }
     ledger->DecreaseCoin(price, true);
-    if (pcShopUiManager) {
-        pcShopUiManager->ShowShopInteractionPopUp(info, false);
-    }
+    pcShopUiManager->ShowShopInteractionPopUp(info, false);
 }
 
 void PcShopManager::Reflect(engine::Reflector<PcShopManager>& r) {

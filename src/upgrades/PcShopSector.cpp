@@ -13,12 +13,16 @@ IconBob::Motion Motion(const ShopIconAnimationSo& so) {
     return {so.targetOffset, so.animationDuration, so.animationEase};
 }
 
-PcShopManager* Shop() {
-    OutDoorReferenceManager* registry = OutDoorReferenceManager::Instance.Get();
-    return registry != nullptr ? registry->pcShopManager.Get() : nullptr;
-}
-
 }  // namespace
+
+PcShopManager* PcShopSector::Shop() const {
+    OutDoorReferenceManager* registry = OutDoorReferenceManager::Instance.Get();
+    if (registry == nullptr || !registry->pcShopManager) {
+        ReportMissing("pcShopManager in the street registry; the sector offers nothing");
+        return nullptr;
+    }
+    return registry->pcShopManager.Get();
+}
 
 void PcShopSector::Start() {
     _iconBob.Rest(interactionIcon);
@@ -38,7 +42,7 @@ void PcShopSector::OnTriggerExit(engine::Collider& other) {
     if (!IsCharacterBody(other)) {
         return;
     }
-    if (PcShopManager* shop = Shop(); shop != nullptr && shop->pcShopUiManager) {
+    if (PcShopManager* shop = Shop()) {
         PcShopUiManager& ui = *shop->pcShopUiManager;
         // Sectors may overlap: the character can stand in the next one before leaving this one, and
         // the popup then belongs to the next.
@@ -52,15 +56,11 @@ void PcShopSector::OnTriggerExit(engine::Collider& other) {
 }
 
 void PcShopSector::StartBob() {
-    if (shopIconAnimationSo) {
-        _iconBob.Start(interactionIcon, Motion(*shopIconAnimationSo));
-    }
+    _iconBob.Start(interactionIcon, Motion(*shopIconAnimationSo));
 }
 
 void PcShopSector::StopBob() {
-    if (shopIconAnimationSo) {
-        _iconBob.Stop(interactionIcon, Motion(*shopIconAnimationSo));
-    }
+    _iconBob.Stop(interactionIcon, Motion(*shopIconAnimationSo));
 }
 
 void PcShopSector::Reflect(engine::Reflector<PcShopSector>& r) {

@@ -8,6 +8,8 @@
 #include "upgrades/PcUpgradeType.h"
 #include "upgrades/ShopIconAnimationSo.h"
 
+class PcShopManager;
+
 // One part's floor area in the shop: stepping in offers the part and bobs its icon.
 class PcShopSector : public engine::Component {
 public:
@@ -25,6 +27,8 @@ protected:
     void OnTriggerExit(engine::Collider& other) override;
 
 private:
+    // The street registry's shop; said once when it is missing.
+    PcShopManager* Shop() const;
     void StartBob();
     void StopBob();
 

@@ -13,13 +13,12 @@ void PcShopUiManager::Awake() {
 }
 
 void PcShopUiManager::Start() {
-    if (pcShopUiReferences && pcShopUiReferences->interactionButton) {
-        _clickHandler =
-            pcShopUiReferences->interactionButton->onClick.Add(*this, [this] { OnUpgradeButtonClicked(); });
-    }
+    _clickHandler =
+        pcShopUiReferences->interactionButton->onClick.Add(*this, [this] { OnUpgradeButtonClicked(); });
 }
 
 void PcShopUiManager::OnDestroy() {
+    // When the scene goes, the popup may have gone first.
     if (pcShopUiReferences && pcShopUiReferences->interactionButton) {
         pcShopUiReferences->interactionButton->onClick.Remove(_clickHandler);
     }
@@ -28,29 +27,23 @@ void PcShopUiManager::OnDestroy() {
 void PcShopUiManager::ShowShopInteractionPopUp(PcUpgradeInfo& info, bool isUi) {
     currentUpgradeInfo = &info;
     const int count = static_cast<int>(info.pcUpgradeTypeInfos.size());
-    if (pcShopUiReferences && count > 0) {
+    if (count > 0) {
         // At the last level the popup goes on showing the last level.
         const auto shown = static_cast<int>(std::clamp<int64_t>(info.NextIndex(), 0, count - 1));
         const PcUpgradeTypeInfo& level = info.pcUpgradeTypeInfos[static_cast<size_t>(shown)];
         PcShopUiReferences& ui = *pcShopUiReferences;
-        if (ui.iconImage) {
-            ui.iconImage->sprite = level.modelIconSprite;
-        }
-        if (ui.valueText) {
-            ui.valueText->text = "$" + std::to_string(level.upgradeValue);
-        }
-        if (ui.levelText) {
-            ui.levelText->text = "LVL " + std::to_string(shown);
-        }
+        ui.iconImage->sprite = level.modelIconSprite;
+        ui.valueText->text = "$" + std::to_string(level.upgradeValue);
+        ui.levelText->text = "LVL " + std::to_string(shown);
     }
     SetButtonStatus();
-    if (isUi && pcShopUiReferences && pcShopUiReferences->shopView) {
+    if (isUi) {
         pcShopUiReferences->shopView->Show();
     }
 }
 
 bool PcShopUiManager::CanBuy() const {
-    if (currentUpgradeInfo == nullptr || !currencyInfo) {
+    if (currentUpgradeInfo == nullptr) {
         return false;
     }
     const PcUpgradeInfo& info = *currentUpgradeInfo;
@@ -62,23 +55,14 @@ bool PcShopUiManager::CanBuy() const {
 }
 
 void PcShopUiManager::SetButtonStatus() {
-    if (!pcShopUiReferences) {
-        return;
-    }
     PcShopUiReferences& ui = *pcShopUiReferences;
     const bool canBuy = CanBuy();
-    if (ui.interactionButton) {
-        ui.interactionButton->interactable = canBuy;
-    }
-    if (ui.costImage) {
-        ui.costImage->sprite = canBuy ? ui.activeSpite : ui.deActiveSprite;
-    }
+    ui.interactionButton->interactable = canBuy;
+    ui.costImage->sprite = canBuy ? ui.activeSpite : ui.deActiveSprite;
 }
 
 void PcShopUiManager::HidePcShopInteractionPopUp() {
-    if (pcShopUiReferences && pcShopUiReferences->shopView) {
-        pcShopUiReferences->shopView->Hide();
-    }
+    pcShopUiReferences->shopView->Hide();
     if (AdService::Instance) {
         AdService::Instance->CheckToShowInterstitialAd();
     }
@@ -92,6 +76,8 @@ void PcShopUiManager::OnUpgradeButtonClicked() {
     }
     if (_pcShopManager) {
         _pcShopManager->UpgradeButtonResponse(*currentUpgradeInfo);
+    } else {
+        ReportMissing("PcShopManager beside the shop's popup manager; nothing can be bought");
     }
 }
 

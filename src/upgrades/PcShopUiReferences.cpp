@@ -16,6 +16,8 @@ void PcShopUiReferences::Reflect(engine::Reflector<PcShopUiReferences>& r) {
         .Field("costImage", &PcShopUiReferences::costImage)
         .Required()
         .Field("activeSpite", &PcShopUiReferences::activeSpite)
+        .Required()
         .Field("deActiveSprite", &PcShopUiReferences::deActiveSprite)
+        .Required()
         .Field("buyWithRewardAd", &PcShopUiReferences::buyWithRewardAd);
 }

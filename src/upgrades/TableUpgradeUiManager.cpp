@@ -1,6 +1,5 @@
 #include "upgrades/TableUpgradeUiManager.h"
 
-#include "core/ReferenceManager.h"
 #include "engine/data/FieldCodec.h"
 #include "player/PlayerManager.h"
 #include "upgrades/UpgradeUiManager.h"
@@ -14,13 +13,14 @@ void TableUpgradeUiManager::ShowInteractionUpgrade() {
 }
 
 void TableUpgradeUiManager::OnInteractionButtonClicked() {
-    ReferenceManager* registry = Registry();
-    if (registry == nullptr || !registry->upgradeUiManager) {
+    UpgradeUiManager* ui = Dispatcher();
+    if (ui == nullptr) {
         return;
     }
-    const bool wasSeated = registry->playerManager && registry->playerManager->isSittings;
-    registry->upgradeUiManager->OnTableInteractionButtonResponse();
-    const bool seated = registry->playerManager && registry->playerManager->isSittings;
+    const PlayerManager* player = Character();
+    const bool wasSeated = player && player->isSittings;
+    ui->OnTableInteractionButtonResponse();
+    const bool seated = player && player->isSittings;
     upgradeParent->SetActive(!seated);
     // The desk hears only of this press seating the character; standing up is not a visit.
     if (!wasSeated && seated) {

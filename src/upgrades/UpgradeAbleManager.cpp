@@ -81,6 +81,7 @@ void UpgradeAbleManager::Start() {
 
 void UpgradeAbleManager::SetUpUpgradeAbleAtStart() {
     ActiveInterActionIcon();
+    // A piece made in code may have no levels; it then shows nothing, as LevelCount says.
     apartmentUpgradeInfo =
         apartmentUpgradeAbleSo ? apartmentUpgradeAbleSo->Find(apartmentUpgradeType) : nullptr;
 }
@@ -114,15 +115,16 @@ void UpgradeAbleManager::SpawnModel(int level) {
         engine::Destroy(*currentUpgradeModel);
         currentUpgradeModel = nullptr;
     }
-    const engine::GameObject* model =
-        apartmentUpgradeInfo->upgradeTypeInfos[static_cast<size_t>(level)].upgradeModel.Get();
-    if (model == nullptr || !modelSpawnTransform) {
+    const engine::GameObject& model =
+        *apartmentUpgradeInfo->upgradeTypeInfos[static_cast<size_t>(level)].upgradeModel;
+    currentUpgradeModel = gameObject().world().Instantiate(model, &modelSpawnTransform->transform());
+    if (apartmentUpgradeType != ApartmentUpgradeType::ArcadeMachine) {
         return;
     }
-    currentUpgradeModel = gameObject().world().Instantiate(*model, &modelSpawnTransform->transform());
-    if (apartmentUpgradeType == ApartmentUpgradeType::ArcadeMachine && _referenceManager &&
-        _referenceManager->arcadeGameManager) {
+    if (_referenceManager && _referenceManager->arcadeGameManager) {
         _referenceManager->arcadeGameManager->currentArcadeModel = currentUpgradeModel;
+    } else {
+        ReportMissing("arcadeGameManager in the apartment registry; the machine's screen never lights");
     }
 }
 
@@ -139,7 +141,11 @@ void UpgradeAbleManager::UpgradeModel(bool saveNow) {
 }
 
 void UpgradeAbleManager::ShowSpawnParticle() {
-    if (!_referenceManager || !_referenceManager->taskCompleteParticle || !UniversalPoolManager::Instance) {
+    if (!_referenceManager || !_referenceManager->taskCompleteParticle) {
+        ReportMissing("taskCompleteParticle in the apartment registry; no burst shows at the piece");
+        return;
+    }
+    if (!UniversalPoolManager::Instance) {
         return;
     }
     // Placed before it wakes: the burst throws its particles where it stands when activated.
@@ -154,7 +160,7 @@ void UpgradeAbleManager::ShowSpawnParticle() {
 }
 
 void UpgradeAbleManager::AnimateObject() {
-    if (!currentUpgradeModel || !modelSpawnAnimationSo) {
+    if (!currentUpgradeModel) {
         return;
     }
     engine::Ref<engine::GameObject> model = currentUpgradeModel;
@@ -168,9 +174,7 @@ void UpgradeAbleManager::AnimateObject() {
 }
 
 void UpgradeAbleManager::SetInteractionValue(int level) {
-    if (!apartmentUpgradeInfo || level < 0 || level >= LevelCount() || !GameManager::Instance ||
-        !GameManager::Instance->playerStatsManager ||
-        !GameManager::Instance->playerStatsManager->playerStats) {
+    if (!apartmentUpgradeInfo || level < 0 || level >= LevelCount() || !GameManager::Instance) {
         return;
     }
     PlayerStatsSo& stats = *GameManager::Instance->playerStatsManager->playerStats;
@@ -199,8 +203,10 @@ void UpgradeAbleManager::OnTriggerEnter(engine::Collider& other) {
     if (other.isTrigger) {
         return;
     }
-    if (other.tag() == "Player" && _referenceManager && _referenceManager->apartmentUpgradeManager) {
-        _referenceManager->apartmentUpgradeManager->ShowUpgradeAbleInteraction(*this);
+    if (other.tag() == "Player") {
+        if (ApartmentUpgradeManager* pieces = Pieces()) {
+            pieces->ShowUpgradeAbleInteraction(*this);
+        }
     }
     DoInteractionIconAnimation();
 }
@@ -209,33 +215,36 @@ void UpgradeAbleManager::OnTriggerExit(engine::Collider& other) {
     if (other.isTrigger) {
         return;
     }
-    if (other.tag() == "Player" && _referenceManager && _referenceManager->apartmentUpgradeManager) {
-        _referenceManager->apartmentUpgradeManager->HideUpgradeAbleInteraction(*this);
+    if (other.tag() == "Player") {
+        if (ApartmentUpgradeManager* pieces = Pieces()) {
+            pieces->HideUpgradeAbleInteraction(*this);
+        }
     }
     ActiveInterActionIcon();
     StopInteractionAnimation();
 }
 
 void UpgradeAbleManager::DoInteractionIconAnimation() {
-    if (interactionIconSo) {
-        _iconBob.Start(interactionIcon, IconMotion(*interactionIconSo));
-    }
+    _iconBob.Start(interactionIcon, IconMotion(*interactionIconSo));
 }
 
 void UpgradeAbleManager::StopInteractionAnimation() {
-    if (interactionIconSo) {
-        _iconBob.Stop(interactionIcon, IconMotion(*interactionIconSo));
-    }
+    _iconBob.Stop(interactionIcon, IconMotion(*interactionIconSo));
 }
 
 void UpgradeAbleManager::HideInteractionIcon() {
-    if (interactionIcon) {
-        interactionIcon->SetActive(false);
-    }
+    interactionIcon->SetActive(false);
 }
 
 void UpgradeAbleManager::ActiveInterActionIcon() {
-    if (interactionIcon) {
-        interactionIcon->SetActive(true);
+    interactionIcon->SetActive(true);
+}
+
+ApartmentUpgradeManager* UpgradeAbleManager::Pieces() const {
+    ApartmentUpgradeManager* pieces =
+        _referenceManager ? _referenceManager->apartmentUpgradeManager.Get() : nullptr;
+    if (pieces == nullptr) {
+        ReportMissing("apartmentUpgradeManager in the apartment registry; walking up opens no panel");
     }
+    return pieces;
 }

@@ -20,6 +20,7 @@ class LoadContext;
 }
 
 struct GameInformation;
+class ApartmentUpgradeManager;
 class ReferenceManager;
 
 // One upgradeable furniture piece: shows its current level's model, keeps that level in the save,
@@ -74,6 +75,8 @@ protected:
 
 private:
     void SpawnModel(int level);
+    // The registry's manager of the pieces; said once when it is missing.
+    ApartmentUpgradeManager* Pieces() const;
 
     IconBob _iconBob;
     engine::Ref<ReferenceManager> _referenceManager;

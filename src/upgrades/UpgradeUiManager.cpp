@@ -22,9 +22,33 @@ void UpgradeUiManager::Start() {
     _referenceManager = ReferenceManager::Instance;
 }
 
+template <class Panel>
+Panel* UpgradeUiManager::PanelOf(engine::Ref<Panel> ReferenceManager::*slot, const char* name) const {
+    Panel* panel = _referenceManager ? (_referenceManager.Get()->*slot).Get() : nullptr;
+    if (panel == nullptr) {
+        ReportMissing(std::string(name) + " in the apartment registry; its piece opens no panel");
+    }
+    return panel;
+}
+
+PlayerManager* UpgradeUiManager::Player() const {
+    PlayerManager* player = _referenceManager ? _referenceManager->playerManager.Get() : nullptr;
+    if (player == nullptr) {
+        ReportMissing("playerManager in the apartment registry; no piece can be used");
+    }
+    return player;
+}
+
+CameraManager* UpgradeUiManager::Cameras() const {
+    CameraManager* cameras = _referenceManager ? _referenceManager->cameraManager.Get() : nullptr;
+    if (cameras == nullptr) {
+        ReportMissing("cameraManager in the apartment registry; the view stays on the room");
+    }
+    return cameras;
+}
+
 void UpgradeUiManager::OnBedInteractionResponse() {
-    if (BedUpgradeUiManager* panel =
-            _referenceManager ? _referenceManager->bedUiUpgradeManager.Get() : nullptr;
+    if (BedUpgradeUiManager* panel = PanelOf(&ReferenceManager::bedUiUpgradeManager, "bedUiUpgradeManager");
         panel != nullptr && !panel->isInteraction) {
         panel->ShowBedUpgrade();
     }
@@ -32,7 +56,7 @@ void UpgradeUiManager::OnBedInteractionResponse() {
 
 void UpgradeUiManager::OnArcadeMachineInteractionResponse() {
     if (ArcadeMachineUpgradeUiManager* panel =
-            _referenceManager ? _referenceManager->arcadeMachineUpgradeUiManager.Get() : nullptr;
+            PanelOf(&ReferenceManager::arcadeMachineUpgradeUiManager, "arcadeMachineUpgradeUiManager");
         panel != nullptr && !panel->isInteraction) {
         panel->ShowInteractionUpgrade();
     }
@@ -40,7 +64,7 @@ void UpgradeUiManager::OnArcadeMachineInteractionResponse() {
 
 void UpgradeUiManager::OnTableInteractionResponse() {
     if (TableUpgradeUiManager* panel =
-            _referenceManager ? _referenceManager->tableUpgradeUiManager.Get() : nullptr;
+            PanelOf(&ReferenceManager::tableUpgradeUiManager, "tableUpgradeUiManager");
         panel != nullptr && !panel->isInteraction) {
         panel->ShowInteractionUpgrade();
     }
@@ -48,22 +72,16 @@ void UpgradeUiManager::OnTableInteractionResponse() {
 
 void UpgradeUiManager::OnFridgeInteractionResponse() {
     if (FridgeUpgradeUiManager* panel =
-            _referenceManager ? _referenceManager->fridgeUpgradeUiManager.Get() : nullptr;
+            PanelOf(&ReferenceManager::fridgeUpgradeUiManager, "fridgeUpgradeUiManager");
         panel != nullptr && !panel->isInteraction) {
         panel->ShowInteractionUpgrade();
     }
 }
 
-namespace {
-PlayerManager* Player(ReferenceManager* registry) {
-    return registry ? registry->playerManager.Get() : nullptr;
-}
-}  // namespace
-
 // A panel whose activity runs stays open when the character leaves the piece mid-activity.
 void UpgradeUiManager::OnBedInteractionHide() {
-    BedUpgradeUiManager* panel = _referenceManager ? _referenceManager->bedUiUpgradeManager.Get() : nullptr;
-    const PlayerManager* player = Player(_referenceManager.Get());
+    BedUpgradeUiManager* panel = PanelOf(&ReferenceManager::bedUiUpgradeManager, "bedUiUpgradeManager");
+    const PlayerManager* player = Player();
     if (panel != nullptr && !(player && player->isSleepingState)) {
         panel->ResetInteraction();
     }
@@ -73,8 +91,8 @@ void UpgradeUiManager::OnBedInteractionHide() {
 void UpgradeUiManager::OnArcadeMachineInteractionHide() {
     ExitUpgradeInteraction();
     ArcadeMachineUpgradeUiManager* panel =
-        _referenceManager ? _referenceManager->arcadeMachineUpgradeUiManager.Get() : nullptr;
-    const PlayerManager* player = Player(_referenceManager.Get());
+        PanelOf(&ReferenceManager::arcadeMachineUpgradeUiManager, "arcadeMachineUpgradeUiManager");
+    const PlayerManager* player = Player();
     if (panel != nullptr && !(player && player->isPlayingState)) {
         panel->ResetInteraction();
     }
@@ -82,9 +100,8 @@ void UpgradeUiManager::OnArcadeMachineInteractionHide() {
 
 void UpgradeUiManager::OnTableInteractionHide() {
     ExitUpgradeInteraction();
-    TableUpgradeUiManager* panel =
-        _referenceManager ? _referenceManager->tableUpgradeUiManager.Get() : nullptr;
-    const PlayerManager* player = Player(_referenceManager.Get());
+    TableUpgradeUiManager* panel = PanelOf(&ReferenceManager::tableUpgradeUiManager, "tableUpgradeUiManager");
+    const PlayerManager* player = Player();
     if (panel != nullptr && !(player && player->isSittings)) {
         panel->ResetInteraction();
     }
@@ -93,8 +110,8 @@ void UpgradeUiManager::OnTableInteractionHide() {
 void UpgradeUiManager::OnFridgeInteractionHide() {
     ExitUpgradeInteraction();
     FridgeUpgradeUiManager* panel =
-        _referenceManager ? _referenceManager->fridgeUpgradeUiManager.Get() : nullptr;
-    const PlayerManager* player = Player(_referenceManager.Get());
+        PanelOf(&ReferenceManager::fridgeUpgradeUiManager, "fridgeUpgradeUiManager");
+    const PlayerManager* player = Player();
     if (panel != nullptr && !(player && player->isEating)) {
         panel->ResetInteraction();
     }
@@ -118,6 +135,7 @@ bool UpgradeUiManager::OnFridgeUpgradeButtonResponse(bool saveNow) {
 
 bool UpgradeUiManager::UpgradeButtonResponse(ApartmentUpgradeType type, bool saveNow) {
     if (!_referenceManager || !_referenceManager->apartmentUpgradeManager) {
+        ReportMissing("apartmentUpgradeManager in the apartment registry; no piece can be upgraded");
         return false;
     }
     return _referenceManager->apartmentUpgradeManager->Upgrade(type, saveNow);
@@ -128,7 +146,7 @@ void UpgradeUiManager::PrepareUse(ApartmentUpgradeType type) {
         return;
     }
     for (const engine::Ref<UpgradeAbleManager>& upgradeAble : _referenceManager->upgradeAbles) {
-        if (upgradeAble && upgradeAble->apartmentUpgradeType == type) {
+        if (upgradeAble->apartmentUpgradeType == type) {
             upgradeAble->HideInteractionIcon();
         }
     }
@@ -136,15 +154,15 @@ void UpgradeUiManager::PrepareUse(ApartmentUpgradeType type) {
 
 void UpgradeUiManager::OnBedInteractionButtonResponse() {
     PrepareUse(ApartmentUpgradeType::Bed);
-    PlayerManager* player = Player(_referenceManager.Get());
+    PlayerManager* player = Player();
     if (player == nullptr) {
         return;
     }
     if (player->isSleepingState) {
         player->ActiveFollowState();
     } else {
-        if (_referenceManager->cameraManager) {
-            _referenceManager->cameraManager->ActiveSleepCamera();
+        if (CameraManager* cameras = Cameras()) {
+            cameras->ActiveSleepCamera();
         }
         player->StartPlayerSleepState();
     }
@@ -153,15 +171,15 @@ void UpgradeUiManager::OnBedInteractionButtonResponse() {
 
 void UpgradeUiManager::OnArcadeMachineInteractionButtonResponse() {
     PrepareUse(ApartmentUpgradeType::ArcadeMachine);
-    PlayerManager* player = Player(_referenceManager.Get());
+    PlayerManager* player = Player();
     if (player == nullptr) {
         return;
     }
     if (player->isPlayingState) {
         player->ActiveFollowState();
     } else {
-        if (_referenceManager->cameraManager) {
-            _referenceManager->cameraManager->ActivePlayCamera();
+        if (CameraManager* cameras = Cameras()) {
+            cameras->ActivePlayCamera();
         }
         player->StartArcadePlayState();
     }
@@ -170,7 +188,7 @@ void UpgradeUiManager::OnArcadeMachineInteractionButtonResponse() {
 
 void UpgradeUiManager::OnTableInteractionButtonResponse() {
     PrepareUse(ApartmentUpgradeType::Table);
-    PlayerManager* player = Player(_referenceManager.Get());
+    PlayerManager* player = Player();
     if (player == nullptr) {
         return;
     }
@@ -179,8 +197,8 @@ void UpgradeUiManager::OnTableInteractionButtonResponse() {
     if (player->isSittings) {
         player->ActiveFollowState();
     } else {
-        if (_referenceManager->cameraManager) {
-            _referenceManager->cameraManager->ActiveSitCamera();
+        if (CameraManager* cameras = Cameras()) {
+            cameras->ActiveSitCamera();
         }
         player->StartPlayerSittingState();
     }
@@ -189,26 +207,27 @@ void UpgradeUiManager::OnTableInteractionButtonResponse() {
 
 void UpgradeUiManager::OnFridgeInteractionButtonResponse() {
     PrepareUse(ApartmentUpgradeType::Fridge);
-    PlayerManager* player = Player(_referenceManager.Get());
+    PlayerManager* player = Player();
     if (player == nullptr) {
         return;
     }
+    FridgeUpgradeUiManager* panel =
+        PanelOf(&ReferenceManager::fridgeUpgradeUiManager, "fridgeUpgradeUiManager");
     if (player->isEating) {
         CustomDebug::Log("Reset eating state");
         // The same end as the panel's Done button: the menu goes and a full meal earns its burst.
-        if (FridgeUpgradeUiManager* panel = _referenceManager->fridgeUpgradeUiManager.Get()) {
+        if (panel != nullptr) {
             panel->ExitInteraction();
         } else {
             player->ActiveFollowState();
         }
     } else {
         CustomDebug::Log("Show eating state");
-        if (_referenceManager->cameraManager) {
-            _referenceManager->cameraManager->ActiveFoodCamera();
+        if (CameraManager* cameras = Cameras()) {
+            cameras->ActiveFoodCamera();
         }
         player->StartEatingState();
-        FridgeUpgradeUiManager* panel = _referenceManager->fridgeUpgradeUiManager.Get();
-        if (panel != nullptr && panel->fridgeFoodUiManager) {
+        if (panel != nullptr) {
             panel->fridgeFoodUiManager->ShowFoods();
         }
     }

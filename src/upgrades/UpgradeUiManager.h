@@ -5,6 +5,8 @@
 #include "engine/data/ReflectionFwd.h"
 #include "upgrades/ApartmentUpgradeType.h"
 
+class CameraManager;
+class PlayerManager;
 class ReferenceManager;
 
 // Dispatches a furniture piece's enter, leave, upgrade and use requests to that piece's panel and
@@ -48,6 +50,11 @@ protected:
 private:
     // The steps every use response shares before its own activity switch.
     void PrepareUse(ApartmentUpgradeType type);
+    // What the registry holds for the pieces; each is said once when it is missing.
+    template <class Panel>
+    Panel* PanelOf(engine::Ref<Panel> ReferenceManager::*slot, const char* name) const;
+    PlayerManager* Player() const;
+    CameraManager* Cameras() const;
 
     engine::Ref<ReferenceManager> _referenceManager;
 };

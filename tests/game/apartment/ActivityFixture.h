@@ -27,15 +27,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/View.h"
 #include "player/GameTimeManager.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerStatsManager.h"
 #include "support/GameLaunch.h"
+#include "support/HudAndLedger.h"
 #include "support/LogLines.h"
 #include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
 #include "support/TestSettings.h"
+#include "upgrades/ApartmentUpgradeSo.h"
 #include "upgrades/ArcadeMachineUpgradeUiManager.h"
 #include "upgrades/BedUpgradeUiManager.h"
 #include "upgrades/FridgeUpgradeUiManager.h"
@@ -57,16 +60,20 @@ struct ActivityTuning {
     int menuEntries = 1;
 };
 
-// A temp assets folder with the process-wide managers, a saved game, a HUD with its three bars, the
-// registry, the activity managers with their two effects, an arcade machine with its screen and the
-// fridge menu. The furniture panels and the character are made in code: each panel holds only the
-// progress bar the managers drive.
+// A temp assets folder with the process-wide managers, a saved game, a HUD, the registry, the
+// activity managers with their two effects and the panels' progress bars, an arcade machine with its
+// screen and the fridge menu. The furniture panels and the character are made in code: each panel
+// offers a single level, and only its progress bar is looked at here.
 class ActivityFixture : public ::testing::Test {
 protected:
     ActivityFixture() {
         WritePlainSaveSettings(assets);
         WriteShownDebugLog(assets);
-        assets.Write("data/Currency Information.json", R"({"type": "CurrencyInformationSo"})");
+        WriteLedgerAssets(assets);
+        for (ApartmentUpgradeType type :
+             {ApartmentUpgradeType::Bed, ApartmentUpgradeType::ArcadeMachine, ApartmentUpgradeType::Fridge}) {
+            furniture.apartmentUpgradeInfos.push_back({type, {UpgradeTypeInfo{}}});
+        }
         // Never decoded without a window; the loader only needs the files.
         assets.Write("sprites/coin.png", "png");
         assets.Write("sprites/grey.png", "png");
@@ -105,8 +112,8 @@ protected:
         return R"({"objects": [
           {"name": "GameManager", "components": [
             {"type": "GameManager", "gameTimerManager": "GameManager", "currencyManager": "GameManager",
-             "playerStatsManager": "GameManager"},
-            {"type": "CurrencyManager", "currencyInformationSo": "data/Currency Information"},
+             "playerStatsManager": "GameManager"},)" +
+               std::string(kLedgerComponents) + R"(,
             {"type": "PlayerStatsManager", "playerStats": "data/Player Stats"},
             {"type": "GameTimeManager", "playerStatsSo": "data/Player Stats"}]},
           {"name": "GameData", "components": [{"type": "GameDataManager", "gameInfoFileName": "GameInfo",
@@ -115,24 +122,27 @@ protected:
                R"(, "foodFillAmount": )" + N(tuning.food) + R"(, "happinessFillAmount": )" +
                N(tuning.happiness) +
                R"(}}}]},
-          {"name": "HUD", "components": [{"type": "StatsUiReferences", "foodFillImage": "HUD/Food",
-             "energyFillImage": "HUD/Energy", "happinessFillImage": "HUD/Happiness"}],
-           "children": [
-             {"name": "Food", "components": [{"type": "Image", "imageType": "Filled"}]},
-             {"name": "Energy", "components": [{"type": "Image", "imageType": "Filled"}]},
-             {"name": "Happiness", "components": [{"type": "Image", "imageType": "Filled"}]}]},
+          )" + HudObject() +
+               R"(,
+          {"name": "Panels", "children": [
+             {"name": "Bed Bar", "components": [{"type": "Image"}]},
+             {"name": "Arcade Bar", "components": [{"type": "Image"}]},
+             {"name": "Fridge Bar", "components": [{"type": "Image"}]}]},
           {"name": "Registry", "components": [{"type": "ReferenceManager", "sleepManager": "Activities",
              "arcadeGameManager": "Activities", "foodManager": "Activities",
              "sleepParticle": "Activities/Sleep Effect", "playParticle": "Activities/Play Effect", )" +
                kRegistryScreenSlots + R"(}]},
           {"name": "Activities", "components": [
              {"type": "SleepManager", "totalSleepDuration": )" +
-               N(tuning.sleepDuration) + R"(, "playerStats": "data/Player Stats"},
+               N(tuning.sleepDuration) +
+               R"(, "playerStats": "data/Player Stats", "panelFillImage": "Panels/Bed Bar"},
              {"type": "ArcadeGameManager", "totalInteractionTime": )" +
                N(tuning.playDuration) +
-               R"(, "playerStats": "data/Player Stats", "currentArcadeModel": "Arcade"},
+               R"(, "playerStats": "data/Player Stats", "currentArcadeModel": "Arcade",
+               "panelFillImage": "Panels/Arcade Bar"},
              {"type": "FoodManager", "totalProgressTime": )" +
-               N(tuning.mealDuration) + R"(, "playerStats": "data/Player Stats"}],
+               N(tuning.mealDuration) + R"(, "playerStats": "data/Player Stats",
+               "panelFillImage": "Panels/Fridge Bar"}],
            "children": [{"name": "Sleep Effect", "active": false}, {"name": "Play Effect", "active": false}]},
           {"name": "Arcade", "children": [{"name": "Machine", "components": [
              {"type": "ArcadeMachine", "playMonitor": "Arcade/Machine/Monitor"}],
@@ -169,15 +179,15 @@ protected:
 
     void MakePanelsAndCharacter() {
         engine::World& world = runner->world();
-        engine::GameObject& panels = world.CreateObject("Panels");
+        engine::GameObject& panels = *world.Find("Panels");
         const auto bar = [&](const char* name) {
-            engine::GameObject& object = world.CreateObject(name, &panels.transform());
-            return engine::Ref<engine::Image>(object.AddComponent<engine::Image>());
+            return engine::Ref<engine::Image>(
+                world.Find(std::string("Panels/") + name)->GetComponent<engine::Image>());
         };
         bedBar = bar("Bed Bar");
         arcadeBar = bar("Arcade Bar");
         fridgeBar = bar("Fridge Bar");
-        // Each panel gets the widgets its steps use; only the progress bars are looked at here.
+        // Each panel gets every widget a panel has; only the progress bars are looked at here.
         const auto widgets = [&](FurnitureUpgradePanel& panel, const std::string& name) {
             engine::Transform& holder = world.CreateObject(name, &panels.transform()).transform();
             engine::GameObject& view = world.CreateObject("View", &holder);
@@ -186,25 +196,31 @@ protected:
             panel.upgradeButton = world.CreateObject("Upgrade", &holder).AddComponent<engine::Button>();
             panel.interactionButton = world.CreateObject("Use", &holder).AddComponent<engine::Button>();
             panel.upgradeParent = &world.CreateObject("Upgrade Area", &holder);
+            panel.apartmentUpgradeSo = &furniture;
+            panel.levelText = world.CreateObject("Level", &holder).AddComponent<engine::Text>();
+            panel.priceText = world.CreateObject("Price", &holder).AddComponent<engine::Text>();
+            panel.upgradeIcon = world.CreateObject("Icon", &holder).AddComponent<engine::Image>();
+            panel.costIcon = world.CreateObject("Cost", &holder).AddComponent<engine::Image>();
             return &world.CreateObject("Progress", &holder);
         };
         ReferenceManager& registry = *ReferenceManager::Instance;
         auto* bed = panels.AddComponent<BedUpgradeUiManager>();
+        bed->apartmentUpgradeType = ApartmentUpgradeType::Bed;
         bed->interactionProgression = widgets(*bed, "Bed");
         bed->interactionFillImage = bedBar;
         registry.bedUiUpgradeManager = bed;
         auto* arcade = panels.AddComponent<ArcadeMachineUpgradeUiManager>();
+        arcade->apartmentUpgradeType = ApartmentUpgradeType::ArcadeMachine;
         arcade->interactionProgression = widgets(*arcade, "Arcade");
         arcade->interactionFillImage = arcadeBar;
         registry.arcadeMachineUpgradeUiManager = arcade;
         auto* fridge = panels.AddComponent<FridgeUpgradeUiManager>();
+        fridge->apartmentUpgradeType = ApartmentUpgradeType::Fridge;
+        fridge->fridgeFoodUiManager = &Menu();
         fridge->interactionProgression = widgets(*fridge, "Fridge");
         fridge->exitButton = world.CreateObject("Exit", &panels.transform()).AddComponent<engine::Button>();
         fridge->interactionFillImage = fridgeBar;
         registry.fridgeUpgradeUiManager = fridge;
-        Sleep().panelFillImage = bedBar;
-        Arcade().panelFillImage = arcadeBar;
-        Food().panelFillImage = fridgeBar;
         registry.playerManager = world.CreateObject("Player").AddComponent<PlayerManager>();
     }
 
@@ -231,6 +247,8 @@ protected:
     ActivityTuning tuning;
     std::unique_ptr<engine::HeadlessRunner> runner;
     std::shared_ptr<engine::CaptureLogSink> log = std::make_shared<engine::CaptureLogSink>();
+    // The panels' levels: one of each furnished type.
+    ApartmentUpgradeSo furniture;
 
 public:
     // The panels' progress bars, public so tables of cases can name them.

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/DataSaveManager.h"
-#include "game/GameRegistration.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/data/AssetDatabase.h"
+#include "game/GameRegistration.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -161,6 +161,41 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"GameUiManager: needs a GameDataManager in the scene",
                      "PlayerStatsManager: needs a GameDataManager in the scene"}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Collaborators the code uses without a check: a scene that leaves one out does not load.
+INSTANTIATE_TEST_SUITE_P(
+    Collaborators, AuthoredDataCheckTest,
+    ::testing::Values(
+        BrokenScene{"LedgerWithoutItsInformation",
+                    "Apartment/Managers",
+                    [](json& s, TempFolder&) {
+                        ComponentOf(s, "GameManager", "CurrencyManager").erase("currencyInformationSo");
+                    },
+                    {kManagers +
+                     "GameManager: CurrencyManager.currencyInformationSo: required reference is missing"}},
+        BrokenScene{
+            "HudWithoutItsCoinCounter",
+            "Shared/Hud",
+            [](json& s, TempFolder&) { ComponentOf(s, "HUD", "StatsUiReferences")["coinText"] = nullptr; },
+            {"scenes/Shared/Hud.json: Canvas/HUD: StatsUiReferences.coinText: required reference is "
+             "missing"}},
+        BrokenScene{
+            "CharacterWithoutItsModel",
+            "Apartment/Character",
+            [](json& s, TempFolder&) {
+                ComponentOf(s, "Player", "PlayerReferences").erase("characterModel");
+            },
+            {"scenes/Apartment/Character.json: Player: PlayerReferences.characterModel: required reference "
+             "is missing"}},
+        BrokenScene{
+            "BedWithoutItsPanelBar",
+            "Apartment/Activities",
+            [](json& s, TempFolder&) {
+                ComponentOf(s, "Activities", "SleepManager").erase("panelFillImage");
+            },
+            {"scenes/Apartment/Activities.json: Activities: SleepManager.panelFillImage: required reference "
+             "is missing"}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

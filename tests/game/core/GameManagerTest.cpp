@@ -12,6 +12,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "game/GameRegistration.h"
 #include "player/GameTimeManager.h"
+#include "support/HudAndLedger.h"
 #include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
 
@@ -20,15 +21,15 @@ namespace {
 const std::string kSceneFile = R"({"objects": [
   {"name": "GameManager", "components": [
     {"type": "GameManager", "gameOverWait": 0, "gameTimerManager": "GameManager",
-     "currencyManager": "GameManager", "playerStatsManager": "GameManager"},
-    {"type": "CurrencyManager"},
+     "currencyManager": "GameManager", "playerStatsManager": "GameManager"},)" +
+                               std::string(kLedgerComponents) + R"(,
     {"type": "PlayerStatsManager", "playerStats": "data/Player Stats"},
     {"type": "GameTimeManager", "playerStatsSo": "data/Player Stats"}]},
   {"name": "GameData", "components": [{"type": "GameDataManager"}]},
   {"name": "ReferenceManager", "components": [{"type": "ReferenceManager", )" +
                                std::string(kRegistryScreenSlots) + R"(}]},
-  {"name": "HUD", "components": [{"type": "StatsUiReferences"}]},)" +
-                               std::string(kRegistryScreens) + "]}";
+  )" + HudObject() + "," + kRegistryScreens +
+                               "]}";
 
 class GameManagerTest : public ::testing::Test {
 protected:
@@ -36,6 +37,7 @@ protected:
         assets.Write("scenes/Apartment.json", kSceneFile);
         assets.Write("data/Player Stats.json", R"({"type": "PlayerStatsSo", "statsDecreaseStep": 10,
             "energyIdleDifference": 30, "foodIdleDifference": 20, "happinessIdleDifference": 25})");
+        WriteLedgerAssets(assets);
     }
 
     ~GameManagerTest() override { DataSaveManager::Shutdown(); }
@@ -163,8 +165,7 @@ TEST_F(GameManagerTest, HudIsTheLatestScenesAndTheLedgerKeepsIt) {
 }
 
 TEST_F(GameManagerTest, HudWithoutAGameManagerStaysUnregistered) {
-    assets.Write("scenes/Bare.json",
-                 R"({"objects": [{"name": "HUD", "components": [{"type": "StatsUiReferences"}]}]})");
+    assets.Write("scenes/Bare.json", R"({"objects": [)" + HudObject() + "]}");
     ASSERT_TRUE(runner.LoadScene("Bare"));
     runner.Step();
     EXPECT_FALSE(GameManager::Instance);

@@ -12,7 +12,6 @@
 #include "core/GameDataManager.h"
 #include "core/GameInformationJson.h"
 #include "core/GameManager.h"
-#include "game/GameRegistration.h"
 #include "core/Hud.h"
 #include "core/StatsUiReferences.h"
 #include "core/VideoPercentageSo.h"
@@ -22,6 +21,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/GameRegistration.h"
 #include "support/GameLaunch.h"
 #include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
@@ -36,8 +36,15 @@ inline constexpr const char* kCurrencyCanvas = R"(
        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
        {"type": "StatsUiReferences", "coinText": "Canvas/HUD/CoinText", "youtubeText": "Canvas/HUD/SubscriberText",
         "currencyEffectParent": "Canvas/HUD/Effects", "coinRectTransform": "Canvas/HUD/CoinIcon",
-        "youtubeRectTransform": "Canvas/HUD/SubscriberIcon"}],
+        "youtubeRectTransform": "Canvas/HUD/SubscriberIcon", "coinView": "Canvas/HUD/CoinView",
+        "characterView": "Canvas/HUD/CharacterView", "foodFillImage": "Canvas/HUD/Food",
+        "energyFillImage": "Canvas/HUD/Energy", "happinessFillImage": "Canvas/HUD/Happiness"}],
      "children": [
+      {"name": "CoinView", "components": [{"type": "RectTransform"}, {"type": "View", "startVisible": true}]},
+      {"name": "CharacterView", "components": [{"type": "RectTransform"}, {"type": "View", "startVisible": true}]},
+      {"name": "Food", "components": [{"type": "RectTransform"}, {"type": "Image", "imageType": "Filled"}]},
+      {"name": "Energy", "components": [{"type": "RectTransform"}, {"type": "Image", "imageType": "Filled"}]},
+      {"name": "Happiness", "components": [{"type": "RectTransform"}, {"type": "Image", "imageType": "Filled"}]},
       {"name": "CoinText", "components": [{"type": "RectTransform"}, {"type": "Text", "text": " 0"}]},
       {"name": "SubscriberText", "components": [{"type": "RectTransform"}, {"type": "Text", "text": " 0"}]},
       {"name": "Effects", "components": [

@@ -5,11 +5,18 @@
 #include <functional>
 #include <limits>
 
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
 #include "CurrencyFixture.h"
-#include "currency/CurrencyUiManager.h"
-#include "engine/data/AssetDatabase.h"
-#include "currency/CommentFloatingSo.h"
 #include "core/VideoItemInfo.h"
+#include "currency/CommentFloatingSo.h"
+#include "currency/CurrencyUiManager.h"
+#include "engine/core/CaptureLogSink.h"
+#include "engine/core/Log.h"
+#include "engine/data/AssetDatabase.h"
 
 namespace {
 
@@ -174,6 +181,70 @@ TEST_F(CurrencyLedgerTest, TwoPayoutsInsideTheDelayBothPayTheSecondFigures) {
     runner->Advance(0.5f);
     EXPECT_EQ(Info().totalCoin, 208);
     EXPECT_EQ(Info().totalSubs, 2);
+}
+
+// The guards that stay warn of what is missing the first time they meet it (the icon template is
+// first looked for on the first frame) and never again, however many frames meet it; the coins move
+// all the same.
+TEST_F(CurrencyLedgerTest, AMissingPartIsSaidOnceWhileTheCoinsGoOn) {
+    struct Case {
+        const char* name;
+        const char* object;
+        const char* component;
+        const char* field;  // empty: the whole component goes
+        const char* missing;
+        std::function<void(CurrencyManager&)> change;
+        int32_t coinsPerChange;
+    };
+    const Case cases[] = {
+        {"spending without the icon effects", "GameManager", "CurrencyAnimationManager", "",
+         "missing CurrencyAnimationManager beside the ledger",
+         [](CurrencyManager& l) { l.DecreaseCoin(1, true); }, -1},
+        {"a payout without the icon template", "ReferenceManager", "ReferenceManager", "commentPoolAble",
+         "missing commentPoolAble in the apartment registry", [](CurrencyManager& l) { l.ShowingForViedo(); },
+         100},
+    };
+    auto log = std::make_shared<engine::CaptureLogSink>();
+    engine::Log::AddSink(log);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseGame(runner);
+        WriteApartment();
+        nlohmann::json scene = nlohmann::json::parse(assets.Read("scenes/Apartment.json"));
+        for (nlohmann::json& object : scene["objects"]) {
+            if (object.value("name", "") != c.object) {
+                continue;
+            }
+            auto& components = object["components"];
+            for (auto it = components.begin(); it != components.end(); ++it) {
+                if ((*it)["type"] != c.component) {
+                    continue;
+                }
+                if (*c.field == '\0') {
+                    components.erase(it);
+                } else {
+                    it->erase(c.field);
+                }
+                break;
+            }
+        }
+        assets.Write("scenes/Apartment.json", scene.dump());
+        log->Clear();
+        ASSERT_TRUE(Relaunch(runner, assets.path(), data.path()));
+        const int32_t before = Info().totalCoin;
+
+        for (int frame = 0; frame < 5; ++frame) {
+            c.change(Ledger());
+            runner->Step();
+        }
+
+        EXPECT_EQ(Info().totalCoin, before + 5 * c.coinsPerChange);
+        const std::vector<std::string> warnings = log->Texts(engine::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+        EXPECT_EQ(warnings[0].rfind("GameManager: ", 0), 0u) << warnings[0];
+        EXPECT_NE(warnings[0].find(c.missing), std::string::npos) << warnings[0];
+    }
+    engine::Log::RemoveSink(log);
 }
 
 TEST(CurrencyAuthoredDataTest, TheGamesCurrencyAssetsLoad) {

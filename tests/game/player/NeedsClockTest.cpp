@@ -7,14 +7,15 @@
 #include "core/GameDataManager.h"
 #include "core/GameInformationJson.h"
 #include "core/GameManager.h"
-#include "game/GameRegistration.h"
 #include "core/StatsUiReferences.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Time.h"
 #include "engine/data/AssetDatabase.h"
+#include "game/GameRegistration.h"
 #include "player/GameTimeManager.h"
 #include "player/PlayerStatsManager.h"
 #include "support/GameLaunch.h"
+#include "support/HudAndLedger.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -41,8 +42,8 @@ std::string Scene(bool withHud, bool isReset = false) {
     std::string scene = R"({"objects": [
       {"name": "GameManager", "components": [
         {"type": "GameManager", "gameTimerManager": "GameManager", "currencyManager": "GameManager",
-         "playerStatsManager": "GameManager"},
-        {"type": "CurrencyManager"},
+         "playerStatsManager": "GameManager"},)" +
+                        std::string(kLedgerComponents) + R"(,
         {"type": "PlayerStatsManager", "playerStats": "data/Player Stats", "isReset": )" +
                         std::string(isReset ? "true" : "false") + R"(},
         {"type": "GameTimeManager", "playerStatsSo": "data/Player Stats"}]},
@@ -50,13 +51,7 @@ std::string Scene(bool withHud, bool isReset = false) {
         "gameInformation": {"playerInfo": {"energyFillAmount": 1, "foodFillAmount": 0.8,
                                            "happinessFillAmount": 0.6}}}]})";
     if (withHud) {
-        scene += R"(,
-      {"name": "HUD", "components": [{"type": "StatsUiReferences", "foodFillImage": "HUD/Food",
-         "energyFillImage": "HUD/Energy", "happinessFillImage": "HUD/Happiness"}],
-       "children": [
-         {"name": "Food", "components": [{"type": "Image", "imageType": "Filled", "fillAmount": 1}]},
-         {"name": "Energy", "components": [{"type": "Image", "imageType": "Filled", "fillAmount": 1}]},
-         {"name": "Happiness", "components": [{"type": "Image", "imageType": "Filled", "fillAmount": 1}]}]})";
+        scene += "," + HudObject(R"({"type": "Image", "imageType": "Filled", "fillAmount": 1})");
     }
     return scene + "]}";
 }
@@ -68,6 +63,7 @@ protected:
     void Launch(const Tuning& tuning, bool withHud = true, bool isReset = false) {
         assets.Write("data/Player Stats.json", StatsAsset(tuning));
         assets.Write("scenes/Apartment.json", Scene(withHud, isReset));
+        WriteLedgerAssets(assets);
         assets.Write("resources/Data Save Setting/Data Save Settings.json",
                      R"({"type": "DataSavingSettings", "isEncrypt": false, "securityKey": ""})");
         ASSERT_TRUE(Relaunch(runner, assets.path(), data.path()));

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "game/GameRegistration.h"
 #include "core/SceneInfoSo.h"
 #include "currency/CurrencyManager.h"
 #include "engine/anim/Animator.h"
@@ -13,8 +12,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Joystick.h"
+#include "game/GameRegistration.h"
 #include "player/PlayerMovementManager.h"
 #include "player/PlayerReferences.h"
+#include "support/HudAndLedger.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -32,7 +33,9 @@ protected:
     void Build(const std::string& sceneName, float rotationSpeed = 0.2f) {
         runner.world().BuildScene(sceneName, [&](engine::World& world) {
             engine::GameObject& managers = world.CreateObject("GameManager");
-            managers.AddComponent<GameManager>()->currencyManager = managers.AddComponent<CurrencyManager>();
+            auto* ledger = managers.AddComponent<CurrencyManager>();
+            ledger->currencyInformationSo = &coins;
+            managers.AddComponent<GameManager>()->currencyManager = ledger;
 
             engine::GameObject& floor = world.CreateObject("Floor");
             floor.transform().localPosition = glm::vec3(0.0f, -0.5f, 0.0f);
@@ -71,6 +74,7 @@ protected:
     TempFolder data;
     engine::HeadlessRunner runner;
     SceneInfoSo sceneInfo;
+    CurrencyInformationSo coins;
     engine::GameObject* root = nullptr;
     engine::Joystick* stick = nullptr;
     engine::Animator* animator = nullptr;
@@ -229,10 +233,11 @@ TEST_F(PlayerMovementTest, SceneFileCharacterWalksIndoors) {
         R"({"type": "SceneInfoSo", "indoorScene": "Apartment", "outDoor": "Street", "pcRepair": "PcFix"})");
     assets.Write("data/Player Stats.json", R"({"type": "PlayerStatsSo", "statsDecreaseStep": 10,
         "energyIdleDifference": 30, "foodIdleDifference": 20, "happinessIdleDifference": 25})");
+    WriteLedgerAssets(assets);
     assets.Write("scenes/Apartment.json", R"({"objects": [
       {"name": "GameManager", "components": [{"type": "GameManager", "gameTimerManager": "GameManager",
-         "currencyManager": "GameManager", "playerStatsManager": "GameManager"},
-        {"type": "CurrencyManager"},
+         "currencyManager": "GameManager", "playerStatsManager": "GameManager"},)" +
+                                              std::string(kLedgerComponents) + R"(,
         {"type": "PlayerStatsManager", "playerStats": "data/Player Stats"},
         {"type": "GameTimeManager", "playerStatsSo": "data/Player Stats"}]},
       {"name": "GameData", "components": [{"type": "GameDataManager"}]},

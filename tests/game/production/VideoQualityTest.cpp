@@ -25,7 +25,9 @@ protected:
     VideoQualityTest() : runner({assets.path(), data.path()}, &RegisterGame) {
         runner.world().BuildScene("Quality", [&](engine::World& world) {
             engine::GameObject& managers = world.CreateObject("GameManager");
-            managers.AddComponent<GameManager>()->currencyManager = managers.AddComponent<CurrencyManager>();
+            auto* ledger = managers.AddComponent<CurrencyManager>();
+            ledger->currencyInformationSo = &coins;
+            managers.AddComponent<GameManager>()->currencyManager = ledger;
             registry = world.CreateObject("Registry").AddComponent<ReferenceManager>();
             engine::GameObject& hudObject = world.CreateObject("HUD");
             hud = hudObject.AddComponent<StatsUiReferences>();
@@ -75,6 +77,7 @@ protected:
     TempFolder data;
     engine::HeadlessRunner runner;
     VideoPercentageSo figures;
+    CurrencyInformationSo coins;
     PcUpgradeSo pc;
     ReferenceManager* registry = nullptr;
     StatsUiReferences* hud = nullptr;

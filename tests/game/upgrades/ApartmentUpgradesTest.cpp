@@ -354,6 +354,8 @@ TEST_F(ApartmentUpgradesTest, RequestsGoToTheLastPieceOfATypeAndAMissingTypeIsLo
     second->apartmentUpgradeAbleSo = first.apartmentUpgradeAbleSo;
     second->modelSpawnTransform = &spare;
     second->modelSpawnAnimationSo = first.modelSpawnAnimationSo;
+    second->interactionIcon = &runner->world().CreateObject("Icon", &spare.transform());
+    second->interactionIconSo = first.interactionIconSo;
     Registry().upgradeAbles.emplace_back(second);
     runner->Step();
 
