@@ -5,6 +5,7 @@
 #include "core/Hud.h"
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyManager.h"
+#include "currency/Ledger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
@@ -45,8 +46,8 @@ void FoodManager::Awake() {
 
 void FoodManager::EatFood(const FoodInfo& food) {
     CustomDebug::Log("user eaten " + food.foodName);
-    if (GameManager::Instance && GameManager::Instance->currencyManager) {
-        GameManager::Instance->currencyManager->DecreaseCoin(food.foodPrice, true);
+    if (CurrencyManager* ledger = Ledger()) {
+        ledger->DecreaseCoin(food.foodPrice, true);
     }
     OnEatenFoodResponse(food.percentage);
 }

@@ -7,6 +7,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "currency/CurrencyAnimationManager.h"
+#include "currency/Ledger.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldCodec.h"
 
@@ -34,10 +35,8 @@ int32_t CurrencyManager::VideoAward(float rate, float quality, int32_t bonus) {
 }
 
 CurrencyUiManager* CurrencyManager::Display() {
-    if (!GameManager::Instance || !GameManager::Instance->currencyManager) {
-        return nullptr;
-    }
-    return GameManager::Instance->currencyManager->currencyUiManager.Get();
+    CurrencyManager* ledger = Ledger();
+    return ledger != nullptr ? ledger->currencyUiManager.Get() : nullptr;
 }
 
 CurrencyAnimationManager* CurrencyManager::Effects() const {

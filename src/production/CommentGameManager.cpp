@@ -9,6 +9,7 @@
 #include "currency/CommentFloatingUi.h"
 #include "currency/CurrencyInformationSo.h"
 #include "currency/CurrencyManager.h"
+#include "currency/Ledger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/data/FieldCodec.h"
@@ -29,10 +30,6 @@ namespace {
 constexpr float kProgressBarDuration = 0.5f;
 constexpr const char* kNiceColour = "<color=#00ff00ff>";
 constexpr const char* kNastyColour = "<color=#ff0000ff>";
-
-CurrencyManager& Ledger() {
-    return *GameManager::Instance->currencyManager;
-}
 
 }  // namespace
 
@@ -235,7 +232,7 @@ void CommentGameManager::OnDeleteButtonCLicked() {
         RewardRightAnswer();
     } else {
         const int32_t penalty = currencyInformationSo->perCommentSubs;
-        Ledger().RemoveSubs(penalty, true);
+        Ledger()->RemoveSubs(penalty, true);
         ShowFloatAbleUi(false, false, penalty);
         engine::Haptics::Play(engine::HapticPreset::Failure);
     }
@@ -244,7 +241,7 @@ void CommentGameManager::OnDeleteButtonCLicked() {
 
 void CommentGameManager::RewardRightAnswer() {
     const int32_t reward = currencyInformationSo->perCommentMoney;
-    Ledger().IncreaseCoin(reward, true);
+    Ledger()->IncreaseCoin(reward, true);
     ShowFloatAbleUi(true, true, reward);
     engine::Haptics::Play(engine::HapticPreset::Success);
 }

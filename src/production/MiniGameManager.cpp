@@ -11,6 +11,7 @@
 #include "core/SceneTransitionManager.h"
 #include "core/StatsUiReferences.h"
 #include "currency/CurrencyManager.h"
+#include "currency/Ledger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -340,8 +341,8 @@ void MiniGameManager::OnPublishVideoClicked() {
         .OnComplete([this] { OnPublishBarFilled(); });
     SavedMiniGameInfo().isShowCommentGame = true;
     // Paid now, from the quality worked out when the panel opened, while the bar is still filling.
-    if (GameManager::Instance) {
-        GameManager::Instance->currencyManager->CalculatePublishedVideoAwards(videoItemInfo);
+    if (CurrencyManager* ledger = Ledger()) {
+        ledger->CalculatePublishedVideoAwards(videoItemInfo);
     } else {
         ReportMissing("a GameManager in the scene to pay for the video");
     }

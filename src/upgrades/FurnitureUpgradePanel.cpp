@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/GameDataManager.h"
-#include "core/GameManager.h"
 #include "core/ReferenceManager.h"
 #include "currency/CurrencyInformationSo.h"
 #include "currency/CurrencyManager.h"
+#include "currency/Ledger.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/data/LoadContext.h"
 #include "player/PlayerManager.h"
@@ -49,8 +49,8 @@ void FurnitureUpgradePanel::Start() {
     _referenceManager = ReferenceManager::Instance;
     _upgradeClickHandler = upgradeButton->onClick.Add(*this, [this] { OnInteractionUpgradeButtonClicked(); });
     _useClickHandler = interactionButton->onClick.Add(*this, [this] { OnInteractionButtonClicked(); });
-    if (GameManager::Instance) {
-        _coinInformation = GameManager::Instance->currencyManager->currencyInformationSo;
+    if (CurrencyManager* ledger = Ledger()) {
+        _coinInformation = ledger->currencyInformationSo;
         _coinChangeHandler =
             _coinInformation->CoinChangeAction.Add(*this, [this] { SetUpgradeButtonStatus(); });
     }
@@ -110,8 +110,8 @@ bool FurnitureUpgradePanel::IsPaidByAdvert() const {
 }
 
 int32_t FurnitureUpgradePanel::Coins() const {
-    if (GameManager::Instance) {
-        return GameManager::Instance->currencyManager->currencyInformationSo->totalCoin;
+    if (CurrencyManager* ledger = Ledger()) {
+        return ledger->currencyInformationSo->totalCoin;
     }
     return GameDataManager::Instance ? GameDataManager::Instance->gameInformation.totalCoin : 0;
 }
@@ -173,8 +173,8 @@ void FurnitureUpgradePanel::UpgradeWithCoins() {
     if (ui == nullptr || !ui->UpgradeButtonResponse(apartmentUpgradeType, false)) {
         return;
     }
-    if (GameManager::Instance) {
-        GameManager::Instance->currencyManager->DecreaseCoin(price, true);
+    if (CurrencyManager* ledger = Ledger()) {
+        ledger->DecreaseCoin(price, true);
     } else if (GameDataManager::Instance) {
         GameDataManager::Instance->SaveData();
     }

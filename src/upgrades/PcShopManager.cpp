@@ -1,8 +1,8 @@
 #include "upgrades/PcShopManager.h"
 
 #include "core/GameDataManager.h"
-#include "core/GameManager.h"
 #include "currency/CurrencyManager.h"
+#include "currency/Ledger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
@@ -45,7 +45,7 @@ void PcShopManager::UpgradeButtonResponse(PcUpgradeInfo& info) {
     if (!info.HasNextLevel()) {
         return;
     }
-    CurrencyManager* ledger = GameManager::Instance ? GameManager::Instance->currencyManager.Get() : nullptr;
+    CurrencyManager* ledger = Ledger();
     if (ledger == nullptr) {
         // Nothing could charge the price: the part stays where it is rather than come free.
         engine::Log::Error("PcShopManager on '" + gameObject().Path() +
