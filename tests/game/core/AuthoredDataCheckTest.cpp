@@ -14,6 +14,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/data/AssetDatabase.h"
 #include "game/GameRegistration.h"
+#include "support/SceneDocument.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -21,43 +22,6 @@ namespace {
 using nlohmann::json;
 
 const std::filesystem::path kAssets = CREATOR_LIFE_ASSETS_DIR;
-
-// The object at a "Root/Child" path of a scene document.
-json& At(json& document, const std::string& path) {
-    json* list = &document["objects"];
-    json* found = nullptr;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t slash = path.find('/', start);
-        const std::string name =
-            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        found = nullptr;
-        for (json& object : *list) {
-            if (object.value("name", "") == name) {
-                found = &object;
-                break;
-            }
-        }
-        if (found == nullptr) {
-            throw std::runtime_error("no object " + path + " in the test's scene");
-        }
-        if (slash == std::string::npos) {
-            break;
-        }
-        list = &(*found)["children"];
-        start = slash + 1;
-    }
-    return *found;
-}
-
-json& ComponentOf(json& document, const std::string& path, const std::string& type) {
-    for (json& component : At(document, path)["components"]) {
-        if (component["type"] == type) {
-            return component;
-        }
-    }
-    throw std::runtime_error("no " + type + " on " + path + " in the test's scene");
-}
 
 // 50,000 objects each inside the last, as text: building it as a JSON value and printing it would
 // itself recurse that deep.

@@ -13,6 +13,7 @@
 #include "core/DataSaveManager.h"
 #include "engine/app/HeadlessRunner.h"
 #include "game/GameRegistration.h"
+#include "support/SceneDocument.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -20,39 +21,6 @@ namespace {
 using nlohmann::json;
 
 const std::filesystem::path kAssets = CREATOR_LIFE_ASSETS_DIR;
-
-// The component of `type` on the object at a "Root/Child" path of a scene file.
-json& ComponentOf(json& document, const std::string& path, const std::string& type) {
-    json* list = &document["objects"];
-    json* found = nullptr;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t slash = path.find('/', start);
-        const std::string name =
-            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        found = nullptr;
-        for (json& object : *list) {
-            if (object.value("name", "") == name) {
-                found = &object;
-                break;
-            }
-        }
-        if (found == nullptr) {
-            throw std::runtime_error("no object " + path + " in the test's scene");
-        }
-        if (slash == std::string::npos) {
-            break;
-        }
-        list = &(*found)["children"];
-        start = slash + 1;
-    }
-    for (json& component : (*found)["components"]) {
-        if (component["type"] == type) {
-            return component;
-        }
-    }
-    throw std::runtime_error("no " + type + " on " + path + " in the test's scene");
-}
 
 // One collaborator left out: `piece` is the scene file it is written in, `breakIt` changes that file.
 struct MissingCollaborator {
