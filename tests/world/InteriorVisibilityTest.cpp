@@ -3,15 +3,18 @@
 #include <array>
 #include <string>
 
-#include "game/GameRegistration.h"
+#include "core/CoreTypes.h"
+#include "engine/app/EngineTypes.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/TempFolder.h"
+#include "util/UtilTypes.h"
 #include "world/FollowCameraManager.h"
 #include "world/InteriorRoofManager.h"
 #include "world/InteriorWalManager.h"
+#include "world/WorldTypes.h"
 
 namespace {
 
@@ -52,9 +55,17 @@ WallSection AddWall(engine::World& world, const std::string& name, const std::st
     return wall;
 }
 
+// The world folder and what it stands on: these tests build their scenes in code.
+void RegisterWorld(engine::World&) {
+    engine::RegisterEngineTypes();
+    RegisterUtilTypes();
+    RegisterCoreTypes();
+    RegisterWorldTypes();
+}
+
 class InteriorWallTest : public ::testing::Test {
 protected:
-    InteriorWallTest() : runner({assets.path(), data.path()}, &RegisterGame) {
+    InteriorWallTest() : runner({assets.path(), data.path()}, &RegisterWorld) {
         runner.world().BuildScene("Apartment", [this](engine::World& world) {
             camera = &world.CreateObject("FollowCamera");
             auto* trigger = camera->AddComponent<engine::BoxCollider>();
@@ -110,7 +121,7 @@ TEST_F(InteriorWallTest, SectionIsHiddenExactlyWhileItOverlaps) {
 TEST(InteriorWallIgnoredTest, UntaggedSectionsAndTaggedObjectsWithoutTheManagerAreLeftAlone) {
     TempFolder assets;
     TempFolder data;
-    engine::HeadlessRunner runner({assets.path(), data.path()}, &RegisterGame);
+    engine::HeadlessRunner runner({assets.path(), data.path()}, &RegisterWorld);
     WallSection untagged;
     WallSection bare;
     engine::GameObject* cameraObject = nullptr;
@@ -136,7 +147,7 @@ TEST(InteriorWallIgnoredTest, UntaggedSectionsAndTaggedObjectsWithoutTheManagerA
 
 class InteriorRoofTest : public ::testing::Test {
 protected:
-    InteriorRoofTest() : runner({assets.path(), data.path()}, &RegisterGame) {
+    InteriorRoofTest() : runner({assets.path(), data.path()}, &RegisterWorld) {
         runner.world().BuildScene("Apartment", [this](engine::World& world) {
             roof = &world.CreateObject("Roof");
             manager = world.CreateObject("InteriorRoofManager").AddComponent<InteriorRoofManager>();
