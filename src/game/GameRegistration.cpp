@@ -11,6 +11,7 @@
 #include "engine/app/EngineTypes.h"
 #include "engine/core/World.h"
 #include "engine/data/Reflection.h"
+#include "guidance/GuidanceTypes.h"
 #include "pcrepair/PcRepairTypes.h"
 #include "player/PlayerTypes.h"
 #include "production/ProductionTypes.h"
@@ -46,6 +47,7 @@ void RegisterGame(engine::World& world) {
     RegisterUpgradesTypes();
     RegisterApartmentTypes();
     RegisterPcRepairTypes();
+    RegisterGuidanceTypes();
 
     // Both settings load after the first scene woke and before its first frames.
     world.AddStartupHook(&CustomDebug::LoadSettings);

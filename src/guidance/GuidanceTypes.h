@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the guidance components by name.
+void RegisterGuidanceTypes();
