@@ -40,6 +40,7 @@ check "help lists --virtual-time" grep -q -- "--virtual-time" "$work/out"
 for variable in CREATOR_LIFE_ASSETS CREATOR_LIFE_FONT_DIR CREATOR_LIFE_SYMBOL_FONT XDG_DATA_HOME; do
   check "help names $variable" grep -q "^  $variable " "$work/out"
 done
+check "help names the analytics file" grep -q "^  analytics.jsonl " "$work/out"
 for code in 0 1 2 3 4 5; do
   check "help explains exit status $code" bash -c "sed -n '/^Exit status:/,\$p' '$work/out' | grep -q '^  $code  '"
 done
