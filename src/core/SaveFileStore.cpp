@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/data/AtomicFile.h"
+#include "engine/data/FileKind.h"
 
 namespace {
 
@@ -44,22 +45,7 @@ std::atomic<SaveFileStore::OpenFunction> gOpen{&OpenFile};
 
 // What is at a path instead of a regular file, for the message.
 const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return "a folder";
-    }
-    if (S_ISLNK(mode)) {
-        return "a symbolic link (a save is never read through one)";
-    }
-    if (S_ISFIFO(mode)) {
-        return "a named pipe (FIFO)";
-    }
-    if (S_ISSOCK(mode)) {
-        return "a socket";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "a device";
-    }
-    return "something unknown";
+    return S_ISLNK(mode) ? "a symbolic link (a save is never read through one)" : engine::FileKindName(mode);
 }
 
 bool IsBlank(char c) {

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/data/FileKind.h"
+
 namespace engine {
 namespace {
 
@@ -16,22 +18,7 @@ std::string SystemError(const char* step, const std::filesystem::path& path, int
 
 // What is at a path instead of a regular file, for the message.
 const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return "a folder";
-    }
-    if (S_ISLNK(mode)) {
-        return "a symbolic link (never written through)";
-    }
-    if (S_ISFIFO(mode)) {
-        return "a named pipe (FIFO)";
-    }
-    if (S_ISSOCK(mode)) {
-        return "a socket";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "a device";
-    }
-    return "something unknown";
+    return S_ISLNK(mode) ? "a symbolic link (never written through)" : FileKindName(mode);
 }
 
 std::string NotRegular(const std::filesystem::path& path, mode_t mode) {
