@@ -94,8 +94,10 @@ std::string AnalyticsRecorder::ToJsonLine(const AnalyticsRecord& record,
         line["currency"] = *record.currency;
     }
     nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : record.parameters) {
-        std::visit([&](const auto& v) { parameters[key] = v; }, value);
+    // A plain pair, not a structured binding: the browser toolchain's compiler cannot capture one.
+    for (const auto& parameter : record.parameters) {
+        nlohmann::ordered_json& entry = parameters[parameter.first];
+        std::visit([&entry](const auto& v) { entry = v; }, parameter.second);
     }
     line["parameters"] = std::move(parameters);
     // Text that is not UTF-8 is written with replacement characters rather than refused.
