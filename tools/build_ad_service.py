@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/Apartment/Services.json: the root object "Ad Service" whose AdService is the
-game's gateway to advertising. Its consent form waits until the start screen is gone, and the
-offline ad network takes its latency and fill rate from assets/data/Ad Network Settings.json.
+game's gateway to advertising, and "Analytics Service", whose AnalyticsService starts the analytics
+SDKs with the game. The consent form waits until the start screen is gone, and the offline ad
+network takes its latency and fill rate from assets/data/Ad Network Settings.json.
 
 Run from the repository root: tools/build_ad_service.py [--out DIR]
 """
@@ -17,5 +18,10 @@ def ad_service():
                                "consentWaitsFor": ["Canvas/NameView", "Canvas/PlayView"]}])
 
 
+def analytics_service():
+    """Every scene with an Ad Service has one: the first reports the launch, later ones an activation."""
+    return obj("Analytics Service", [{"type": "AnalyticsService"}])
+
+
 if __name__ == "__main__":
-    write_files({"scenes/Apartment/Services.json": [ad_service()]}, __doc__)
+    write_files({"scenes/Apartment/Services.json": [ad_service(), analytics_service()]}, __doc__)

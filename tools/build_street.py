@@ -9,6 +9,7 @@ Run from the repository root: tools/build_street.py [--out DIR]
 """
 import copy
 
+from build_ad_service import analytics_service
 from build_apartment_character import character
 from scenegen import image, obj, part, rect, stretch, text, view, write_files
 
@@ -266,6 +267,7 @@ def managers():
         obj("Ad Service", [{"type": "AdService", "AdsAndroidAppKey": "offline-placeholder-key",
                             "AdsIosAppKey": "offline-placeholder-key",
                             "networkSettings": "data/Ad Network Settings"}]),
+        analytics_service(),
         shop_manager(),
     ]
 
