@@ -23,13 +23,7 @@ void GameManager::GameStart() {
     if (GameStartAction.HasHandlers()) {
         GameStartAction.Invoke();
     }
-    // The apartment tutorial is what marks a first run as seen; this game has none yet, so the first
-    // run marks it itself. Otherwise every launch would hand out the start coins again.
-    if (GameDataManager::Instance &&
-        !GameDataManager::Instance->gameInformation.tutorialInfo.isApartmentTutorialShown) {
-        GameDataManager::Instance->gameInformation.tutorialInfo.isApartmentTutorialShown = true;
-        GameDataManager::Instance->SaveData();
-    }
+    TutorialStartAction.Invoke();
 }
 
 void GameManager::GameRestart() {

@@ -31,6 +31,7 @@ public:
     engine::Action TimerStartAction;       // gameTimerManager
     engine::Action StatsRefreshAction;     // playerStatsManager
     engine::Action CurrencyRefreshAction;  // currencyManager
+    engine::Action TutorialStartAction;    // the apartment registry's apartmentTutorialManager
 
     static void Reflect(engine::Reflector<GameManager>& r);
 

@@ -17,6 +17,7 @@ void GameUiManager::Start() {
         // Back from the street or the repair scene: the run goes on.
         SetJoystickActive(true);
         registry.playView->Hide(false);
+        RunResumedAction.Invoke();
     } else {
         SetJoystickActive(false);
         if (saved.isNotNameInput) {

@@ -21,6 +21,9 @@ public:
     // Fired when the start screen opens for a new game run, so the desk forgets a repair that a
     // previous run left pending.
     engine::Action NewRunAction;
+    // Fired when the apartment is entered again during a run (from the street or the repair), so the
+    // apartment tutorial brings back the indicators it had shown.
+    engine::Action RunResumedAction;
 
     static void Reflect(engine::Reflector<GameUiManager>& r);
 

@@ -11,8 +11,10 @@ namespace engine {
 class Joystick;
 }  // namespace engine
 class CameraTypeReference;
+class OutdoorAnalyticsManager;
 class OutdoorApartmentManager;
 class OutdoorCameraManager;
+class OutdoorTutorialManager;
 class PcShopManager;
 class PlayerManager;
 class PlayerReferences;
@@ -31,6 +33,8 @@ public:
     engine::Ref<SceneTransitionManager> sceneTransitionManager;
     engine::Ref<OutdoorCameraManager> outdoorCameraManager;
     std::vector<engine::Ref<CameraTypeReference>> cameraReferences;
+    engine::Ref<OutdoorTutorialManager> outdoorTutorialManager;
+    engine::Ref<OutdoorAnalyticsManager> outdoorAnalyticsManager;
 
     static void Reflect(engine::Reflector<OutDoorReferenceManager>& r);
 

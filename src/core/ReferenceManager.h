@@ -17,6 +17,7 @@ class Joystick;
 class View;
 }  // namespace engine
 class ApartmentPcPartsManager;
+class ApartmentTutorialManager;
 class ApartmentUpgradeManager;
 class ArcadeGameManager;
 class ArcadeMachineUpgradeUiManager;
@@ -29,6 +30,7 @@ class FoodManager;
 class FridgeUpgradeUiManager;
 class CameraTypeReference;
 class GameUiManager;
+class IndoorAnalyticsManager;
 class InteriorDoorManager;
 class InteriorRoofManager;
 class MiniGameManager;
@@ -73,6 +75,8 @@ public:
     engine::Ref<InteriorDoorManager> interiorDoorManager;
     engine::Ref<SceneTransitionManager> sceneTransitionManager;
     engine::Ref<TableManager> tableManager;
+    engine::Ref<ApartmentTutorialManager> apartmentTutorialManager;
+    engine::Ref<IndoorAnalyticsManager> indoorAnalyticsManager;
     engine::Ref<engine::GameObject> sleepParticle;
     engine::Ref<engine::GameObject> playParticle;
     engine::Ref<UniversalPoolAble> taskCompleteParticle;

@@ -3,6 +3,8 @@
 #include "core/SceneTransitionManager.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/ui/Joystick.h"
+#include "guidance/SceneAnalyticsManager.h"
+#include "guidance/OutdoorTutorialManager.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
 #include "upgrades/PcShopManager.h"
@@ -20,5 +22,7 @@ void OutDoorReferenceManager::Reflect(engine::Reflector<OutDoorReferenceManager>
         .Field("pcShopManager", &OutDoorReferenceManager::pcShopManager)
         .Field("sceneTransitionManager", &OutDoorReferenceManager::sceneTransitionManager)
         .Field("outdoorCameraManager", &OutDoorReferenceManager::outdoorCameraManager)
-        .Field("cameraReferences", &OutDoorReferenceManager::cameraReferences);
+        .Field("cameraReferences", &OutDoorReferenceManager::cameraReferences)
+        .Field("outdoorTutorialManager", &OutDoorReferenceManager::outdoorTutorialManager)
+        .Field("outdoorAnalyticsManager", &OutDoorReferenceManager::outdoorAnalyticsManager);
 }

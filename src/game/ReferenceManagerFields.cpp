@@ -12,6 +12,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/View.h"
+#include "guidance/ApartmentTutorialManager.h"
+#include "guidance/SceneAnalyticsManager.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
 #include "production/CommentReferences.h"
@@ -64,6 +66,8 @@ void ReferenceManager::Reflect(engine::Reflector<ReferenceManager>& r) {
         .Field("interiorDoorManager", &ReferenceManager::interiorDoorManager)
         .Field("sceneTransitionManager", &ReferenceManager::sceneTransitionManager)
         .Field("tableManager", &ReferenceManager::tableManager)
+        .Field("apartmentTutorialManager", &ReferenceManager::apartmentTutorialManager)
+        .Field("indoorAnalyticsManager", &ReferenceManager::indoorAnalyticsManager)
         .Field("sleepParticle", &ReferenceManager::sleepParticle)
         .Field("playParticle", &ReferenceManager::playParticle)
         .Field("taskCompleteParticle", &ReferenceManager::taskCompleteParticle)

@@ -1,5 +1,7 @@
 #include "player/PlayerTypes.h"
 
+#include "core/GameClock.h"
+#include "core/GameManager.h"
 #include "engine/data/Reflection.h"
 #include "player/GameTimeManager.h"
 #include "player/PlayerAnimationManager.h"
@@ -20,4 +22,9 @@ void RegisterPlayerTypes() {
     types.RegisterComponent<PlayerStatsManager>("PlayerStatsManager");
     types.RegisterComponent<GameTimeManager>("GameTimeManager");
     types.RegisterAsset<PlayerStatsSo>("PlayerStatsSo");
+    SetGameClockSource([]() -> int32_t {
+        GameManager* game = GameManager::Instance.Get();
+        GameTimeManager* clock = game != nullptr ? game->gameTimerManager.Get() : nullptr;
+        return clock != nullptr ? clock->timeCount : 0;
+    });
 }
