@@ -33,7 +33,8 @@ void OutdoorTutorialManager::CheckForOutdoorTutorial() {
     if (!saved.isOutdoorTutorialShown) {
         outdoorTutorialReferences->outdoorTutorialView->Show();
         OutDoorReferenceManager* registry = OutDoorReferenceManager::Instance.Get();
-        if (OutdoorAnalyticsManager* analytics = registry != nullptr ? registry->outdoorAnalyticsManager.Get() : nullptr) {
+        if (OutdoorAnalyticsManager* analytics =
+                registry != nullptr ? registry->outdoorAnalyticsManager.Get() : nullptr) {
             analytics->OutdoorTutorialEvent();
         }
         ScheduleShopIndicator();

@@ -4,7 +4,8 @@
 #include "engine/data/LoadContext.h"
 
 void TutorialEventInfo::Reflect(engine::Reflector<TutorialEventInfo>& r) {
-    r.Field("tutorialCount", &TutorialEventInfo::tutorialCount).Field("tutorialStep", &TutorialEventInfo::tutorialStep);
+    r.Field("tutorialCount", &TutorialEventInfo::tutorialCount)
+        .Field("tutorialStep", &TutorialEventInfo::tutorialStep);
 }
 
 void TutorialDataSo::Reflect(engine::Reflector<TutorialDataSo>& r) {
@@ -13,7 +14,8 @@ void TutorialDataSo::Reflect(engine::Reflector<TutorialDataSo>& r) {
 
 void TutorialDataSo::Validate(engine::LoadContext& context) const {
     if (tutorialEventInfos.size() <= kPcRepair) {
-        context.Error("tutorialEventInfos needs an entry for the apartment, the street and the repair (3), found " +
-                      std::to_string(tutorialEventInfos.size()));
+        context.Error(
+            "tutorialEventInfos needs an entry for the apartment, the street and the repair (3), found " +
+            std::to_string(tutorialEventInfos.size()));
     }
 }
