@@ -24,7 +24,6 @@
 #include "core/DataSaveManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "game/GameRegistration.h"
 #include "core/GameUiManager.h"
 #include "core/OutDoorReferenceManager.h"
 #include "core/ReferenceManager.h"
@@ -39,6 +38,9 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRenderer.h"
+#include "game/GameRegistration.h"
+#include "guidance/ApartmentTutorialManager.h"
+#include "guidance/TargetIndicatorUpgradeAbles.h"
 #include "pcrepair/PcFixLevel.h"
 #include "pcrepair/PcFixLevelManager.h"
 #include "pcrepair/PcFixReferenceManager.h"
@@ -143,6 +145,43 @@ static void ApartmentFrame(benchmark::State& state) {
 }
 // Argument 0: a game run with the character walking nowhere; 1: every activity going at once.
 BENCHMARK(ApartmentFrame)->Arg(0)->Arg(1)->ArgName("busy")->Unit(benchmark::kMicrosecond);
+
+// The headless apartment frame with the tutorial's indicators: argument 0 with every one hidden, 1
+// with all five shown and placed each frame (the PC, the bed, the arcade machine, the fridge, the door).
+static void ApartmentIndicatorsFrame(benchmark::State& state) {
+    const auto data = DataFolder("creator-life-indicator-bench");
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    {
+        engine::HeadlessRunner runner({engine::App::AssetsFolder(), data}, &RegisterGame);
+        ApartmentTutorialManager* tutorial = nullptr;
+        if (!runner.LoadScene("Apartment")) {
+            state.SkipWithError("the apartment scene did not load");
+        } else if (StartRun(runner, state)) {
+            tutorial = ReferenceManager::Instance->apartmentTutorialManager.Get();
+            if (tutorial == nullptr || tutorial->targetIndicators.empty()) {
+                state.SkipWithError("the apartment has no tutorial indicators");
+                tutorial = nullptr;
+            }
+        }
+        if (tutorial != nullptr) {
+            for (const engine::Ref<TargetIndicatorUpgradeAbles>& indicator : tutorial->targetIndicators) {
+                if (state.range(0) == 1) {
+                    indicator->SetInstructionIndicator();
+                } else {
+                    indicator->HideIndicator();
+                }
+            }
+            runner.Frames(10);
+            for (auto _ : state) {
+                runner.Step();
+            }
+        }
+        DataSaveManager::Shutdown();
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(ApartmentIndicatorsFrame)->Arg(0)->Arg(1)->ArgName("shown")->Unit(benchmark::kMicrosecond);
 
 // The street entered first: the run starts with it, and every passer-by walks or runs its path.
 static bool StartStreet(engine::HeadlessRunner& runner, std::string& error) {
