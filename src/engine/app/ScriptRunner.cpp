@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/View.h"
@@ -161,6 +162,12 @@ bool JoystickArguments(const Words& words, ScriptStep& step, const std::string& 
     return true;
 }
 
+bool FollowArguments(const Words& words, ScriptStep& step, const std::string& usage, std::string& error) {
+    step.path = words[0];
+    step.text = words[1];
+    return Number(words, 2, step.seconds, usage, error);
+}
+
 bool ScreenshotArgument(const Words& words, ScriptStep& step, const std::string&, std::string& error) {
     step.path = words[0];
     if (!step.path.ends_with(".png")) {
@@ -209,6 +216,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"try-click", C::TryClick, "try-click PATH", 1, false, PathArgument, &S::RunTryClick},
         {"tap-object", C::TapObject, "tap-object PATH", 1, false, PathArgument, &S::RunTapObject},
         {"joystick", C::Joystick, "joystick X Y SECONDS", 3, false, JoystickArguments, &S::RunHoldJoystick},
+        {"follow", C::Follow, "follow WALKER ICON SECONDS", 3, false, FollowArguments, &S::RunFollow},
         {"screenshot", C::Screenshot, "screenshot FILE.png", 1, false, ScreenshotArgument, &S::RunScreenshot},
         {"assert-text", C::AssertText, "assert-text PATH TEXT", 2, true, PathAndText, &S::RunAssertText},
         {"assert-visible", C::AssertVisible, "assert-visible PATH", 1, false, PathArgument,
@@ -561,16 +569,74 @@ bool ScriptRunner::RunHoldJoystick(const ScriptStep& step, bool first) {
         ReleaseJoysticks();
         return true;
     }
-    for (GameObject* root : _world.RootObjects()) {
-        for (Joystick* joystick : root->GetComponentsInChildren<Joystick>()) {
-            joystick->SetScriptedDirection(step.point);
-            _held.emplace_back(joystick);
-        }
-    }
-    if (_held.empty()) {
+    if (!HoldJoysticks(step.point)) {
         return Fail(step, "there is no active joystick to hold");
     }
     _until = Now() + step.seconds;
+    return false;
+}
+
+bool ScriptRunner::HoldJoysticks(glm::vec2 direction) {
+    for (const Ref<Joystick>& joystick : _held) {
+        if (joystick) {
+            joystick->SetScriptedDirection(direction);
+        }
+    }
+    if (!_held.empty()) {
+        return true;
+    }
+    for (GameObject* root : _world.RootObjects()) {
+        for (Joystick* joystick : root->GetComponentsInChildren<Joystick>()) {
+            joystick->SetScriptedDirection(direction);
+            _held.emplace_back(joystick);
+        }
+    }
+    return !_held.empty();
+}
+
+// Walks the way a player reads an indicator: each frame the joystick points from the walker toward the
+// spot of its floor that lies under the icon on screen, so an icon pinned to an edge leads the walk
+// until the target comes into view. Ends after SECONDS, or early once the icon is put away.
+bool ScriptRunner::RunFollow(const ScriptStep& step, bool first) {
+    const GameObject* walker = Target(step);
+    if (walker == nullptr) {
+        ReleaseJoysticks();
+        return false;
+    }
+    const GameObject* icon = _world.Find(step.text);
+    const RectTransform* layout = icon != nullptr ? icon->GetComponent<RectTransform>() : nullptr;
+    const Image* image = layout != nullptr ? icon->GetComponentInChildren<Image>(true) : nullptr;
+    const bool shown = image != nullptr && image->gameObject().activeInHierarchy();
+    if (first) {
+        if (layout == nullptr) {
+            return Fail(step, "cannot follow '" + step.text + "': no icon on a canvas has that path");
+        }
+        if (!shown) {
+            return Fail(step, "cannot follow '" + step.text + "': the icon is not shown");
+        }
+        _until = Now() + step.seconds;
+    } else if (Now() + 1e-6 >= _until || !shown) {
+        ReleaseJoysticks();
+        return true;
+    }
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) {
+        return Fail(step, "cannot follow '" + step.text + "': there is no camera to see it through");
+    }
+    const glm::vec3 from = walker->transform().position();
+    const Ray ray = camera->ScreenPointToRay(layout->screenPosition());
+    glm::vec3 spot = ray.GetPoint(1000.0f);
+    if (std::abs(ray.direction.y) > 1e-4f) {
+        const float distance = (from.y - ray.origin.y) / ray.direction.y;
+        if (distance > 0.0f) {
+            spot = ray.GetPoint(distance);
+        }
+    }
+    const glm::vec2 way(spot.x - from.x, spot.z - from.z);
+    const float length = glm::length(way);
+    if (!HoldJoysticks(length > 0.05f ? way / length : glm::vec2(0.0f))) {
+        return Fail(step, "there is no active joystick to hold");
+    }
     return false;
 }
 

@@ -31,6 +31,7 @@ enum class ScriptCommand {
     Drag,           // drag X1 Y1 X2 Y2 SECONDS       (held, moved every frame, released at the end)
     TapObject,      // tap-object PATH                (where the main camera sees a world object)
     Joystick,       // joystick X Y SECONDS           (hold the on-screen joystick that way)
+    Follow,         // follow WALKER ICON SECONDS     (steer the joystick toward a screen icon)
     Screenshot,     // screenshot FILE.png
     AssertText,     // assert-text PATH TEXT
     AssertVisible,  // assert-visible PATH
@@ -114,6 +115,7 @@ private:
     bool RunDrag(const ScriptStep& step, bool first);
     bool RunTapObject(const ScriptStep& step, bool first);
     bool RunHoldJoystick(const ScriptStep& step, bool first);
+    bool RunFollow(const ScriptStep& step, bool first);
     bool RunScreenshot(const ScriptStep& step, bool first);
     bool RunAssertText(const ScriptStep& step, bool first);
     bool RunAssertShown(const ScriptStep& step, bool first);
@@ -131,6 +133,8 @@ private:
     bool Fail(const ScriptStep& step, const std::string& message);
     std::ostream& Out() const;
     void ReleaseJoysticks();
+    // Holds every active joystick at `direction`; false when there is none.
+    bool HoldJoysticks(glm::vec2 direction);
     double Now() const;
 
     World& _world;

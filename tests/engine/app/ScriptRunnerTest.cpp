@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "engine/app/ScriptRunner.h"
@@ -8,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiTestScene.h"
@@ -305,6 +310,72 @@ TEST_F(ScriptedUi, WaitUntilGoesOnAsSoonAsTheViewShows) {
     view->Invoke("ShowLater", 0.5f, [this] { view->Show(false); });
     EXPECT_EQ(Run("wait-until Canvas/Panel visible 0.2"), ScriptRunner::Status::Failed);
     EXPECT_EQ(runner->error(), "t.txt:1: 'Canvas/Panel' is still hidden after 0.2 s, expected it visible");
+}
+
+}  // namespace
+
+namespace {
+
+// Reads the joystick each frame, as the character's movement does.
+class StickTrace : public engine::Component {
+public:
+    engine::Joystick* stick = nullptr;
+    std::vector<glm::vec2> directions;
+
+protected:
+    void Update() override { directions.push_back(stick->Direction()); }
+};
+
+TEST_F(ScriptedUi, FollowSteersTheJoystickTowardTheFloorUnderAnIcon) {
+    engine::World& world = ui.world;
+    // Looking straight down on the walker: screen right is +x on the floor, screen up is +z.
+    engine::GameObject& eye = world.CreateObject("Eye");
+    eye.AddComponent<engine::Camera>();
+    eye.transform().SetPosition({0, 10, 0});
+    eye.transform().localRotation = glm::quat(glm::radians(glm::vec3(90, 0, 0)));
+    world.CreateObject("Walker");
+    engine::GameObject& canvas = *world.Find("Canvas");
+    engine::GameObject& stickObject = world.CreateObject("Stick", &canvas.transform());
+    stickObject.AddComponent<engine::RectTransform>();
+    auto* sticks = world.CreateObject("Stick Trace").AddComponent<StickTrace>();
+    sticks->stick = stickObject.AddComponent<engine::Joystick>();
+    engine::GameObject& icon = world.CreateObject("Icon", &canvas.transform());
+    auto* layout = icon.AddComponent<engine::RectTransform>();
+    engine::GameObject& arrow = world.CreateObject("Arrow", &icon.transform());
+    arrow.AddComponent<engine::RectTransform>();
+    arrow.AddComponent<engine::Image>();
+    world.Step(1.0f / 60.0f);
+    const glm::vec2 middle = glm::vec2(world.screenSize) * 0.5f;
+
+    const struct {
+        glm::vec2 screenOffset;
+        glm::vec2 way;
+    } cases[] = {{{300, 0}, {1, 0}}, {{0, -300}, {0, -1}}, {{-300, 300}, {-0.7071f, 0.7071f}}};
+    for (const auto& c : cases) {
+        layout->SetScreenPosition(middle + c.screenOffset);
+        sticks->directions.clear();
+        ASSERT_EQ(Run("follow Walker Canvas/Icon 0.1"), ScriptRunner::Status::Finished) << runner->error();
+        ASSERT_FALSE(sticks->directions.empty());
+        EXPECT_NEAR(sticks->directions.front().x, c.way.x, 1e-3f);
+        EXPECT_NEAR(sticks->directions.front().y, c.way.y, 1e-3f);
+        EXPECT_EQ(sticks->stick->Direction(), glm::vec2(0.0f)) << "let go at the end";
+    }
+
+    // The icon put away mid-walk ends the walk; a hidden or missing icon cannot be followed.
+    sticks->Invoke("Hide", 0.1f, [&arrow] { arrow.SetActive(false); });
+    ASSERT_EQ(Run("follow Walker Canvas/Icon 5"), ScriptRunner::Status::Finished) << runner->error();
+    EXPECT_LE(sticks->directions.size(), 20u);
+    const ParseCase failures[] = {
+        {"follow Walker Canvas/Icon 1", "t.txt:1: cannot follow 'Canvas/Icon': the icon is not shown"},
+        {"follow Walker Canvas/Nowhere 1",
+         "t.txt:1: cannot follow 'Canvas/Nowhere': no icon on a canvas has that path"},
+        {"follow Nobody Canvas/Icon 1", "t.txt:1: no object at path 'Nobody'"},
+    };
+    for (const ParseCase& c : failures) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Run(c.text), ScriptRunner::Status::Failed);
+        EXPECT_EQ(runner->error(), c.error);
+    }
 }
 
 }  // namespace
