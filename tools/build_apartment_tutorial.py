@@ -5,8 +5,8 @@ assets/scenes/Apartment/TutorialViews.json, the tutorial's cards included under 
 desk's screens.
 
 The cards keep clear of the HUD at the top and of the screens they explain:
-- the welcome sits just below the HUD, over the room;
-- the bed's, the fridge's and the arcade machine's sit just above the piece's panel;
+- the welcome and the bed's, the fridge's and the arcade machine's share the place just below the
+  HUD, away from the character, the piece's panel and the thumb; a later one covers an earlier one;
 - the recording game's sits above its Stop button, below the bubbles;
 - the editing and comment games' fill the strip under their cards.
 
@@ -26,7 +26,7 @@ INDICATORS = [  # kind, the piece led to
     ("ApartmentDoor", "Room/Exit Door"),
 ]
 BELOW_HUD = 420  # from the top; the HUD's character panel ends at 392
-ABOVE_PANEL = 500  # from the bottom; the furniture panels end at 480
+MESSAGE_HEIGHT = 180
 
 
 def indicator_name(kind):
@@ -49,8 +49,8 @@ def analytics():
 
 def views():
     cards = [
-        card("Welcome", BELOW_HUD, 250, "avatar", "Welcome home!",
-             ["Walk to your desk to make", "your first video."], top_anchored=True),
+        card("Welcome", BELOW_HUD, MESSAGE_HEIGHT, "avatar", "Welcome home!",
+             ["Walk to your desk to make", "your first video."], top_anchored=True, compact=True),
         # Above the Stop button (80 to 200 from the bottom).
         card("Record", 230, 240, "bubble_thumbs_up", "Record your video",
              ["Tap the good bubbles.", "Skip the thumbs-down ones!"]),
@@ -60,9 +60,12 @@ def views():
         # Under the comment card, which ends 210 from the bottom.
         card("Comments", 16, 184, "comment_like", "Answer your fans",
              ["Like the nice comments,", "delete the mean ones."], compact=True),
-        card("Bed", ABOVE_PANEL, 200, "energy", "Tired?", ["Sleep here to refill energy."]),
-        card("Fridge", ABOVE_PANEL, 200, "food", "Hungry?", ["Buy a snack to refill food."]),
-        card("Arcade", ABOVE_PANEL, 200, "happiness", "Need some fun?", ["Play here to refill happiness."]),
+        card("Bed", BELOW_HUD, MESSAGE_HEIGHT, "energy", "Tired?", ["Sleep here to refill energy."],
+             top_anchored=True),
+        card("Fridge", BELOW_HUD, MESSAGE_HEIGHT, "food", "Hungry?", ["Buy a snack to refill food."],
+             top_anchored=True),
+        card("Arcade", BELOW_HUD, MESSAGE_HEIGHT, "happiness", "Need some fun?",
+             ["Play here to refill happiness."], top_anchored=True),
     ]
     references = {"type": "ApartmentTutorialReferences", "recordMiniGame": f"{VIEWS}/Record",
                   "editMiniGame": f"{VIEWS}/Edit", "commentMiniGame": f"{VIEWS}/Comments",

@@ -20,7 +20,8 @@ ICON_SIZE = 110
 EDGE_BUFFER = 60
 INDICATOR_POINT = "Indicator Point"
 
-CARD = "#1D1B33E6"
+# Opaque, so a card shown over another in the same place hides it whole.
+CARD = "#1D1B33"
 INK = "#FFFFFF"
 ACCENT = "#FFD166"
 

@@ -295,15 +295,15 @@ def tutorial():
 
 
 def tutorial_views():
-    """The welcome just below the HUD; the shop's card above the part popup, so both can be up."""
+    """Both just below the HUD, clear of the part popup and the thumb; the shop's covers the welcome
+    when the player walks in before the welcome has gone."""
     return obj("Tutorial Views", [stretch(), {
         "type": "OutdoorTutorialReferences", "shopTutorialView": f"{TUTORIAL_VIEWS}/Shop",
         "outdoorTutorialView": f"{TUTORIAL_VIEWS}/Welcome"}], [
-        card("Welcome", 420, 250, "coin", "Welcome to the street!",
-             ["Visit the PC shop", "for better parts."], top_anchored=True),
-        # The popup ends 460 from the bottom.
-        card("Shop", 500, 250, "pc_monitor_level_1", "The PC shop",
-             ["Walk up to a part to see it.", "Buy it with coins."]),
+        card("Welcome", 420, 180, "coin", "Welcome to the street!",
+             ["Visit the PC shop for better parts."], top_anchored=True),
+        card("Shop", 420, 180, "pc_monitor_level_1", "The PC shop",
+             ["Walk up to a part to see it.", "Buy it with coins."], top_anchored=True, compact=True),
     ])
 
 
