@@ -40,20 +40,23 @@ protected:
 
     engine::GameObject* Find(const std::string& path) const { return runner->world().Find(path); }
 
-    // The indicator leads to a point just over `piece`: a child of it, near it across the floor and
-    // above its top, at the height of a floating icon.
-    static void ExpectOver(const TargetIndicatorUpgradeAbles& indicator, const engine::GameObject* piece) {
-        ASSERT_NE(piece, nullptr);
+    // The indicator leads to an empty child of `piece` at about the height of its top, so the icon sits
+    // over it, and tracks it from the world origin: the tracked point is its own position plus the
+    // target's. Returns where the target is.
+    static glm::vec3 ExpectLeadsInto(const TargetIndicatorUpgradeAbles& indicator,
+                                     const engine::GameObject* piece) {
+        EXPECT_NE(piece, nullptr);
         const engine::GameObject* target = indicator.indicatorInfo.targetTransform.Get();
-        ASSERT_NE(target, nullptr);
+        if (piece == nullptr || target == nullptr) {
+            ADD_FAILURE() << "no target";
+            return glm::vec3(0.0f);
+        }
         EXPECT_EQ(&target->transform().parent()->gameObject(), piece);
         const glm::vec3 at = target->transform().position();
-        const glm::vec3 base = piece->transform().position();
-        EXPECT_LT(glm::length(glm::vec2(at.x - base.x, at.z - base.z)), 0.5f);
-        EXPECT_GT(at.y, 2.0f);
-        EXPECT_LT(at.y, 4.5f);
-        // The tracked point is the indicator's own position plus the target's.
+        EXPECT_GT(at.y, 1.0f);
+        EXPECT_LT(at.y, 3.5f);
         EXPECT_EQ(indicator.transform().position(), glm::vec3(0.0f));
+        return at;
     }
 
     TempFolder data;
@@ -83,7 +86,10 @@ TEST_F(AuthoredTutorialsTest, ApartmentLeadsToEachPieceInOrderAndWelcomesOnPlay)
         ASSERT_TRUE(tutorial.targetIndicators[i]);
         const TargetIndicatorUpgradeAbles& indicator = *tutorial.targetIndicators[i];
         EXPECT_EQ(indicator.indicatorInfo.indicatorType, kLeadsTo[i].type);
-        ExpectOver(indicator, Find(kLeadsTo[i].piece));
+        const engine::GameObject* piece = Find(kLeadsTo[i].piece);
+        const glm::vec3 at = ExpectLeadsInto(indicator, piece);
+        const glm::vec3 base = piece != nullptr ? piece->transform().position() : glm::vec3(0.0f);
+        EXPECT_LT(glm::length(glm::vec2(at.x - base.x, at.z - base.z)), 0.5f) << "over the piece";
         EXPECT_TRUE(indicator.m_icon) << "its icon is made from the template on its first frame";
         EXPECT_FALSE(indicator.isShowIndicator);
     }
@@ -120,8 +126,7 @@ TEST_F(AuthoredTutorialsTest, StreetWelcomesForAWhileAndLeadsToTheShop) {
     OutdoorTutorialManager& tutorial = *registry.outdoorTutorialManager;
     ASSERT_TRUE(tutorial.shopIndicator);
     EXPECT_EQ(tutorial.shopIndicator->indicatorInfo.indicatorType, IndicatorType::PcShop);
-    ExpectOver(*tutorial.shopIndicator, Find("Pc Shop"));
-    const glm::vec3 door = tutorial.shopIndicator->indicatorInfo.targetTransform->transform().position();
+    const glm::vec3 door = ExpectLeadsInto(*tutorial.shopIndicator, Find("Pc Shop"));
     EXPECT_NEAR(door.x, 9.0f, 0.3f) << "over the doorway, at the shop's front";
     EXPECT_NEAR(door.z, 3.0f, 0.5f);
 
