@@ -56,6 +56,9 @@ def registry():
         "tableManager": "Activities",
         "sleepParticle": "Activities/Sleep Effect",
         "playParticle": "Activities/Play Effect",
+        # The first-time guidance and the scene's analytics.
+        "apartmentTutorialManager": "Tutorial",
+        "indoorAnalyticsManager": "Scene Analytics",
     }])
 
 

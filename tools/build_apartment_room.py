@@ -11,6 +11,7 @@ import argparse
 import json
 import pathlib
 
+from build_guidance import indicator_point
 from scenegen import ASSETS, part, write_files
 
 # The room: x from -4 to 4, z from -5 to 5, walls 3 high; the camera looks from -z.
@@ -73,6 +74,7 @@ def room():
          "children": [
             part("Door Panel", "Box", [0, 1.05, 0], [1.2, 2.1, 0.12], "#9C6644"),
             part("Handle", "Sphere", [0.45, 1.05, 0.1], [0.1, 0.1, 0.1], "#FFD166"),
+            indicator_point([0, 2.5, 0]),
             # Walking into the doorway leaves for the street; coming home puts the character just
             # inside, clear of it.
             {"name": "Use Area", "components": [
@@ -256,15 +258,17 @@ def interaction_icon(height):
     ]}
 
 
-def upgradeable(name, position, size, icon_height, area_size, area_center, extra=None):
+def upgradeable(name, position, size, icon_height, area_size, area_center, extra=None, indicator_height=None):
     """A piece of furniture: its solid collider, the parent its level model is spawned under, the
-    floating icon and the use area, which carries the piece's upgrade component."""
+    floating icon, the point the tutorial's indicator leads to just over the model (when the indicator
+    leads to the piece itself) and the use area, which carries the piece's upgrade component."""
     prefab, kind = PIECES[name]
     path = f"Furniture/{name}"
     return solid(name, position, size, [
         {"name": "Model"},
         *(extra or []),
         interaction_icon(icon_height),
+        *([indicator_point([0, indicator_height, 0])] if indicator_height is not None else []),
         {"name": "Use Area", "components": [
             {"type": "BoxCollider", "isTrigger": True, "size": area_size, "center": area_center},
             {"type": "UpgradeAbleManager",
@@ -293,13 +297,19 @@ def furniture():
           "components": [{"type": "ApartmentPcPartsManager",
                           **{f"{key}Parent": f"{pc_path}/{name}" for key, (name, _) in anchors.items()},
                           "pcUpgradeSo": "data/Pc Upgrade"}],
-          "children": [{"name": name, "position": at} for name, at in anchors.values()]}
+          "children": [{"name": name, "position": at} for name, at in anchors.values()] +
+                      # The desk's indicator leads to the PC: on its monitor.
+                      [indicator_point([0, 0.85, 0.2])]}
     return {"name": "Furniture", "children": [
-        upgradeable("Bed", [-2.7, 0, 3.2], [2.0, 1.0, 3.0], 2.3, [1.2, 2.0, 3.0], [1.6, 1.0, 0]),
+        # Each indicator point sits just over the model and under the floating icon.
+        upgradeable("Bed", [-2.7, 0, 3.2], [2.0, 1.0, 3.0], 2.3, [1.2, 2.0, 3.0], [1.6, 1.0, 0],
+                    indicator_height=1.4),
         # The PC stands on every desk level; its parts are placed on its anchors.
         upgradeable("Desk", [2.3, 0, 3.9], [2.4, 1.6, 1.2], 2.9, [2.0, 2.0, 1.4], [0, 1.0, -1.5], extra=[pc]),
-        upgradeable("Fridge", [-3.4, 0, -1.8], [1.0, 2.2, 1.0], 3.0, [1.4, 2.0, 1.6], [1.2, 1.0, 0]),
-        upgradeable("Arcade Machine", [3.3, 0, -0.8], [1.0, 2.0, 1.0], 2.9, [1.6, 2.0, 1.4], [-1.3, 1.0, 0]),
+        upgradeable("Fridge", [-3.4, 0, -1.8], [1.0, 2.2, 1.0], 3.0, [1.4, 2.0, 1.6], [1.2, 1.0, 0],
+                    indicator_height=2.5),
+        upgradeable("Arcade Machine", [3.3, 0, -0.8], [1.0, 2.0, 1.0], 2.9, [1.6, 2.0, 1.4], [-1.3, 1.0, 0],
+                    indicator_height=2.3),
         part("Plant", "Sphere", [-3.4, 0.7, 4.6], [0.8, 0.9, 0.8], "#52B788"),
         part("Pot", "Cylinder", [-3.4, 0.2, 4.6], [0.5, 0.2, 0.5], "#E76F51"),
     ]}

@@ -13,6 +13,7 @@ Run from the repository root: tools/build_pc_repair.py [--out DIR]
 import json
 
 from build_apartment_room import write_prefabs
+from build_guidance import SCENE_INFO, TUTORIAL_DATA
 from scenegen import ASSETS, image, obj, part, rect, stretch, text, view, write_files
 
 DRAG_LAYER = 8
@@ -162,6 +163,8 @@ def managers():
         obj("PcFixLevelManager", [{"type": "PcFixLevelManager", "gameOverWait": 1.5,
                                    "levels": [f"prefab:{name}" for name in LEVELS]}]),
         obj("PcFixEffectsManager", [{"type": "PcFixEffectsManager"}]),
+        obj("PcFixAnalyticsManager", [{"type": "PcFixAnalyticsManager", "sceneInfoSo": SCENE_INFO,
+                                       "tutorialDataSo": TUTORIAL_DATA}]),
         obj("PcFixInputManager", [{"type": "PcFixInputManager", "horizontalBoundary": HORIZONTAL,
                                    "verticalBoundary": VERTICAL, "rayDistance": 60.0,
                                    "targetLayerMask": 1 << DRAG_LAYER}]),

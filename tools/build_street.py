@@ -2,7 +2,9 @@
 """Writes assets/scenes/Street.json and its pieces under assets/scenes/Street/: a town block for a
 portrait screen. The apartment building's front door (back home), the road with its pavements, the
 PC shop with six part sectors and its popup, passers-by on ping-pong paths, floating icons, the
-character of Apartment/Character.json placed at the front door, the street's cameras and registry.
+character of Apartment/Character.json placed at the front door, the street's cameras and registry,
+and its first-time guidance: the tutorial's manager with the indicator on the shop's door, the
+scene's analytics and the tutorial's two cards.
 The camera looks from -z, so +z is up the screen and +x is right.
 
 Run from the repository root: tools/build_street.py [--out DIR]
@@ -11,6 +13,7 @@ import copy
 
 from build_ad_service import analytics_service
 from build_apartment_character import character
+from build_guidance import INDICATOR_POINT, SCENE_INFO, TUTORIAL_DATA, card, indicator, indicator_point
 from scenegen import image, obj, part, rect, stretch, text, view, write_files
 
 START = [0, 0, 1.2]  # just out of the apartment's front door, facing the road
@@ -132,6 +135,8 @@ def shop():
         ]),
         part("Door Mat", "Box", [SHOP_X, 0.03, SHOP_FRONT - 0.7], [door_width, 0.03, 1.0], "#343A40",
              shadow=False),
+        # Over the doorway, where the tutorial's indicator leads.
+        indicator_point([SHOP_X, 2.4, SHOP_FRONT - 0.3]),
         # Covers the inside and the doorway: the building opens up from the first step in until the
         # character is back on the street.
         {"name": "Shop Door", "position": [SHOP_X, 0, cz - 0.15], "components": [
@@ -253,6 +258,8 @@ def registry():
         "sceneTransitionManager": "Canvas/Curtain",
         "outdoorCameraManager": "Cameras",
         "cameraReferences": ["Cameras/Follow Camera", "Cameras/Shop Camera"],
+        "outdoorTutorialManager": "Tutorial",
+        "outdoorAnalyticsManager": "Scene Analytics",
     }])
 
 
@@ -272,6 +279,34 @@ def managers():
     ]
 
 
+TUTORIAL_VIEWS = "Canvas/Tutorial Views"
+
+
+def tutorial():
+    """The street's guidance: the manager with the indicator on the shop's door, and the analytics."""
+    manager = {"type": "OutdoorTutorialManager", "outdoorTutorialReferences": TUTORIAL_VIEWS,
+               "isEveryTime": False, "outdoorTutorialDuration": 5.0, "shopTutorialDuration": 4.0,
+               "shopIndicator": "Tutorial/Shop Indicator", "isShowIndicator": True}
+    return [
+        obj("Tutorial", [manager], [indicator("Shop Indicator", f"Pc Shop/{INDICATOR_POINT}", "PcShop")]),
+        obj("Scene Analytics", [{"type": "OutdoorAnalyticsManager", "sceneInfoSo": SCENE_INFO,
+                                 "tutorialDataSo": TUTORIAL_DATA}]),
+    ]
+
+
+def tutorial_views():
+    """Both just below the HUD, clear of the part popup and the thumb; the shop's covers the welcome
+    when the player walks in before the welcome has gone."""
+    return obj("Tutorial Views", [stretch(), {
+        "type": "OutdoorTutorialReferences", "shopTutorialView": f"{TUTORIAL_VIEWS}/Shop",
+        "outdoorTutorialView": f"{TUTORIAL_VIEWS}/Welcome"}], [
+        card("Welcome", 420, 180, "coin", "Welcome to the street!",
+             ["Visit the PC shop for better parts."], top_anchored=True),
+        card("Shop", 420, 180, "pc_monitor_level_1", "The PC shop",
+             ["Walk up to a part to see it.", "Buy it with coins."], top_anchored=True, compact=True),
+    ])
+
+
 def street():
     return [
         {"include": "Street/Process"},
@@ -285,6 +320,7 @@ def street():
         {"include": "Street/Passers-by"},
         {"include": "Street/Character"},
         {"include": "Street/Cameras"},
+        {"include": "Street/Tutorial"},
         {"name": "Canvas",
          "components": [{"type": "Canvas"}, {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                              "pivot": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}],
@@ -292,6 +328,7 @@ def street():
              {"include": "Shared/Joystick"},
              {"include": "Shared/Hud"},
              {"include": "Street/ShopPopup"},
+             {"include": "Street/TutorialViews"},
              {"include": "Shared/Curtain"}]},
     ]
 
@@ -315,4 +352,6 @@ if __name__ == "__main__":
         "scenes/Street/Character.json": [street_character()],
         "scenes/Street/Cameras.json": [cameras()],
         "scenes/Street/ShopPopup.json": [shop_popup()],
+        "scenes/Street/Tutorial.json": tutorial(),
+        "scenes/Street/TutorialViews.json": [tutorial_views()],
     }, __doc__)

@@ -1101,6 +1101,45 @@ def tutorial_hand(size=256):
 
 SPRITES["tutorial_hand"] = tutorial_hand
 
+
+# The tutorials' target indicator. The icon turns toward its target while on screen too, so the
+# on-screen marker is round and reads the same at any angle; the off-screen arrow points left at
+# rotation 0, the way TargetIndicatorUpgradeAbles::RotateTowardTarget turns it onto the target.
+
+INDICATOR = ("#FFE39A", "#FFC23D", "#E89A12", "#B8720B")  # light, base, rim, lip
+
+
+def indicator_here(size=128):
+    """A gold target ring with a light outline: the place to walk to."""
+    light, base, rim, lip = (rgb(c) for c in INDICATOR)
+    pic = Picture(size, rgb(INDICATOR[1]))
+    outline = circle(0.0, 0.03, 0.92)
+    pic.fill(outline.moved(0.0, -0.05), rgb("#000000", 0.3), soft=0.03)
+    pic.fill(outline, WHITE)
+    body = circle(0.0, 0.03, 0.76)
+    raised(pic, body, light, base, rim, lip, lip_drop=0.0, rim_width=0.05, shine=0.0)
+    pic.fill(circle(0.0, 0.03, 0.44).band(0.13), WHITE)
+    pic.fill(circle(0.0, 0.03, 0.17), rgb("#FFFFFF"))
+    pic.fill(ellipse(-0.3, 0.42, 0.26, 0.12, degrees=35.0), rgb("#FFFFFF", 0.5), clip=body, soft=0.05)
+    return pic
+
+
+def indicator_arrow(size=128):
+    """A bold gold arrow with a light outline, pointing left."""
+    light, base, rim, lip = (rgb(c) for c in INDICATOR)
+    pic = Picture(size, rgb(INDICATOR[1]))
+    arrow = polygon([(-0.72, 0.0), (0.0, 0.62), (0.0, 0.26), (0.62, 0.26), (0.62, -0.26), (0.0, -0.26),
+                     (0.0, -0.62)], r=0.08)
+    pic.fill(arrow.grow(0.1).moved(0.0, -0.05), rgb("#000000", 0.3), soft=0.03)
+    pic.fill(arrow.grow(0.1), WHITE)
+    raised(pic, arrow, light, base, rim, lip, lip_drop=0.0, rim_width=0.05, shine=0.0)
+    pic.fill(ellipse(-0.05, 0.22, 0.3, 0.1), rgb("#FFFFFF", 0.45), clip=arrow.grow(-0.06), soft=0.05)
+    return pic
+
+
+SPRITES["indicator_here"] = indicator_here
+SPRITES["indicator_arrow"] = indicator_arrow
+
 def _write(job):
     name, folder = job
     data = SPRITES[name]().png()
