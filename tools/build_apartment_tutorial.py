@@ -12,7 +12,7 @@ The cards keep clear of the HUD at the top and of the screens they explain:
 
 Run from the repository root: tools/build_apartment_tutorial.py [--out DIR]
 """
-from build_guidance import INDICATOR_POINT, SCENE_INFO, TUTORIAL_DATA, card, indicator
+from build_guidance import INDICATOR_POINT, SCENE_INFO, TUTORIAL_DATA, card, indicator, indicator_canvas
 from scenegen import obj, stretch, write_files
 
 ROOT = "Tutorial"
@@ -75,5 +75,5 @@ def views():
 
 
 if __name__ == "__main__":
-    write_files({"scenes/Apartment/Tutorial.json": [tutorial(), analytics()],
+    write_files({"scenes/Apartment/Tutorial.json": [tutorial(), analytics(), indicator_canvas()],
                  "scenes/Apartment/TutorialViews.json": [views()]}, __doc__)

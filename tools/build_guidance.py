@@ -9,7 +9,7 @@ screens beneath it keep working while it is up. Hidden, its object is inactive, 
 
 Run from the repository root: tools/build_guidance.py [--out DIR]
 """
-from scenegen import image, obj, rect, text, view
+from scenegen import image, obj, rect, stretch, text, view
 
 ICON_TEMPLATE = "Target Indicator Icon"
 TUTORIAL_DATA = "data/Tutorial Data"
@@ -19,6 +19,9 @@ ICON_SIZE = 110
 # The icon stays this many screen pixels inside the edge: about half an icon in the small window.
 EDGE_BUFFER = 60
 INDICATOR_POINT = "Indicator Point"
+# The icons' own canvas, drawn before the scene's Canvas: over the world, under the HUD, the cards,
+# the panels and the curtain.
+INDICATOR_CANVAS = "Indicator Canvas"
 
 # Opaque, so a card shown over another in the same place hides it whole.
 CARD = "#1D1B33"
@@ -38,6 +41,10 @@ def tutorial_data():
             "tutorialEventInfos": [{"tutorialCount": count, "tutorialStep": step} for count, step in STEPS]}
 
 
+def indicator_canvas():
+    return obj(INDICATOR_CANVAS, [{"type": "Canvas", "sortingOrder": -1}, stretch()])
+
+
 def indicator_point(position):
     """The empty object an indicator leads to, just above a piece so the icon sits over it."""
     return {"name": INDICATOR_POINT, "position": position}
@@ -48,7 +55,7 @@ def indicator(name, target, kind):
     return obj(name, [{
         "type": "TargetIndicatorUpgradeAbles",
         "indicatorInfo": {"targetTransform": target, "indicatorType": kind},
-        "mainCanvas": "Canvas",
+        "mainCanvas": INDICATOR_CANVAS,
         "m_targetIconOnScreen": "indicator_here",
         "m_targetIconOffScreen": "indicator_arrow",
         "m_edgeBuffer": EDGE_BUFFER,

@@ -13,7 +13,8 @@ import copy
 
 from build_ad_service import analytics_service
 from build_apartment_character import character
-from build_guidance import INDICATOR_POINT, SCENE_INFO, TUTORIAL_DATA, card, indicator, indicator_point
+from build_guidance import (INDICATOR_POINT, SCENE_INFO, TUTORIAL_DATA, card, indicator, indicator_canvas,
+                            indicator_point)
 from scenegen import image, obj, part, rect, stretch, text, view, write_files
 
 START = [0, 0, 1.2]  # just out of the apartment's front door, facing the road
@@ -291,6 +292,7 @@ def tutorial():
         obj("Tutorial", [manager], [indicator("Shop Indicator", f"Pc Shop/{INDICATOR_POINT}", "PcShop")]),
         obj("Scene Analytics", [{"type": "OutdoorAnalyticsManager", "sceneInfoSo": SCENE_INFO,
                                  "tutorialDataSo": TUTORIAL_DATA}]),
+        indicator_canvas(),
     ]
 
 
