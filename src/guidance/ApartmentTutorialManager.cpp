@@ -39,6 +39,11 @@ void ApartmentTutorialManager::Awake() {
     }
 }
 
+ApartmentTutorialManager* ApartmentTutorial() {
+    ReferenceManager* registry = ReferenceManager::Instance.Get();
+    return registry != nullptr ? registry->apartmentTutorialManager.Get() : nullptr;
+}
+
 TutorialInfo& ApartmentTutorialManager::Saved() {
     return GameDataManager::Instance->gameInformation.tutorialInfo;
 }
@@ -81,7 +86,7 @@ void ApartmentTutorialManager::CheckForApartmentTutorial() {
         return;
     }
     apartmentTutorialReference->apartmentView->Show();
-    if (IndoorAnalyticsManager* analytics = ReferenceManager::Instance->indoorAnalyticsManager.Get()) {
+    if (IndoorAnalyticsManager* analytics = IndoorAnalytics()) {
         analytics->IndoorTutorialEvent();
     }
     if (!isShowingIndicators) {

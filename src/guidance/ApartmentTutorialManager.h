@@ -81,3 +81,7 @@ private:
     // Hides the first of `views` that is visible.
     static void HideFirstVisible(std::initializer_list<engine::View*> views);
 };
+
+// The apartment registry's tutorial, or null: an apartment without a tutorial simply has none, so
+// its callers skip it.
+ApartmentTutorialManager* ApartmentTutorial();

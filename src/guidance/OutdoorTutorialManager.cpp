@@ -21,6 +21,11 @@ void OutdoorTutorialManager::Reflect(engine::Reflector<OutdoorTutorialManager>& 
     r.NeedsInScene<GameDataManager>();
 }
 
+OutdoorTutorialManager* OutdoorTutorial() {
+    OutDoorReferenceManager* registry = OutDoorReferenceManager::Instance.Get();
+    return registry != nullptr ? registry->outdoorTutorialManager.Get() : nullptr;
+}
+
 void OutdoorTutorialManager::ScheduleShopIndicator() {
     Invoke("SetShopIndicator", kShopIndicatorDelay, [this] { SetShopIndicator(); });
 }
@@ -32,9 +37,7 @@ void OutdoorTutorialManager::CheckForOutdoorTutorial() {
     }
     if (!saved.isOutdoorTutorialShown) {
         outdoorTutorialReferences->outdoorTutorialView->Show();
-        OutDoorReferenceManager* registry = OutDoorReferenceManager::Instance.Get();
-        if (OutdoorAnalyticsManager* analytics =
-                registry != nullptr ? registry->outdoorAnalyticsManager.Get() : nullptr) {
+        if (OutdoorAnalyticsManager* analytics = OutdoorAnalytics()) {
             analytics->OutdoorTutorialEvent();
         }
         ScheduleShopIndicator();

@@ -42,3 +42,6 @@ protected:
 private:
     void ScheduleShopIndicator();
 };
+
+// The street registry's tutorial, or null when the street has none.
+OutdoorTutorialManager* OutdoorTutorial();

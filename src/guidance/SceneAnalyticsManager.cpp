@@ -1,6 +1,8 @@
 #include "guidance/SceneAnalyticsManager.h"
 
 #include "core/GameClock.h"
+#include "core/OutDoorReferenceManager.h"
+#include "core/ReferenceManager.h"
 #include "core/SceneInfoSo.h"
 #include "engine/data/FieldCodec.h"
 #include "guidance/TutorialDataSo.h"
@@ -58,4 +60,14 @@ void PcFixAnalyticsManager::Reflect(engine::Reflector<PcFixAnalyticsManager>& r)
 
 const std::string& PcFixAnalyticsManager::PcFixTutorialEvent() {
     return FormTutorialStep(TutorialDataSo::kPcRepair);
+}
+
+IndoorAnalyticsManager* IndoorAnalytics() {
+    ReferenceManager* registry = ReferenceManager::Instance.Get();
+    return registry != nullptr ? registry->indoorAnalyticsManager.Get() : nullptr;
+}
+
+OutdoorAnalyticsManager* OutdoorAnalytics() {
+    OutDoorReferenceManager* registry = OutDoorReferenceManager::Instance.Get();
+    return registry != nullptr ? registry->outdoorAnalyticsManager.Get() : nullptr;
 }

@@ -62,3 +62,8 @@ public:
     static void Reflect(engine::Reflector<PcFixAnalyticsManager>& r);
     const std::string& PcFixTutorialEvent();
 };
+
+// The apartment's and the street's analytics from their registries, or null when the scene has none.
+// The repair scene's registry sits above guidance, so its callers read that slot themselves.
+IndoorAnalyticsManager* IndoorAnalytics();
+OutdoorAnalyticsManager* OutdoorAnalytics();

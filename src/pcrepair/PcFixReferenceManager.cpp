@@ -3,6 +3,7 @@
 #include "core/SceneTransitionManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldCodec.h"
+#include "guidance/SceneAnalyticsManager.h"
 #include "pcrepair/PcFixEffectsManager.h"
 #include "pcrepair/PcFixLevelManager.h"
 #include "pcrepair/PcFixTutorialManager.h"
@@ -20,7 +21,8 @@ void PcFixReferenceManager::Awake() {
 }
 
 void PcFixReferenceManager::Reflect(engine::Reflector<PcFixReferenceManager>& r) {
-    // The one scene with this registry fills every slot, and its components use them unchecked.
+    // The one scene with this registry fills every slot but the analytics, and its components use
+    // them unchecked.
     r.Field("sceneTransitionManager", &PcFixReferenceManager::sceneTransitionManager)
         .Required()
         .Field("pcFixUiReference", &PcFixReferenceManager::pcFixUiReference)
@@ -35,6 +37,7 @@ void PcFixReferenceManager::Reflect(engine::Reflector<PcFixReferenceManager>& r)
         .Required()
         .Field("pcFixEffectsManager", &PcFixReferenceManager::pcFixEffectsManager)
         .Required()
+        .Field("pcFixAnalyticsManager", &PcFixReferenceManager::pcFixAnalyticsManager)
         .Field("pcFixTutorialManager", &PcFixReferenceManager::pcFixTutorialManager)
         .Required();
 }

@@ -9,6 +9,7 @@
 namespace engine {
 class GameObject;
 }
+class PcFixAnalyticsManager;
 class PcFixEffectsManager;
 class PcFixLevelManager;
 class PcFixTutorialManager;
@@ -29,6 +30,8 @@ public:
     engine::Ref<UniversalPoolAble> socketPoolAble;
     std::vector<engine::Ref<engine::GameObject>> particleSystems;
     engine::Ref<PcFixEffectsManager> pcFixEffectsManager;
+    // Optional: a repair scene without analytics reports nothing.
+    engine::Ref<PcFixAnalyticsManager> pcFixAnalyticsManager;
     engine::Ref<PcFixTutorialManager> pcFixTutorialManager;
 
     static void Reflect(engine::Reflector<PcFixReferenceManager>& r);

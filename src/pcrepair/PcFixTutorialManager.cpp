@@ -5,6 +5,8 @@
 #include "engine/tween/EaseField.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/RectTransform.h"
+#include "guidance/SceneAnalyticsManager.h"
+#include "pcrepair/PcFixReferenceManager.h"
 #include "util/CustomDebug.h"
 
 namespace {
@@ -36,6 +38,11 @@ void PcFixTutorialManager::ShowPcFixTutorial() {
         CustomDebug::Log("show tutorial");
         _running = true;
         AnimateTutorial();
+        PcFixReferenceManager* registry = PcFixReferenceManager::Instance.Get();
+        if (PcFixAnalyticsManager* analytics =
+                registry != nullptr ? registry->pcFixAnalyticsManager.Get() : nullptr) {
+            analytics->PcFixTutorialEvent();
+        }
     }
 }
 

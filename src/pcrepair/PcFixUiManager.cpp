@@ -4,6 +4,7 @@
 #include "engine/data/FieldCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/View.h"
+#include "guidance/SceneAnalyticsManager.h"
 #include "pcrepair/PcFixReferenceManager.h"
 #include "pcrepair/PcFixUiReference.h"
 
@@ -30,6 +31,9 @@ void PcFixUiManager::OnDestroy() {
 }
 
 void PcFixUiManager::OnPcFixButtonClicked() {
+    if (PcFixAnalyticsManager* analytics = _pcFixReferenceManager->pcFixAnalyticsManager.Get()) {
+        analytics->StageFinishEvent();
+    }
     _pcFixReferenceManager->sceneTransitionManager->LoadScene(sceneInfoSo->indoorScene);
 }
 

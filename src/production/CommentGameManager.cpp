@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/View.h"
+#include "guidance/ApartmentTutorialManager.h"
 #include "production/CommentReferences.h"
 #include "production/MiniGameManager.h"
 #include "util/CustomDebug.h"
@@ -107,7 +108,9 @@ void CommentGameManager::StartCommentGame() {
         return;
     }
     widgets->playerNameText->text = GameDataManager::Instance->gameInformation.playerName;
-    // The comment tutorial's check goes here.
+    if (ApartmentTutorialManager* tutorial = ApartmentTutorial()) {
+        tutorial->CheckForCommentTutorial();
+    }
     const engine::Ref<engine::Sprite>& banner = _miniGameManager->videoItemInfo.bannerSprite;
     widgets->videoThumb->sprite = banner ? banner : defaultVideoSprite;
     SetButtonsInteractable(true);
@@ -214,6 +217,9 @@ void CommentGameManager::SetProgressBar() {
 }
 
 void CommentGameManager::OnLikeButtonCLicked() {
+    if (ApartmentTutorialManager* tutorial = ApartmentTutorial()) {
+        tutorial->HideTutorial();
+    }
     // A press that arrives after the end (the buttons are already off) has nothing to answer.
     if (!_isRunning) {
         return;
@@ -225,6 +231,9 @@ void CommentGameManager::OnLikeButtonCLicked() {
 }
 
 void CommentGameManager::OnDeleteButtonCLicked() {
+    if (ApartmentTutorialManager* tutorial = ApartmentTutorial()) {
+        tutorial->HideTutorial();
+    }
     if (!_isRunning) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "engine/data/FieldCodec.h"
 #include "engine/data/LoadContext.h"
 #include "engine/haptics/Haptics.h"
+#include "guidance/ApartmentTutorialManager.h"
 #include "production/EditVideoReferences.h"
 #include "production/MiniGameManager.h"
 #include "production/VideoContentButton.h"
@@ -78,7 +79,9 @@ void EditVideoGameManager::StartVideoEditGame() {
     EditVideoReferences& references = *_referenceManager->editVideoReferences;
     tempContentInfosButton.clear();
     tempContentInfosTimeline.clear();
-    // The tutorial's edit check goes here.
+    if (ApartmentTutorialManager* tutorial = ApartmentTutorial()) {
+        tutorial->CheckForEditTutorial();
+    }
     const engine::Ref<engine::Sprite>& banner = _miniGameManager->videoItemInfo.bannerSprite;
     references.editVideoThumb->sprite = banner ? banner : defaultSprite;
     currentVideoEditIndex = 0;
@@ -112,7 +115,9 @@ void EditVideoGameManager::StartVideoEditGame() {
 
 void EditVideoGameManager::OnVideoContentButtonClicked(const VideoContentInfo& contentInfo,
                                                        VideoContentButton& videoContentButton) {
-    // The tutorial's hint is hidden here, on every tap.
+    if (ApartmentTutorialManager* tutorial = ApartmentTutorial()) {
+        tutorial->HideTutorial();
+    }
     const EditVideoReferences& references = *_referenceManager->editVideoReferences;
     const size_t slots = references.videoTimeLines.size();
     // After the last match the view is still fading out; there is no slot left to compare with.

@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/ui/FillTween.h"
+#include "guidance/SceneAnalyticsManager.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
 #include "production/CommentGameManager.h"
@@ -216,6 +217,9 @@ void MiniGameManager::CheckForPcRepair() {
     UpdatePcGameCount(true);
     pcFixSo->isPcFix = true;
     if (_referenceManager->sceneTransitionManager) {
+        if (IndoorAnalyticsManager* analytics = IndoorAnalytics()) {
+            analytics->StageFinishEvent();
+        }
         _referenceManager->sceneTransitionManager->LoadScene(sceneInfoSo->pcRepair);
     } else {
         engine::Log::Error("The PC broke but the apartment has no scene transition to the repair scene");

@@ -3,6 +3,7 @@
 #include "core/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "guidance/ApartmentTutorialManager.h"
 #include "production/MiniGameManager.h"
 #include "upgrades/TableUpgradeUiManager.h"
 #include "util/CustomDebug.h"
@@ -25,6 +26,9 @@ void TableManager::TableInteractionResponse() {
 
 void TableManager::TableInteractionExitResponse() {
     CustomDebug::Log("table Interaction exit");
+    if (ApartmentTutorialManager* tutorial = ApartmentTutorial()) {
+        tutorial->CheckForUpgradeAblesIndicators();
+    }
     if (ReferenceManager::Instance && ReferenceManager::Instance->miniGameManager) {
         ReferenceManager::Instance->miniGameManager->EndDeskVisit();
     } else {

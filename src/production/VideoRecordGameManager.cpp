@@ -17,6 +17,7 @@
 #include "engine/tween/TweenService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/View.h"
+#include "guidance/ApartmentTutorialManager.h"
 #include "player/PlayerAnimationManager.h"
 #include "player/PlayerManager.h"
 #include "production/BubbleExplosion.h"
@@ -107,7 +108,9 @@ void VideoRecordGameManager::StartRecordGame() {
     if (screens) {
         screens->remainFillImage->SetFillAmount(0.0f);
     }
-    // The record tutorial's check goes here.
+    if (ApartmentTutorialManager* tutorial = ApartmentTutorial()) {
+        tutorial->CheckForRecordTutorial();
+    }
     remainingGreenBallCount = requiredGreenBubble;
     if (VideoUiManager* switcher = ScreenSwitcher()) {
         switcher->ShowVideoRecordGameUi();
@@ -126,6 +129,9 @@ void VideoRecordGameManager::StartRecordGame() {
 }
 
 void VideoRecordGameManager::StopRecordGame() {
+    if (ApartmentTutorialManager* tutorial = ApartmentTutorial()) {
+        tutorial->HideTutorial();
+    }
     StopSpawning();
     isBubbleInput = false;
     HideAllBubbles();
@@ -222,7 +228,9 @@ void VideoRecordGameManager::TapAt(const glm::vec2& screenPoint) {
 }
 
 void VideoRecordGameManager::CatchBubble(VideoBubble& bubble) {
-    // The tutorial hides here.
+    if (ApartmentTutorialManager* tutorial = ApartmentTutorial()) {
+        tutorial->HideTutorial();
+    }
     const BubbleType type = bubble.bubbleType;
     const glm::vec3 position = bubble.transform().position();
     IncreaseBubbleCount(type);

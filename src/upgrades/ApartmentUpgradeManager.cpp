@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
+#include "guidance/ApartmentTutorialManager.h"
 #include "player/PlayerManager.h"
 #include "upgrades/UpgradeAbleManager.h"
 #include "upgrades/UpgradeUiManager.h"
@@ -65,6 +66,9 @@ void ApartmentUpgradeManager::ActiveInterActionIcons() {
 }
 
 bool ApartmentUpgradeManager::Upgrade(ApartmentUpgradeType type, bool saveNow) {
+    if (ApartmentTutorialManager* tutorial = ApartmentTutorial()) {
+        tutorial->HideApartmentInteractableTutorials();
+    }
     UpgradeAbleManager* upgradeAble = GetUpgradeAbleManager(type);
     if (upgradeAble == nullptr) {
         return false;
@@ -107,22 +111,41 @@ UpgradeUiManager* ApartmentUpgradeManager::Dispatcher() const {
 }
 
 void ApartmentUpgradeManager::ShowUpgradeAbleInteraction(UpgradeAbleManager& upgradeAble) {
-    UpgradeUiManager* ui = Dispatcher();
-    if (ui == nullptr) {
-        return;
+    ApartmentTutorialManager* tutorial = ApartmentTutorial();
+    if (tutorial != nullptr) {
+        tutorial->HideTutorial();
     }
+    // A piece explains itself even when its panel cannot open.
+    UpgradeUiManager* ui = Dispatcher();
     switch (upgradeAble.apartmentUpgradeType) {
         case ApartmentUpgradeType::Bed:
-            ui->OnBedInteractionResponse();
+            if (ui != nullptr) {
+                ui->OnBedInteractionResponse();
+            }
+            if (tutorial != nullptr) {
+                tutorial->CheckBedTutorial();
+            }
             break;
         case ApartmentUpgradeType::Table:
-            ui->OnTableInteractionResponse();
+            if (ui != nullptr) {
+                ui->OnTableInteractionResponse();
+            }
             break;
         case ApartmentUpgradeType::Fridge:
-            ui->OnFridgeInteractionResponse();
+            if (ui != nullptr) {
+                ui->OnFridgeInteractionResponse();
+            }
+            if (tutorial != nullptr) {
+                tutorial->CheckFridgeTutorial();
+            }
             break;
         case ApartmentUpgradeType::ArcadeMachine:
-            ui->OnArcadeMachineInteractionResponse();
+            if (ui != nullptr) {
+                ui->OnArcadeMachineInteractionResponse();
+            }
+            if (tutorial != nullptr) {
+                tutorial->CheckArcadeTutorial();
+            }
             break;
         case ApartmentUpgradeType::Pc:
             break;
@@ -130,24 +153,25 @@ void ApartmentUpgradeManager::ShowUpgradeAbleInteraction(UpgradeAbleManager& upg
 }
 
 void ApartmentUpgradeManager::HideUpgradeAbleInteraction(UpgradeAbleManager& upgradeAble) {
-    UpgradeUiManager* ui = Dispatcher();
-    if (ui == nullptr) {
-        return;
+    if (UpgradeUiManager* ui = Dispatcher()) {
+        switch (upgradeAble.apartmentUpgradeType) {
+            case ApartmentUpgradeType::Bed:
+                ui->OnBedInteractionHide();
+                break;
+            case ApartmentUpgradeType::Table:
+                ui->OnTableInteractionHide();
+                break;
+            case ApartmentUpgradeType::Fridge:
+                ui->OnFridgeInteractionHide();
+                break;
+            case ApartmentUpgradeType::ArcadeMachine:
+                ui->OnArcadeMachineInteractionHide();
+                break;
+            case ApartmentUpgradeType::Pc:
+                break;
+        }
     }
-    switch (upgradeAble.apartmentUpgradeType) {
-        case ApartmentUpgradeType::Bed:
-            ui->OnBedInteractionHide();
-            break;
-        case ApartmentUpgradeType::Table:
-            ui->OnTableInteractionHide();
-            break;
-        case ApartmentUpgradeType::Fridge:
-            ui->OnFridgeInteractionHide();
-            break;
-        case ApartmentUpgradeType::ArcadeMachine:
-            ui->OnArcadeMachineInteractionHide();
-            break;
-        case ApartmentUpgradeType::Pc:
-            break;
+    if (ApartmentTutorialManager* tutorial = ApartmentTutorial()) {
+        tutorial->HideApartmentInteractableTutorials();
     }
 }

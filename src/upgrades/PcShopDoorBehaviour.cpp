@@ -4,15 +4,22 @@
 #include "core/OutDoorReferenceManager.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/physics/Collider.h"
+#include "guidance/OutdoorTutorialManager.h"
 #include "world/OutdoorCameraManager.h"
 
 void PcShopDoorBehaviour::OnTriggerEnter(engine::Collider& other) {
     if (!IsCharacterBody(other)) {
         return;
     }
-    // The shop tutorial is checked here, and its indicator hidden after the camera, once it exists.
+    OutdoorTutorialManager* tutorial = OutdoorTutorial();
+    if (tutorial != nullptr) {
+        tutorial->CheckForShopTutorial();
+    }
     pcShopBehaviour->DisableRoof();
     ActiveCamera(CameraType::PcShop);
+    if (tutorial != nullptr) {
+        tutorial->HideShopIndicator();
+    }
 }
 
 void PcShopDoorBehaviour::OnTriggerExit(engine::Collider& other) {

@@ -2,6 +2,7 @@
 
 #include "core/ReferenceManager.h"
 #include "engine/data/FieldCodec.h"
+#include "guidance/ApartmentTutorialManager.h"
 #include "player/PlayerManager.h"
 #include "upgrades/ApartmentUpgradeManager.h"
 #include "upgrades/ArcadeMachineUpgradeUiManager.h"
@@ -141,7 +142,11 @@ bool UpgradeUiManager::UpgradeButtonResponse(ApartmentUpgradeType type, bool sav
     return _referenceManager->apartmentUpgradeManager->Upgrade(type, saveNow);
 }
 
-void UpgradeUiManager::PrepareUse(ApartmentUpgradeType type) {
+void UpgradeUiManager::PrepareUse(ApartmentUpgradeType type, IndicatorType indicator) {
+    if (ApartmentTutorialManager* tutorial = ApartmentTutorial()) {
+        tutorial->HideIndicator(indicator);
+        tutorial->HideApartmentInteractableTutorials();
+    }
     if (!_referenceManager) {
         return;
     }
@@ -153,7 +158,7 @@ void UpgradeUiManager::PrepareUse(ApartmentUpgradeType type) {
 }
 
 void UpgradeUiManager::OnBedInteractionButtonResponse() {
-    PrepareUse(ApartmentUpgradeType::Bed);
+    PrepareUse(ApartmentUpgradeType::Bed, IndicatorType::Bed);
     PlayerManager* player = Player();
     if (player == nullptr) {
         return;
@@ -170,7 +175,7 @@ void UpgradeUiManager::OnBedInteractionButtonResponse() {
 }
 
 void UpgradeUiManager::OnArcadeMachineInteractionButtonResponse() {
-    PrepareUse(ApartmentUpgradeType::ArcadeMachine);
+    PrepareUse(ApartmentUpgradeType::ArcadeMachine, IndicatorType::Arcade);
     PlayerManager* player = Player();
     if (player == nullptr) {
         return;
@@ -187,7 +192,7 @@ void UpgradeUiManager::OnArcadeMachineInteractionButtonResponse() {
 }
 
 void UpgradeUiManager::OnTableInteractionButtonResponse() {
-    PrepareUse(ApartmentUpgradeType::Table);
+    PrepareUse(ApartmentUpgradeType::Table, IndicatorType::Pc);
     PlayerManager* player = Player();
     if (player == nullptr) {
         return;
@@ -206,7 +211,7 @@ void UpgradeUiManager::OnTableInteractionButtonResponse() {
 }
 
 void UpgradeUiManager::OnFridgeInteractionButtonResponse() {
-    PrepareUse(ApartmentUpgradeType::Fridge);
+    PrepareUse(ApartmentUpgradeType::Fridge, IndicatorType::Fridge);
     PlayerManager* player = Player();
     if (player == nullptr) {
         return;
@@ -234,8 +239,14 @@ void UpgradeUiManager::OnFridgeInteractionButtonResponse() {
     UpgradeInteraction();
 }
 
-// The upgrade indicators these two hide and show again belong to the apartment tutorial, which this
-// game does not have yet; they are the place its calls go.
-void UpgradeUiManager::UpgradeInteraction() {}
+void UpgradeUiManager::UpgradeInteraction() {
+    if (ApartmentTutorialManager* tutorial = ApartmentTutorial()) {
+        tutorial->HideUpgradeIndicators();
+    }
+}
 
-void UpgradeUiManager::ExitUpgradeInteraction() {}
+void UpgradeUiManager::ExitUpgradeInteraction() {
+    if (ApartmentTutorialManager* tutorial = ApartmentTutorial()) {
+        tutorial->ShowUpgradeIndicators();
+    }
+}

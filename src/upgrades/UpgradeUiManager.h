@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ReflectionFwd.h"
+#include "guidance/IndicatorType.h"
 #include "upgrades/ApartmentUpgradeType.h"
 
 class CameraManager;
@@ -48,8 +49,9 @@ protected:
     void Start() override;
 
 private:
-    // The steps every use response shares before its own activity switch.
-    void PrepareUse(ApartmentUpgradeType type);
+    // The steps every use response shares before its own activity switch; `indicator` leads to the
+    // piece of `type`.
+    void PrepareUse(ApartmentUpgradeType type, IndicatorType indicator);
     // What the registry holds for the pieces; each is said once when it is missing.
     template <class Panel>
     Panel* PanelOf(engine::Ref<Panel> ReferenceManager::*slot, const char* name) const;

@@ -1,10 +1,13 @@
 #include "world/InteriorDoorManager.h"
 
+#include "core/GameDataManager.h"
 #include "core/ReferenceManager.h"
 #include "core/SceneTransitionManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
+#include "guidance/ApartmentTutorialManager.h"
+#include "guidance/SceneAnalyticsManager.h"
 
 bool InteriorDoorManager::arrivingFromStreet = false;
 
@@ -19,12 +22,19 @@ void InteriorDoorManager::Start() {
 }
 
 void InteriorDoorManager::OnCollisionWithDoorResponse() {
-    // The door indicator of the tutorial is hidden here once the tutorial exists.
     ReferenceManager* registry = ReferenceManager::Instance.Get();
     if (registry == nullptr || !registry->sceneTransitionManager) {
         engine::Log::Error("InteriorDoorManager on '" + gameObject().Path() +
                            "': no scene transition manager or scene names to leave the apartment with");
         return;
+    }
+    ApartmentTutorialManager* tutorial = ApartmentTutorial();
+    if (tutorial != nullptr &&
+        GameDataManager::Instance->gameInformation.tutorialInfo.isDoorIndicatorShowing) {
+        tutorial->HideIndicator(IndicatorType::ApartmentDoor);
+    }
+    if (IndoorAnalyticsManager* analytics = IndoorAnalytics()) {
+        analytics->StageFinishEvent();
     }
     registry->sceneTransitionManager->LoadScene(sceneInfo->outDoor);
 }

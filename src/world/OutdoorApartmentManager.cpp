@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
+#include "guidance/SceneAnalyticsManager.h"
 #include "world/InteriorDoorManager.h"
 
 void OutdoorApartmentManager::Start() {
@@ -23,6 +24,9 @@ void OutdoorApartmentManager::OnCollisionWithDoorResponse() {
         engine::Log::Error("OutdoorApartmentManager on '" + gameObject().Path() +
                            "': no scene transition manager or scene names to go home with");
         return;
+    }
+    if (OutdoorAnalyticsManager* analytics = OutdoorAnalytics()) {
+        analytics->StageFinishEvent();
     }
     InteriorDoorManager::arrivingFromStreet = true;
     registry->sceneTransitionManager->LoadScene(sceneInfo->indoorScene);

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/GameClock.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/OutDoorReferenceManager.h"
@@ -26,7 +27,9 @@
 #include "player/PlayerReferences.h"
 #include "support/GameLaunch.h"
 #include "support/TempFolder.h"
+#include "support/TutorialFixture.h"
 #include "upgrades/PcShopManager.h"
+#include "world/InteriorDoorManager.h"
 #include "world/NpcManager.h"
 #include "world/OutdoorApartmentManager.h"
 #include "world/OutdoorCameraManager.h"
@@ -376,6 +379,89 @@ TEST_F(StreetSceneTest, ShopOpensUpInsideAndLeavingASectorHidesOnlyItsOwnPopup) 
     EXPECT_TRUE(Find("Pc Shop/Roof").activeSelf());
     EXPECT_EQ(OutDoorReferenceManager::Instance->outdoorCameraManager->currentCamera()->cameraType,
               CameraType::OutdoorFollow);
+}
+
+TEST_F(StreetSceneTest, TheApartmentDoorTakesDownTheDoorIndicatorSavedAsUpAndReportsTheVisit) {
+    struct Case {
+        const char* name;
+        bool tutorial;
+        bool savedUp;
+    };
+    for (const Case& c : {Case{"saved as up", true, true}, Case{"up but not saved so", true, false},
+                          Case{"no tutorial", false, true}}) {
+        SCOPED_TRACE(c.name);
+        Launch("Apartment");
+        WaitForCurtain(*runner);
+        ReferenceManager& registry = *ReferenceManager::Instance;
+        const ApartmentTutorialFixture tutorial = AddApartmentTutorial(runner->world(), registry);
+        runner->Step();
+        tutorial.manager->ShowInstructionIndicator(IndicatorType::ApartmentDoor);
+        GameDataManager::Instance->gameInformation.tutorialInfo.isDoorIndicatorShowing = c.savedUp;
+        GameDataManager::Instance->SaveData();
+        tutorial.analytics->startTime = -5;
+        if (!c.tutorial) {
+            registry.apartmentTutorialManager = nullptr;
+            registry.indoorAnalyticsManager = nullptr;
+        }
+
+        registry.interiorDoorManager->OnCollisionWithDoorResponse();
+        const bool takenDown = c.tutorial && c.savedUp;
+        EXPECT_EQ(tutorial.Indicator(IndicatorType::ApartmentDoor).isShowIndicator, !takenDown);
+        EXPECT_EQ(SavedRecord().tutorialInfo.isDoorIndicatorShowing, c.savedUp && !takenDown);
+        EXPECT_EQ(tutorial.analytics->timeDifference, c.tutorial ? GameClockCount() + 5 : 0);
+        EXPECT_TRUE(RunUntilScene("Street"));
+    }
+}
+
+TEST_F(StreetSceneTest, TheStreetsApartmentDoorReportsTheStreetsVisitWithOrWithoutAnalytics) {
+    for (const bool withAnalytics : {true, false}) {
+        SCOPED_TRACE(withAnalytics ? "with analytics" : "without");
+        Launch("Street");
+        OutDoorReferenceManager& registry = *OutDoorReferenceManager::Instance;
+        const OutdoorTutorialFixture tutorial = AddOutdoorTutorial(runner->world(), registry);
+        runner->Step();
+        tutorial.analytics->startTime = -5;
+        if (!withAnalytics) {
+            registry.outdoorTutorialManager = nullptr;
+            registry.outdoorAnalyticsManager = nullptr;
+        }
+        registry.outdoorApartmentManager->OnCollisionWithDoorResponse();
+        EXPECT_EQ(tutorial.analytics->timeDifference, withAnalytics ? GameClockCount() + 5 : 0);
+        EXPECT_TRUE(RunUntilScene("Apartment"));
+    }
+}
+
+TEST_F(StreetSceneTest, TheShopDoorExplainsTheShopOnceAndTakesDownTheShopIndicator) {
+    Launch("Street");
+    OutDoorReferenceManager& registry = *OutDoorReferenceManager::Instance;
+    const OutdoorTutorialFixture tutorial = AddOutdoorTutorial(runner->world(), registry);
+    runner->Advance(OutdoorTutorialManager::kShopIndicatorDelay + 0.1f);
+    ASSERT_TRUE(tutorial.manager->shopIndicator->isShowIndicator) << "a first visit leads to the shop";
+    const TutorialInfo& saved = GameDataManager::Instance->gameInformation.tutorialInfo;
+    const auto camera = [&registry] { return registry.outdoorCameraManager->currentCamera()->cameraType; };
+
+    PlaceCharacter(kMonitorSector);
+    EXPECT_TRUE(tutorial.views->shopTutorialView->IsVisible());
+    EXPECT_TRUE(saved.isShopTutorialShown);
+    EXPECT_FALSE(tutorial.manager->shopIndicator->isShowIndicator);
+    EXPECT_FALSE(saved.isOutDoorIndicatorShowing);
+    EXPECT_EQ(camera(), CameraType::PcShop);
+    EXPECT_FALSE(Find("Pc Shop/Roof").activeSelf());
+    runner->Advance(tutorial.manager->shopTutorialDuration + 0.1f);
+    EXPECT_FALSE(tutorial.views->shopTutorialView->IsVisible());
+
+    PlaceCharacter(kStreetDoor + glm::vec3(0.0f, 0.0f, -1.5f));
+    EXPECT_EQ(camera(), CameraType::OutdoorFollow);
+    PlaceCharacter(kMonitorSector);
+    EXPECT_FALSE(tutorial.views->shopTutorialView->IsVisible()) << "once only";
+
+    // A street without a tutorial: the door still opens the shop up.
+    registry.outdoorTutorialManager = nullptr;
+    PlaceCharacter(kStreetDoor + glm::vec3(0.0f, 0.0f, -1.5f));
+    PlaceCharacter(kMonitorSector);
+    EXPECT_EQ(camera(), CameraType::PcShop);
+    EXPECT_FALSE(Find("Pc Shop/Roof").activeSelf());
+    EXPECT_TRUE(capture->Texts(engine::LogLevel::Error).empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/GameClock.h"
 #include "core/GameDataManager.h"
 #include "core/GameInformation.h"
 #include "core/SceneTransitionManager.h"
@@ -27,6 +28,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/View.h"
+#include "guidance/SceneAnalyticsManager.h"
+#include "guidance/TutorialDataSo.h"
 #include "pcrepair/PcFixDragAbleManager.h"
 #include "pcrepair/PcFixFanRotation.h"
 #include "pcrepair/PcFixInputManager.h"
@@ -383,6 +386,56 @@ TEST_F(PcRepairSceneTest, APlugAcceptedWhileHeldEndsTheDrag) {
     EXPECT_FALSE(input.isMouseDragging);
     Pointer().PointerUp(ScreenOf(home));
     runner->Step();
+}
+
+// The repair scene's analytics, of the test's own: the first visit's hand names the repair's tutorial
+// step, and the OK and exit buttons both report the visit's time before the apartment loads.
+TEST_F(PcRepairSceneTest, TheFirstHandNamesTheRepairsTutorialStepAndLeavingReportsTheVisit) {
+    TutorialDataSo steps;
+    steps.tutorialEventInfos = {{1, "apartment"}, {2, "street"}, {3, "pcfix"}};
+    struct Case {
+        const char* name;
+        bool tutorialShown;
+        bool analytics;
+        bool completeFirst;  // and leave with the OK button, else with the exit button
+        const char* step;
+    };
+    const Case cases[] = {
+        {"first visit, OK", false, true, true, "3_pcfix"},
+        {"later visit, exit", true, true, false, ""},
+        {"no analytics", false, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch(c.tutorialShown);
+        PcFixAnalyticsManager* analytics =
+            runner->world().CreateObject("Test Analytics").AddComponent<PcFixAnalyticsManager>();
+        analytics->tutorialDataSo = &steps;
+        if (c.analytics) {
+            Registry().pcFixAnalyticsManager = analytics;
+        }
+        runner->Step();
+        runner->Advance(0.6f);
+        EXPECT_EQ(Registry().pcFixTutorialManager->IsRunning(), !c.tutorialShown);
+        EXPECT_EQ(analytics->tutorialStepName(), c.step);
+
+        analytics->startTime = -5;
+        std::string error;
+        if (c.completeFirst) {
+            for (const auto& wire : Level().wires) {
+                for (const auto& socket : Level().sockets) {
+                    socket->CollidedWithWire(*wire);
+                }
+            }
+            runner->Advance(Levels().gameOverWait + 0.1f);
+            ASSERT_TRUE(runner->Click("Canvas/Screens/GameOver/Panel/OkButton", &error)) << error;
+        } else {
+            ASSERT_TRUE(runner->Click("Canvas/Screens/ExitButton", &error)) << error;
+        }
+        EXPECT_EQ(analytics->timeDifference, c.analytics ? GameClockCount() + 5 : 0);
+        runner->Advance(3.0f);
+        EXPECT_EQ(engine::World::Get().activeSceneName(), "Apartment");
+    }
 }
 
 }  // namespace

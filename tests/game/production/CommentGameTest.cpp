@@ -39,6 +39,7 @@
 #include "support/LogLines.h"
 #include "support/TempFolder.h"
 #include "support/TestSettings.h"
+#include "support/TutorialFixture.h"
 #include "util/UniversalPoolAble.h"
 #include "util/UniversalPoolManager.h"
 
@@ -187,6 +188,7 @@ protected:
     ReferenceManager* registry = nullptr;
     MiniGameManager* director = nullptr;
     CommentGameManager* game = nullptr;
+    ApartmentTutorialFixture tutorial;
 };
 
 TEST_F(CommentGameTest, FiveCommentsShowFourAndTheFourthAnswerFillsTheBarAndEnds) {
@@ -362,6 +364,21 @@ TEST_F(CommentGameTest, TheEndHandsTheDeskVisitBackToTheDirectorOnce) {
     EXPECT_EQ(visits.gameInteractionCount, before + 1);
     game->OnLikeButtonCLicked();
     EXPECT_EQ(visits.gameInteractionCount, before + 1);
+}
+
+TEST_F(CommentGameTest, TheCommentTutorialComesWithTheFirstGameAndEitherAnswerPutsItAway) {
+    Launch();
+    tutorial = AddApartmentTutorial(runner->world(), *registry);
+    runner->Step();
+    engine::View& explanation = *tutorial.views->commentMiniGame;
+    game->StartCommentGame();
+    EXPECT_TRUE(explanation.IsVisible());
+    EXPECT_TRUE(GameDataManager::Instance->gameInformation.tutorialInfo.isCommentTutorialShown);
+    for (engine::Button* answer : {Ui().likeButton.Get(), Ui().deleteButton.Get()}) {
+        explanation.Show();
+        ASSERT_TRUE(answer->Click());
+        EXPECT_FALSE(explanation.IsVisible());
+    }
 }
 
 TEST(CommentsSoLoadTest, RefusesCountsAGameCannotBeBuiltFrom) {

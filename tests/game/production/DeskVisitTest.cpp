@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "core/GameClock.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "game/GameRegistration.h"
 #include "core/GameUiManager.h"
 #include "core/PcFixSo.h"
 #include "core/ReferenceManager.h"
@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/View.h"
+#include "game/GameRegistration.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerReferences.h"
 #include "production/CommentGameManager.h"
@@ -38,6 +39,7 @@
 #include "support/GlmExpect.h"
 #include "support/LogLines.h"
 #include "support/TempFolder.h"
+#include "support/TutorialFixture.h"
 #include "upgrades/UpgradeAbleManager.h"
 #include "upgrades/UpgradeUiManager.h"
 #include "world/CameraManager.h"
@@ -90,9 +92,26 @@ protected:
     static PlayerManager& Player() { return *Registry().playerManager; }
     static CameraType Camera() { return Registry().cameraManager->currentCamera()->cameraType; }
 
+    // A tutorial and analytics of the test's own in the running apartment, after their first frame.
+    void AddTutorial() {
+        tutorial = AddApartmentTutorial(runner->world(), Registry());
+        runner->Step();
+    }
+    // Where a line containing `text` was logged, counted from the capture's start; -1 if it was not.
+    int LoggedAt(const std::string& text) const {
+        const std::vector<std::string> lines = capture->Texts(engine::LogLevel::Info);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(text) != std::string::npos) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
     TempFolder data;
     std::unique_ptr<engine::HeadlessRunner> runner;
     std::shared_ptr<engine::CaptureLogSink> capture = std::make_shared<engine::CaptureLogSink>();
+    ApartmentTutorialFixture tutorial;
 };
 
 TEST_F(DeskVisitTest, ThePcBreaksOnTheVisitAfterTheThresholdAndTheCountStartsAgain) {
@@ -271,6 +290,59 @@ TEST_F(DeskVisitTest, TheCommentsCanLeadStraightToABrokenPc) {
 }
 
 // A director alone, with a repair asset of the test's numbers.
+// The chain: the desk first, then the furniture, then back at the desk, then the door.
+TEST_F(DeskVisitTest, LeavingTheDeskLeadsTheTutorialChainOnToTheFurnitureAndThenToTheDoor) {
+    LaunchWithThreshold(5);
+    AddTutorial();
+    tutorial.manager->ShowInstructionIndicator(IndicatorType::Pc);
+    SitAtDesk();
+    ASSERT_TRUE(CatalogueShown());
+    EXPECT_TRUE(tutorial.Showing().empty()) << "the desk's own went when it was used";
+
+    LeaveFromCatalogue();
+    EXPECT_EQ(tutorial.Showing(),
+              (std::vector<IndicatorType>{IndicatorType::Bed, IndicatorType::Arcade, IndicatorType::Fridge}));
+    GameInformation record = SavedRecord();
+    EXPECT_TRUE(record.tutorialInfo.isBedIndicatorShowing && record.tutorialInfo.isArcadeIndicatorShowing &&
+                record.tutorialInfo.isFridgeIndicatorShowing);
+    EXPECT_FALSE(record.tutorialInfo.isDoorIndicatorShowing);
+
+    SitAtDesk();
+    capture->Clear();
+    LeaveFromCatalogue();
+    EXPECT_TRUE(tutorial.Indicator(IndicatorType::ApartmentDoor).isShowIndicator);
+    EXPECT_TRUE(SavedRecord().tutorialInfo.isDoorIndicatorShowing);
+    ASSERT_GE(LoggedAt("table Interaction exit"), 0);
+    EXPECT_GT(LoggedAt("show door tutorial"), LoggedAt("table Interaction exit"));
+}
+
+TEST_F(DeskVisitTest, TheVisitThatBreaksThePcReportsTheApartmentsTimeAndLeavesWithOrWithoutAnalytics) {
+    for (const bool withAnalytics : {true, false}) {
+        SCOPED_TRACE(withAnalytics ? "with analytics" : "without");
+        LaunchWith([](GameInformation& record) {
+            record.miniGameInfo.currentPcFixNumber = 2;
+            record.miniGameInfo.gameInteractionCount = 2;
+        });
+        AddTutorial();
+        tutorial.analytics->startTime = -5;
+        if (!withAnalytics) {
+            Registry().apartmentTutorialManager = nullptr;
+            Registry().indoorAnalyticsManager = nullptr;
+        }
+        Director().CheckForPcRepair();
+        EXPECT_TRUE(Director().isPcRepair);
+        EXPECT_TRUE(PcFix().isPcFix);
+        if (withAnalytics) {
+            EXPECT_EQ(tutorial.analytics->endTime, GameClockCount());
+            EXPECT_EQ(tutorial.analytics->timeDifference, GameClockCount() + 5);
+        } else {
+            EXPECT_EQ(tutorial.analytics->timeDifference, 0);
+        }
+        runner->Advance(3.0f);
+        EXPECT_EQ(engine::World::Get().activeSceneName(), "PcRepair");
+    }
+}
+
 TEST(PcFixDataChecks, TheBreakThresholdMustBeDrawnFromAtLeastOne) {
     const std::pair<const char*, bool> cases[] = {
         {R"("pcFixMinNumber": 3, "pcFixMaxNumber": 5)", true},

@@ -33,6 +33,7 @@
 #include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
 #include "support/TestSettings.h"
+#include "support/TutorialFixture.h"
 
 namespace {
 
@@ -102,6 +103,9 @@ protected:
             registry->editVideoReferences = references;
             registry->editVideoGameManager = manager;
             registry->miniGameManager = director;
+            if (withTutorial) {
+                tutorial = AddApartmentTutorial(world, *registry);
+            }
             references->editVideoView->onHidden.Add(
                 *manager, [this] { hapticsAtHide.push_back(engine::Haptics::Recorded()); });
         });
@@ -166,6 +170,8 @@ protected:
     engine::Sprite fallback;
     MiniGameManager* director = nullptr;
     EditVideoGameManager* manager = nullptr;
+    bool withTutorial = false;
+    ApartmentTutorialFixture tutorial;
     EditVideoReferences* references = nullptr;
     // The haptics played so far, each time the edit view finished hiding.
     std::vector<std::vector<HapticPreset>> hapticsAtHide;
@@ -422,6 +428,18 @@ TEST_F(EditingGameLoadTest, AnEditNeedsClipsAndOneButtonAndOneSlotForEach) {
 }
 
 // The authored apartment: the edit screen is wired to the manager and the registry.
+TEST_F(EditingGameTest, TheEditTutorialComesWithTheFirstEditAndAnyTapPutsItAway) {
+    withTutorial = true;
+    Start({Type::Blue, Type::Green});
+    engine::View& explanation = *tutorial.views->editMiniGame;
+    EXPECT_TRUE(explanation.IsVisible());
+    EXPECT_TRUE(GameDataManager::Instance->gameInformation.tutorialInfo.isEditTutorialShown);
+    Tap(*ButtonOf(Slot(0).videoContentInfo.videoContentType, false));
+    EXPECT_FALSE(explanation.IsVisible()) << "a wrong tap too";
+    manager->StartVideoEditGame();
+    EXPECT_FALSE(explanation.IsVisible()) << "once only";
+}
+
 TEST(EditingGameSceneTest, TheAuthoredScreenPlaysThroughItsButtons) {
     TempFolder data;
     std::unique_ptr<engine::HeadlessRunner> runner;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameRegistration.h"
+#include "core/GameDataManager.h"
 #include "core/ReferenceManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/app/App.h"
@@ -23,6 +23,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/View.h"
+#include "game/GameRegistration.h"
 #include "player/PlayerReferences.h"
 #include "production/BubbleExplosion.h"
 #include "production/MiniGameManager.h"
@@ -33,6 +34,7 @@
 #include "support/LogLines.h"
 #include "support/RegistryScreens.h"
 #include "support/TempFolder.h"
+#include "support/TutorialFixture.h"
 #include "upgrades/UpgradeAbleManager.h"
 #include "util/UniversalPoolAble.h"
 #include "util/UniversalPoolManager.h"
@@ -122,6 +124,13 @@ protected:
         return prefab ? prefab->GetComponent<UniversalPoolAble>() : nullptr;
     }
 
+    // The apartment tutorial, with the saved game it reads, added to the running scene.
+    void AddTutorial() {
+        runner.world().CreateObject("GameData").AddComponent<GameDataManager>();
+        tutorial = AddApartmentTutorial(runner.world(), *registry);
+        runner.Step();
+    }
+
     void Start(int required = 5) {
         game->requiredGreenBubble = required;
         game->CalculatePerBubbleAmount();
@@ -180,6 +189,7 @@ protected:
     VideoUiReferences* screens = nullptr;
     engine::GameObject* roof = nullptr;
     VideoRecordGameManager* game = nullptr;
+    ApartmentTutorialFixture tutorial;
 };
 
 TEST_F(RecordingGameTest, StartingResetsTheRoundAndSpawnsGrowingBubblesInTheAreaAfterOneSecond) {
@@ -418,6 +428,26 @@ TEST_F(RecordingGameTest, ATapCatchesOnlyABubbleOnTheBubbleLayerWithinReach) {
 }
 
 // Authored numbers the game cannot run with stop the load and name the field.
+TEST_F(RecordingGameTest, TheRecordTutorialComesWithTheFirstRoundAndGoesAtTheFirstCatchOrTheExit) {
+    AddTutorial();
+    engine::View& explanation = *tutorial.views->recordMiniGame;
+    Start();
+    EXPECT_TRUE(explanation.IsVisible());
+    EXPECT_TRUE(GameDataManager::Instance->gameInformation.tutorialInfo.isRecordTutorialShown);
+    Tap(BubbleType::Red);
+    EXPECT_FALSE(explanation.IsVisible()) << "any catch, a bad one too";
+    game->StopRecordGame();
+    Start();
+    EXPECT_FALSE(explanation.IsVisible()) << "once only";
+
+    game->StopRecordGame();
+    GameDataManager::Instance->gameInformation.tutorialInfo.isRecordTutorialShown = false;
+    Start();
+    ASSERT_TRUE(explanation.IsVisible());
+    game->StopRecordGame();
+    EXPECT_FALSE(explanation.IsVisible());
+}
+
 TEST(RecordingGameLoad, UnworkableTuningStopsTheLoad) {
     struct Case {
         const char* name;

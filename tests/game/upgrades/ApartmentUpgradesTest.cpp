@@ -37,6 +37,7 @@
 #include "support/GameLaunch.h"
 #include "support/LogLines.h"
 #include "support/TempFolder.h"
+#include "support/TutorialFixture.h"
 #include "upgrades/ApartmentUpgradeManager.h"
 #include "upgrades/ArcadeMachineUpgradeUiManager.h"
 #include "upgrades/BedUpgradeUiManager.h"
@@ -95,6 +96,11 @@ protected:
         GameDataManager::Instance->SaveData();
         Launch();
     }
+    // A tutorial of the test's own in the running apartment, after its first frame.
+    void AddTutorial() {
+        tutorial = AddApartmentTutorial(runner->world(), Registry());
+        runner->Step();
+    }
     void ReloadApartment() {
         engine::SceneManager::LoadScene("Apartment");
         runner->Frames(2);
@@ -122,6 +128,7 @@ protected:
     TempFolder data;
     std::unique_ptr<engine::HeadlessRunner> runner;
     std::shared_ptr<engine::CaptureLogSink> capture = std::make_shared<engine::CaptureLogSink>();
+    ApartmentTutorialFixture tutorial;
 };
 
 TEST_F(ApartmentUpgradesTest, EveryPieceShowsItsFirstLevelOnANewGame) {
@@ -605,6 +612,127 @@ TEST_F(ApartmentUpgradesTest, AFinishedActivityStandsTheCharacterUpShowsEveryIco
         }
         EXPECT_EQ(BurstsAt(runner->world(), piece), 1);
     }
+}
+
+// Using a piece takes down the indicator leading to it, for good, and a piece's explanation still up.
+TEST_F(ApartmentUpgradesTest, TheUseButtonsTakeDownTheirPiecesIndicatorAndAVisibleExplanation) {
+    struct Case {
+        const char* name;
+        void (UpgradeUiManager::*use)();
+        ApartmentUpgradeType piece;
+        IndicatorType indicator;
+        bool TutorialInfo::*flag;
+    };
+    const Case cases[] = {
+        {"desk", &UpgradeUiManager::OnTableInteractionButtonResponse, ApartmentUpgradeType::Table,
+         IndicatorType::Pc, &TutorialInfo::isPcIndicatorShowing},
+        {"bed", &UpgradeUiManager::OnBedInteractionButtonResponse, ApartmentUpgradeType::Bed,
+         IndicatorType::Bed, &TutorialInfo::isBedIndicatorShowing},
+        {"arcade", &UpgradeUiManager::OnArcadeMachineInteractionButtonResponse,
+         ApartmentUpgradeType::ArcadeMachine, IndicatorType::Arcade, &TutorialInfo::isArcadeIndicatorShowing},
+        {"fridge", &UpgradeUiManager::OnFridgeInteractionButtonResponse, ApartmentUpgradeType::Fridge,
+         IndicatorType::Fridge, &TutorialInfo::isFridgeIndicatorShowing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch();
+        AddTutorial();
+        // The door's stays up, so hiding the last furniture indicator does not bring the desk's back.
+        tutorial.manager->ShowInstructionIndicator(c.indicator);
+        tutorial.manager->ShowInstructionIndicator(IndicatorType::ApartmentDoor);
+        Saved().tutorialInfo.*c.flag = true;
+        tutorial.views->fridgeView->Show();
+
+        (Registry().upgradeUiManager.Get()->*c.use)();
+        EXPECT_FALSE(tutorial.Indicator(c.indicator).isShowIndicator);
+        EXPECT_TRUE(tutorial.Indicator(IndicatorType::ApartmentDoor).isShowIndicator) << "only its own";
+        EXPECT_FALSE(SavedRecord().tutorialInfo.*c.flag) << "cleared and saved";
+        EXPECT_FALSE(tutorial.views->fridgeView->IsVisible());
+        EXPECT_FALSE(Piece(c.piece).interactionIcon->activeSelf()) << "the use itself went on";
+    }
+}
+
+TEST_F(ApartmentUpgradesTest, WalkingUpToAPieceExplainsItOnceAndLeavingOrUpgradingPutsTheExplanationAway) {
+    Launch();
+    AddTutorial();
+    ApartmentUpgradeManager& pieces = *Registry().apartmentUpgradeManager;
+    struct Case {
+        ApartmentUpgradeType piece;
+        engine::Ref<engine::View> ApartmentTutorialReferences::*view;
+        bool TutorialInfo::*seen;
+    };
+    const Case cases[] = {
+        {ApartmentUpgradeType::Bed, &ApartmentTutorialReferences::bedView, &TutorialInfo::isBedTutorialShown},
+        {ApartmentUpgradeType::Fridge, &ApartmentTutorialReferences::fridgeView,
+         &TutorialInfo::isFridgeTutorialShown},
+        {ApartmentUpgradeType::ArcadeMachine, &ApartmentTutorialReferences::arcadeView,
+         &TutorialInfo::isArcadeTutorialShown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::EnumName(c.piece)));
+        engine::View& explanation = *(tutorial.views->*c.view);
+        tutorial.views->apartmentView->Show();
+        pieces.ShowUpgradeAbleInteraction(Piece(c.piece));
+        EXPECT_FALSE(tutorial.views->apartmentView->IsVisible()) << "the welcome makes way";
+        EXPECT_TRUE(explanation.IsVisible());
+        EXPECT_TRUE(Saved().tutorialInfo.*c.seen);
+        pieces.HideUpgradeAbleInteraction(Piece(c.piece));
+        EXPECT_FALSE(explanation.IsVisible());
+
+        pieces.ShowUpgradeAbleInteraction(Piece(c.piece));
+        EXPECT_FALSE(explanation.IsVisible()) << "once only";
+        explanation.Show();
+        ASSERT_TRUE(pieces.Upgrade(c.piece));
+        EXPECT_FALSE(explanation.IsVisible());
+        pieces.HideUpgradeAbleInteraction(Piece(c.piece));
+    }
+    // The desk explains nothing of its own but still sends the welcome away.
+    tutorial.views->apartmentView->Show();
+    pieces.ShowUpgradeAbleInteraction(Piece(ApartmentUpgradeType::Table));
+    EXPECT_FALSE(tutorial.views->apartmentView->IsVisible());
+    EXPECT_TRUE(Registry().tableUpgradeUiManager->interactionView->IsVisible());
+    for (const engine::View* view : {tutorial.views->bedView.Get(), tutorial.views->fridgeView.Get(),
+                                     tutorial.views->arcadeView.Get()}) {
+        EXPECT_FALSE(view->IsVisible());
+    }
+}
+
+TEST_F(ApartmentUpgradesTest, WithEveryIndicatorUpEachTimeAPieceInUseTakesThemDownUntilItIsLeft) {
+    LaunchWith([](GameInformation&) {});
+    AddTutorial();
+    tutorial.manager->isShowEveryTime = true;
+    tutorial.manager->ShowUpgradeAblesIndicator();
+    const std::vector<IndicatorType> all = {IndicatorType::Pc, IndicatorType::Bed, IndicatorType::Arcade,
+                                            IndicatorType::Fridge, IndicatorType::ApartmentDoor};
+    ASSERT_EQ(tutorial.Showing(), all);
+    UpgradeUiManager& ui = *Registry().upgradeUiManager;
+
+    ui.OnBedInteractionButtonResponse();
+    ASSERT_TRUE(Registry().playerManager->isSleepingState);
+    EXPECT_TRUE(tutorial.Showing().empty());
+    ui.OnBedInteractionHide();  // asleep: the panel stays, the indicators come back
+    EXPECT_EQ(tutorial.Showing(), all);
+}
+
+TEST_F(ApartmentUpgradesTest, WithoutATutorialThePiecesOpenAreUsedAndUpgradedAsBefore) {
+    Launch();
+    Registry().apartmentTutorialManager = nullptr;
+    ApartmentUpgradeManager& pieces = *Registry().apartmentUpgradeManager;
+    UpgradeAbleManager& bed = Piece(ApartmentUpgradeType::Bed);
+    Hud()->energyFillImage->SetFillAmount(0.5f);
+    capture->Clear();
+
+    pieces.ShowUpgradeAbleInteraction(bed);
+    EXPECT_TRUE(BedPanel().interactionView->IsVisible());
+    EXPECT_TRUE(BedPanel().interactionButton->Click());
+    EXPECT_TRUE(Registry().playerManager->isSleepingState);
+    Registry().upgradeUiManager->OnBedInteractionButtonResponse();
+    EXPECT_FALSE(Registry().playerManager->isSleepingState);
+    pieces.HideUpgradeAbleInteraction(bed);
+    EXPECT_FALSE(BedPanel().interactionView->IsVisible());
+    ASSERT_TRUE(pieces.Upgrade(ApartmentUpgradeType::Bed));
+    EXPECT_EQ(bed.currentUpgradeIndex, 1);
+    EXPECT_TRUE(capture->Texts(engine::LogLevel::Error).empty());
 }
 
 }  // namespace
