@@ -182,6 +182,7 @@ def registry():
         "particleSystems": [f"Fix Effects/Burst {i + 1}" for i in range(3)],
         "pcFixEffectsManager": "PcFixEffectsManager",
         "pcFixTutorialManager": "Canvas/Screens/Tutorial",
+        "pcFixAnalyticsManager": "PcFixAnalyticsManager",
     }])]
 
 

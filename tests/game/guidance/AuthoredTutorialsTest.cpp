@@ -24,6 +24,7 @@
 #include "guidance/OutdoorTutorialReferences.h"
 #include "guidance/SceneAnalyticsManager.h"
 #include "guidance/TargetIndicatorUpgradeAbles.h"
+#include "pcrepair/PcFixReferenceManager.h"
 #include "support/GameLaunch.h"
 #include "support/TempFolder.h"
 
@@ -142,10 +143,9 @@ TEST_F(AuthoredTutorialsTest, StreetWelcomesForAWhileAndLeadsToTheShop) {
 
 TEST_F(AuthoredTutorialsTest, RepairSceneNamesTheThirdTutorialStep) {
     Launch("PcRepair");
-    engine::GameObject* holder = Find("PcFixAnalyticsManager");
-    ASSERT_NE(holder, nullptr);
-    PcFixAnalyticsManager* analytics = holder->GetComponent<PcFixAnalyticsManager>();
-    ASSERT_NE(analytics, nullptr);
+    ASSERT_NE(PcFixReferenceManager::Instance, nullptr);
+    PcFixAnalyticsManager* analytics = PcFixReferenceManager::Instance->pcFixAnalyticsManager.Get();
+    ASSERT_NE(analytics, nullptr) << "the repair registry names its analytics";
     EXPECT_EQ(analytics->PcFixTutorialEvent(), "3_pc_repair_start");
 }
 
