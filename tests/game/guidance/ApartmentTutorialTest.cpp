@@ -54,7 +54,7 @@ protected:
     }
 
     void PressPlay() {
-        scene.stage.game->GameStart();
+        scene.game->GameStart();
         runner->Step();
     }
 

@@ -28,12 +28,11 @@ protected:
         runner = std::make_unique<engine::HeadlessRunner>(engine::WorldSettings{assets.path(), data.path()},
                                                           &RegisterGame);
         runner->world().BuildScene("PcRepair", [&](engine::World& world) {
-            const TutorialAssets::Stage stage = tutorialAssets.BuildStage(world);
-            clock = stage.game->gameObject().AddComponent<GameTimeManager>();
-            stage.game->gameTimerManager = clock;
+            GameManager* game = TutorialAssets::BuildStage(world);
+            clock = game->gameObject().AddComponent<GameTimeManager>();
+            game->gameTimerManager = clock;
             analytics = world.CreateObject("Pc Fix Analytics").AddComponent<PcFixAnalyticsManager>();
-            analytics->sceneInfoSo = &tutorialAssets.sceneInfo;
-            analytics->tutorialDataSo = &tutorialAssets.tutorialData;
+            tutorialAssets.Author(*analytics);
         });
     }
 
