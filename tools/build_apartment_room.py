@@ -74,7 +74,7 @@ def room():
          "children": [
             part("Door Panel", "Box", [0, 1.05, 0], [1.2, 2.1, 0.12], "#9C6644"),
             part("Handle", "Sphere", [0.45, 1.05, 0.1], [0.1, 0.1, 0.1], "#FFD166"),
-            indicator_point([0, 2.5, 0]),
+            indicator_point([0, 2.5, 0.4]),
             # Walking into the doorway leaves for the street; coming home puts the character just
             # inside, clear of it.
             {"name": "Use Area", "components": [
@@ -260,15 +260,17 @@ def interaction_icon(height):
 
 def upgradeable(name, position, size, icon_height, area_size, area_center, extra=None, indicator_height=None):
     """A piece of furniture: its solid collider, the parent its level model is spawned under, the
-    floating icon, the point the tutorial's indicator leads to just over the model (when the indicator
-    leads to the piece itself) and the use area, which carries the piece's upgrade component."""
+    floating icon, the point the tutorial's indicator leads to (when it leads to the piece itself: over
+    the model's edge on the side of the use area, so the icon marks the side to walk up to) and the use
+    area, which carries the piece's upgrade component."""
     prefab, kind = PIECES[name]
     path = f"Furniture/{name}"
     return solid(name, position, size, [
         {"name": "Model"},
         *(extra or []),
         interaction_icon(icon_height),
-        *([indicator_point([0, indicator_height, 0])] if indicator_height is not None else []),
+        *([indicator_point([area_center[0] / 2, indicator_height, area_center[2] / 2])]
+          if indicator_height is not None else []),
         {"name": "Use Area", "components": [
             {"type": "BoxCollider", "isTrigger": True, "size": area_size, "center": area_center},
             {"type": "UpgradeAbleManager",
@@ -298,8 +300,9 @@ def furniture():
                           **{f"{key}Parent": f"{pc_path}/{name}" for key, (name, _) in anchors.items()},
                           "pcUpgradeSo": "data/Pc Upgrade"}],
           "children": [{"name": name, "position": at} for name, at in anchors.values()] +
-                      # The desk's indicator leads to the PC: on its monitor.
-                      [indicator_point([0, 0.85, 0.2])]}
+                      # The desk's indicator leads to the PC: over the keyboard, at the front edge where
+                      # the chair is, the side the desk is used from.
+                      [indicator_point([0, 0.85, -1.1])]}
     return {"name": "Furniture", "children": [
         # Each indicator point sits just over the model and under the floating icon.
         upgradeable("Bed", [-2.7, 0, 3.2], [2.0, 1.0, 3.0], 2.3, [1.2, 2.0, 3.0], [1.6, 1.0, 0],

@@ -165,7 +165,7 @@ bool JoystickArguments(const Words& words, ScriptStep& step, const std::string& 
 bool FollowArguments(const Words& words, ScriptStep& step, const std::string& usage, std::string& error) {
     step.path = words[0];
     step.text = words[1];
-    return Number(words, 2, step.seconds, usage, error);
+    return Number(words, 2, step.height, usage, error) && Number(words, 3, step.seconds, usage, error);
 }
 
 bool ScreenshotArgument(const Words& words, ScriptStep& step, const std::string&, std::string& error) {
@@ -216,7 +216,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"try-click", C::TryClick, "try-click PATH", 1, false, PathArgument, &S::RunTryClick},
         {"tap-object", C::TapObject, "tap-object PATH", 1, false, PathArgument, &S::RunTapObject},
         {"joystick", C::Joystick, "joystick X Y SECONDS", 3, false, JoystickArguments, &S::RunHoldJoystick},
-        {"follow", C::Follow, "follow WALKER ICON SECONDS", 3, false, FollowArguments, &S::RunFollow},
+        {"follow", C::Follow, "follow WALKER ICON HEIGHT SECONDS", 4, false, FollowArguments, &S::RunFollow},
         {"screenshot", C::Screenshot, "screenshot FILE.png", 1, false, ScreenshotArgument, &S::RunScreenshot},
         {"assert-text", C::AssertText, "assert-text PATH TEXT", 2, true, PathAndText, &S::RunAssertText},
         {"assert-visible", C::AssertVisible, "assert-visible PATH", 1, false, PathArgument,
@@ -594,9 +594,10 @@ bool ScriptRunner::HoldJoysticks(glm::vec2 direction) {
     return !_held.empty();
 }
 
-// Walks the way a player reads an indicator: each frame the joystick points from the walker toward the
-// spot of its floor that lies under the icon on screen, so an icon pinned to an edge leads the walk
-// until the target comes into view. Ends after SECONDS, or early once the icon is put away.
+// Walks the way a player reads an indicator: the icon marks a spot HEIGHT above the walker's floor, and
+// each frame the joystick points from the walker toward the floor right under where the icon is seen,
+// so an icon pinned to an edge leads the walk until the target comes into view. Ends after SECONDS, or
+// early once the icon is put away.
 bool ScriptRunner::RunFollow(const ScriptStep& step, bool first) {
     const GameObject* walker = Target(step);
     if (walker == nullptr) {
@@ -627,7 +628,7 @@ bool ScriptRunner::RunFollow(const ScriptStep& step, bool first) {
     const Ray ray = camera->ScreenPointToRay(layout->screenPosition());
     glm::vec3 spot = ray.GetPoint(1000.0f);
     if (std::abs(ray.direction.y) > 1e-4f) {
-        const float distance = (from.y - ray.origin.y) / ray.direction.y;
+        const float distance = (from.y + step.height - ray.origin.y) / ray.direction.y;
         if (distance > 0.0f) {
             spot = ray.GetPoint(distance);
         }

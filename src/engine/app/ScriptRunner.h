@@ -31,7 +31,7 @@ enum class ScriptCommand {
     Drag,           // drag X1 Y1 X2 Y2 SECONDS       (held, moved every frame, released at the end)
     TapObject,      // tap-object PATH                (where the main camera sees a world object)
     Joystick,       // joystick X Y SECONDS           (hold the on-screen joystick that way)
-    Follow,         // follow WALKER ICON SECONDS     (steer the joystick toward a screen icon)
+    Follow,         // follow WALKER ICON HEIGHT SECONDS (steer the joystick toward a screen icon)
     Screenshot,     // screenshot FILE.png
     AssertText,     // assert-text PATH TEXT
     AssertVisible,  // assert-visible PATH
@@ -49,6 +49,7 @@ struct ScriptStep {
     std::string text;
     glm::vec2 point{0.0f};  // screen point, drag start or joystick direction
     glm::vec2 to{0.0f};     // drag end
+    float height = 0.0f;    // how far above the walker's floor a followed icon marks its spot
     float seconds = 0.0f;
     bool visible = false;  // what wait-until waits for
 };

@@ -354,7 +354,7 @@ TEST_F(ScriptedUi, FollowSteersTheJoystickTowardTheFloorUnderAnIcon) {
     for (const auto& c : cases) {
         layout->SetScreenPosition(middle + c.screenOffset);
         sticks->directions.clear();
-        ASSERT_EQ(Run("follow Walker Canvas/Icon 0.1"), ScriptRunner::Status::Finished) << runner->error();
+        ASSERT_EQ(Run("follow Walker Canvas/Icon 0 0.1"), ScriptRunner::Status::Finished) << runner->error();
         ASSERT_FALSE(sticks->directions.empty());
         EXPECT_NEAR(sticks->directions.front().x, c.way.x, 1e-3f);
         EXPECT_NEAR(sticks->directions.front().y, c.way.y, 1e-3f);
@@ -363,13 +363,13 @@ TEST_F(ScriptedUi, FollowSteersTheJoystickTowardTheFloorUnderAnIcon) {
 
     // The icon put away mid-walk ends the walk; a hidden or missing icon cannot be followed.
     sticks->Invoke("Hide", 0.1f, [&arrow] { arrow.SetActive(false); });
-    ASSERT_EQ(Run("follow Walker Canvas/Icon 5"), ScriptRunner::Status::Finished) << runner->error();
+    ASSERT_EQ(Run("follow Walker Canvas/Icon 0 5"), ScriptRunner::Status::Finished) << runner->error();
     EXPECT_LE(sticks->directions.size(), 20u);
     const ParseCase failures[] = {
-        {"follow Walker Canvas/Icon 1", "t.txt:1: cannot follow 'Canvas/Icon': the icon is not shown"},
-        {"follow Walker Canvas/Nowhere 1",
+        {"follow Walker Canvas/Icon 0 1", "t.txt:1: cannot follow 'Canvas/Icon': the icon is not shown"},
+        {"follow Walker Canvas/Nowhere 0 1",
          "t.txt:1: cannot follow 'Canvas/Nowhere': no icon on a canvas has that path"},
-        {"follow Nobody Canvas/Icon 1", "t.txt:1: no object at path 'Nobody'"},
+        {"follow Nobody Canvas/Icon 0 1", "t.txt:1: no object at path 'Nobody'"},
     };
     for (const ParseCase& c : failures) {
         SCOPED_TRACE(c.text);
