@@ -14,6 +14,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -76,11 +77,12 @@ TEST_F(AuthoredTutorialsTest, ApartmentLeadsToEachPieceInOrderAndWelcomesOnPlay)
     const struct {
         IndicatorType type;
         const char* piece;
-    } kLeadsTo[] = {{IndicatorType::Pc, "Furniture/Desk/PC"},
-                    {IndicatorType::Bed, "Furniture/Bed"},
-                    {IndicatorType::Arcade, "Furniture/Arcade Machine"},
-                    {IndicatorType::Fridge, "Furniture/Fridge"},
-                    {IndicatorType::ApartmentDoor, "Room/Exit Door"}};
+        const char* useArea;
+    } kLeadsTo[] = {{IndicatorType::Pc, "Furniture/Desk/PC", "Furniture/Desk/Use Area"},
+                    {IndicatorType::Bed, "Furniture/Bed", "Furniture/Bed/Use Area"},
+                    {IndicatorType::Arcade, "Furniture/Arcade Machine", "Furniture/Arcade Machine/Use Area"},
+                    {IndicatorType::Fridge, "Furniture/Fridge", "Furniture/Fridge/Use Area"},
+                    {IndicatorType::ApartmentDoor, "Room/Exit Door", "Room/Exit Door/Use Area"}};
     ASSERT_EQ(tutorial.targetIndicators.size(), std::size(kLeadsTo));
     for (std::size_t i = 0; i < std::size(kLeadsTo); ++i) {
         SCOPED_TRACE(kLeadsTo[i].piece);
@@ -90,7 +92,17 @@ TEST_F(AuthoredTutorialsTest, ApartmentLeadsToEachPieceInOrderAndWelcomesOnPlay)
         const engine::GameObject* piece = Find(kLeadsTo[i].piece);
         const glm::vec3 at = ExpectLeadsInto(indicator, piece);
         const glm::vec3 base = piece != nullptr ? piece->transform().position() : glm::vec3(0.0f);
-        EXPECT_LT(glm::length(glm::vec2(at.x - base.x, at.z - base.z)), 0.5f) << "over the piece";
+        const engine::GameObject* area = Find(kLeadsTo[i].useArea);
+        ASSERT_NE(area, nullptr);
+        const auto* box = area->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        const glm::vec3 standAt = area->transform().position() + box->center;
+        const auto across = [](const glm::vec3& a, const glm::vec3& b) {
+            return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+        };
+        // Over the piece, on the side it is used from: the icon shows where to walk up to it.
+        EXPECT_LT(across(at, base), 1.2f) << "over the piece";
+        EXPECT_LT(across(at, standAt), across(base, standAt)) << "toward the side it is used from";
         EXPECT_TRUE(indicator.m_icon) << "its icon is made from the template on its first frame";
         EXPECT_FALSE(indicator.isShowIndicator);
     }
