@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the apartment's first-time guidance: assets/scenes/Apartment/Tutorial.json, the tutorial's
 manager with one target indicator for each place it leads to and the scene's analytics, and
-assets/scenes/Apartment/TutorialViews.json, the tutorial's cards included under the Canvas after the
-desk's screens.
+assets/scenes/Apartment/TutorialViews.json, the tutorial's cards and the indicators' icon canvas,
+included under the Canvas after the desk's screens.
 
 The cards keep clear of the HUD at the top and of the screens they explain:
 - the welcome and the bed's, the fridge's and the arcade machine's share the place just below the
@@ -75,5 +75,5 @@ def views():
 
 
 if __name__ == "__main__":
-    write_files({"scenes/Apartment/Tutorial.json": [tutorial(), analytics(), indicator_canvas()],
-                 "scenes/Apartment/TutorialViews.json": [views()]}, __doc__)
+    write_files({"scenes/Apartment/Tutorial.json": [tutorial(), analytics()],
+                 "scenes/Apartment/TutorialViews.json": [views(), indicator_canvas()]}, __doc__)

@@ -19,9 +19,11 @@ ICON_SIZE = 110
 # The icon stays this many screen pixels inside the edge: about half an icon in the small window.
 EDGE_BUFFER = 60
 INDICATOR_POINT = "Indicator Point"
-# The icons' own canvas, drawn before the scene's Canvas: over the world, under the HUD, the cards,
-# the panels and the curtain.
-INDICATOR_CANVAS = "Indicator Canvas"
+# The icons' own canvas, inside the scene's Canvas after the tutorial's cards and before the start
+# screen and the curtain: the icons show over the cards (on a phone the welcome card can lie over the
+# PC) and the curtain covers them during a scene change.
+INDICATOR_CANVAS = "Indicators"
+INDICATOR_CANVAS_PATH = f"Canvas/{INDICATOR_CANVAS}"
 
 # Opaque, so a card shown over another in the same place hides it whole.
 CARD = "#1D1B33"
@@ -42,7 +44,7 @@ def tutorial_data():
 
 
 def indicator_canvas():
-    return obj(INDICATOR_CANVAS, [{"type": "Canvas", "sortingOrder": -1}, stretch()])
+    return obj(INDICATOR_CANVAS, [{"type": "Canvas"}, stretch()])
 
 
 def indicator_point(position):
@@ -55,7 +57,7 @@ def indicator(name, target, kind):
     return obj(name, [{
         "type": "TargetIndicatorUpgradeAbles",
         "indicatorInfo": {"targetTransform": target, "indicatorType": kind},
-        "mainCanvas": INDICATOR_CANVAS,
+        "mainCanvas": INDICATOR_CANVAS_PATH,
         "m_targetIconOnScreen": "indicator_here",
         "m_targetIconOffScreen": "indicator_arrow",
         "m_edgeBuffer": EDGE_BUFFER,

@@ -292,7 +292,6 @@ def tutorial():
         obj("Tutorial", [manager], [indicator("Shop Indicator", f"Pc Shop/{INDICATOR_POINT}", "PcShop")]),
         obj("Scene Analytics", [{"type": "OutdoorAnalyticsManager", "sceneInfoSo": SCENE_INFO,
                                  "tutorialDataSo": TUTORIAL_DATA}]),
-        indicator_canvas(),
     ]
 
 
@@ -355,5 +354,5 @@ if __name__ == "__main__":
         "scenes/Street/Cameras.json": [cameras()],
         "scenes/Street/ShopPopup.json": [shop_popup()],
         "scenes/Street/Tutorial.json": tutorial(),
-        "scenes/Street/TutorialViews.json": [tutorial_views()],
+        "scenes/Street/TutorialViews.json": [tutorial_views(), indicator_canvas()],
     }, __doc__)

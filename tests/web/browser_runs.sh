@@ -2,7 +2,7 @@
 # The game in headless Chromium: a new player's first launch, then the page opened again on the
 # same browser profile, which must find the saved game and go to the Play view; and, on a profile of
 # its own, the desktop's day out and back (the street, the shop, the desk until the PC breaks, the
-# repair). With the desktop program given, the first launch's script runs there too and must print
+# repair), and on a phone-sized page a new player led by the indicators. With the desktop program given, the first launch's script runs there too and must print
 # the same lines.
 # Usage: browser_runs.sh PAGE_DIR OUTPUT_DIR [DESKTOP_PROGRAM]
 set -uo pipefail
@@ -15,7 +15,7 @@ browse() {  # browse NAME SCRIPT PROFILE [ARGUMENT...]: one page load on a brows
   local name="$1" script="$2" profile="$3"
   shift 3
   python3 "$here/run_in_browser.py" --page "$page" --out "$out/$name" --profile "$out/$profile" \
-    --file "$script" --size 540x960 --timeout 240 \
+    --file "$script" --size "${BROWSE_SIZE:-540x960}" --timeout 240 \
     -- --virtual-time "$@" --script "@$(basename "$script")" >"$out/$name.log" 2>&1
   local status=$?
   cat "$out/$name.log"
@@ -45,6 +45,14 @@ done
 [ "$(grep -c '^out: socketMatched' "$out/day_out.log")" -eq 3 ] || fail "the page's repair did not plug every cable once"
 grep -q '^out: Player: (2.300, [-0-9.]*, 2.500)' "$out/day_out.log" || fail "the page did not reseat the character"
 
+# A new player on a phone-sized page who follows only the indicators and the cards, from Play to the
+# PC shop.
+BROWSE_SIZE=390x844 browse new_player "$here/../visual/new_player.script" new_player_profile
+for shot in 01_welcome 05_furniture_indicators 09_bed_tutorial 12_door_indicator 13_street_welcome 14_shop_tutorial; do
+  picture "$out/new_player/$shot.png"
+done
+grep -q '^out: show door tutorial' "$out/new_player.log" || fail "the page's chain never reached the door"
+
 if [ -n "$desktop" ]; then
   [ -x "$desktop" ] || fail "no desktop program at $desktop (build the asan preset first)"
   # The page's save, handed over as a download would, is the desktop's own kind of file.
@@ -63,4 +71,4 @@ if [ -n "$desktop" ]; then
   diff -u "$out/desktop.printed" "$out/browser.printed" || fail "the desktop and the browser disagree"
   echo "desktop and browser printed the same $(wc -l <"$out/desktop.printed") lines"
 fi
-echo "first launch, walk to the desk, the reload found the save, and a day out ended in a repair"
+echo "first launch, walk to the desk, the reload found the save, a day out ended in a repair, and a new player reached the shop"

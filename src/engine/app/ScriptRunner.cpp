@@ -12,6 +12,7 @@
 #include "engine/data/InputFile.h"
 #include "engine/input/Input.h"
 #include "engine/platform/NumberText.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
@@ -140,6 +141,11 @@ bool PathAndText(const Words& words, ScriptStep& step, const std::string&, std::
     return true;
 }
 
+bool PathAndSeconds(const Words& words, ScriptStep& step, const std::string& usage, std::string& error) {
+    step.path = words[0];
+    return Number(words, 1, step.seconds, usage, error);
+}
+
 bool PointArguments(const Words& words, ScriptStep& step, const std::string& usage, std::string& error) {
     return Number(words, 0, step.point.x, usage, error) && Number(words, 1, step.point.y, usage, error);
 }
@@ -207,6 +213,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"wait", C::Wait, "wait SECONDS", 1, false, SecondsArgument, &S::RunWait},
         {"wait-until", C::WaitUntil, "wait-until PATH visible|hidden SECONDS", 3, false, WaitUntilArguments,
          &S::RunWaitUntil},
+        {"wait-clickable", C::WaitClickable, "wait-clickable PATH SECONDS", 2, false, PathAndSeconds,
+         &S::RunWaitClickable},
         {"click", C::Click, "click PATH", 1, false, PathArgument, &S::RunClick},
         {"type", C::Type, "type PATH TEXT", 2, true, PathAndText, &S::RunType},
         {"tap", C::Tap, "tap X Y", 2, false, PointArguments, &S::RunTap},
@@ -446,6 +454,29 @@ bool ScriptRunner::RunWaitUntil(const ScriptStep& step, bool first) {
                           " s, expected it " + (step.visible ? "visible" : "hidden"));
 }
 
+// For a card that may or may not come up (an advert between two steps): while it is not shown there is
+// nothing to wait for; while it is, wait until its button can be pressed.
+bool ScriptRunner::RunWaitClickable(const ScriptStep& step, bool first) {
+    const GameObject* object = _world.Find(step.path);
+    if (object == nullptr || !IsShown(*object)) {
+        return true;
+    }
+    if (first) {
+        _until = Now() + step.seconds;
+    }
+    glm::vec2 centre{0.0f};
+    std::string reason;
+    if (UiInput::CanClickByPath(_world, step.path, centre, reason)) {
+        return true;
+    }
+    if (Now() + 1e-6 < _until) {
+        return false;
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(step.seconds));
+    return Fail(step, "'" + step.path + "' still cannot be clicked after " + seconds + " s: " + reason);
+}
+
 bool ScriptRunner::RunClick(const ScriptStep& step, bool first) {
     if (!first) {
         return AfterFrames(false, 1);
@@ -576,6 +607,29 @@ bool ScriptRunner::RunHoldJoystick(const ScriptStep& step, bool first) {
     return false;
 }
 
+bool ScriptRunner::HeldJoystickCovered(std::string& cover) const {
+    const UiInput& input = _world.Service<UiInput>();
+    for (const Ref<Joystick>& joystick : _held) {
+        const RectTransform* layout =
+            joystick ? joystick->gameObject().GetComponent<RectTransform>() : nullptr;
+        const Canvas* own = layout != nullptr ? layout->canvas() : nullptr;
+        if (own == nullptr) {
+            continue;
+        }
+        // The game's own cards may sit over the joystick's area and the thumb goes around them; a
+        // canvas of its own drawn above the game's (an advert, a dialog) takes the whole screen.
+        const Component* picked = input.Pick(own->CanvasToScreen(layout->WorldRect().center()));
+        const auto* pickedLayout =
+            picked != nullptr ? picked->gameObject().GetComponent<RectTransform>() : nullptr;
+        const Canvas* above = pickedLayout != nullptr ? pickedLayout->canvas() : nullptr;
+        if (above != nullptr && above != own && above->sortingOrder > own->sortingOrder) {
+            cover = "'" + picked->gameObject().name + "'";
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ScriptRunner::HoldJoysticks(glm::vec2 direction) {
     for (const Ref<Joystick>& joystick : _held) {
         if (joystick) {
@@ -597,7 +651,7 @@ bool ScriptRunner::HoldJoysticks(glm::vec2 direction) {
 // Walks the way a player reads an indicator: the icon marks a spot HEIGHT above the walker's floor, and
 // each frame the joystick points from the walker toward the floor right under where the icon is seen,
 // so an icon pinned to an edge leads the walk until the target comes into view. Ends after SECONDS, or
-// early once the icon is put away.
+// early once the icon is put away or something covers the joystick (a thumb could not steer then).
 bool ScriptRunner::RunFollow(const ScriptStep& step, bool first) {
     const GameObject* walker = Target(step);
     if (walker == nullptr) {
@@ -617,6 +671,10 @@ bool ScriptRunner::RunFollow(const ScriptStep& step, bool first) {
         }
         _until = Now() + step.seconds;
     } else if (Now() + 1e-6 >= _until || !shown) {
+        ReleaseJoysticks();
+        return true;
+    } else if (std::string cover; HeldJoystickCovered(cover)) {
+        Log::Info("follow: stopped, the joystick is covered by " + cover);
         ReleaseJoysticks();
         return true;
     }

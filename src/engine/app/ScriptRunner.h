@@ -22,6 +22,7 @@ class World;
 enum class ScriptCommand {
     Wait,           // wait SECONDS                   (game time)
     WaitUntil,      // wait-until PATH visible|hidden SECONDS
+    WaitClickable,  // wait-clickable PATH SECONDS    (only while PATH is shown: until it can be clicked)
     Click,          // click PATH
     TryClick,       // try-click PATH                 (a click when it can be clicked now; else nothing)
     Type,           // type PATH TEXT
@@ -107,6 +108,7 @@ private:
 
     bool RunWait(const ScriptStep& step, bool first);
     bool RunWaitUntil(const ScriptStep& step, bool first);
+    bool RunWaitClickable(const ScriptStep& step, bool first);
     bool RunClick(const ScriptStep& step, bool first);
     bool RunTryClick(const ScriptStep& step, bool first);
     bool RunType(const ScriptStep& step, bool first);
@@ -136,6 +138,9 @@ private:
     void ReleaseJoysticks();
     // Holds every active joystick at `direction`; false when there is none.
     bool HoldJoysticks(glm::vec2 direction);
+    // A held joystick under a canvas drawn above its own (an advert, a dialog), named in `cover`: a
+    // player's thumb could not reach it.
+    bool HeldJoystickCovered(std::string& cover) const;
     double Now() const;
 
     World& _world;

@@ -295,6 +295,18 @@ void UiInput::OnSceneUnloading() {
 }
 
 bool UiInput::ClickByPath(World& world, std::string_view objectPath, std::string& error) {
+    glm::vec2 centre{0.0f};
+    if (!CanClickByPath(world, objectPath, centre, error)) {
+        return false;
+    }
+    UiInput& input = world.Service<UiInput>();
+    input.PointerDown(centre);
+    input.PointerUp(centre);
+    return true;
+}
+
+bool UiInput::CanClickByPath(World& world, std::string_view objectPath, glm::vec2& centre,
+                             std::string& error) {
     const std::string path(objectPath);
     GameObject* object = world.Find(objectPath);
     if (object == nullptr) {
@@ -329,7 +341,7 @@ bool UiInput::ClickByPath(World& world, std::string_view objectPath, std::string
         error = "'" + path + "' is not laid out on a canvas (no RectTransform or no Canvas above it)";
         return false;
     }
-    const glm::vec2 centre = canvas->CanvasToScreen(layout->WorldRect().center());
+    centre = canvas->CanvasToScreen(layout->WorldRect().center());
     const glm::vec2 screen = canvas->screenSize();
     if (centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.x || centre.y > screen.y) {
         error = "'" + path + "' is off screen: its centre is at " + Point(centre) + " on a " + Point(screen) +
@@ -347,8 +359,6 @@ bool UiInput::ClickByPath(World& world, std::string_view objectPath, std::string
         }
         return false;
     }
-    input.PointerDown(centre);
-    input.PointerUp(centre);
     return true;
 }
 

@@ -69,6 +69,9 @@ public:
     // does, at the centre of its rectangle. False with `error` when it cannot be clicked there:
     // missing, inactive, not interactable, off screen, or covered by another widget (named).
     static bool ClickByPath(World& world, std::string_view objectPath, std::string& error);
+    // Whether ClickByPath would click now, and where (`centre`, in screen points); false with `error`.
+    static bool CanClickByPath(World& world, std::string_view objectPath, glm::vec2& centre,
+                               std::string& error);
     // Clicks the input field at `objectPath` as above, then types `utf8` into it; the field stays
     // focused, so the edit ends with the next press elsewhere or a Submit.
     static bool TypeIntoByPath(World& world, std::string_view objectPath, std::string_view utf8,

@@ -10,6 +10,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
@@ -361,7 +362,30 @@ TEST_F(ScriptedUi, FollowSteersTheJoystickTowardTheFloorUnderAnIcon) {
         EXPECT_EQ(sticks->stick->Direction(), glm::vec2(0.0f)) << "let go at the end";
     }
 
+    // A card of the game over the joystick is walked around; an overlay above the game's canvas (an
+    // advert) ends the walk: a thumb could not steer through it.
+    engine::GameObject& card = world.CreateObject("Card", &canvas.transform());
+    card.AddComponent<engine::RectTransform>()->sizeDelta = {2000, 2000};
+    card.AddComponent<engine::Image>();
+    sticks->directions.clear();
+    ASSERT_EQ(Run("follow Walker Canvas/Icon 0 0.2"), ScriptRunner::Status::Finished) << runner->error();
+    EXPECT_GE(sticks->directions.size(), 11u);
+    card.SetActive(false);
+    engine::GameObject& cover = world.CreateObject("Advert");
+    cover.AddComponent<engine::Canvas>()->sortingOrder = 1000;
+    auto* coverLayout = cover.AddComponent<engine::RectTransform>();
+    coverLayout->anchorMin = {0, 0};
+    coverLayout->anchorMax = {1, 1};
+    cover.AddComponent<engine::Image>();
+    cover.SetActive(false);
+    sticks->Invoke("Cover", 0.1f, [&cover] { cover.SetActive(true); });
+    sticks->directions.clear();
+    ASSERT_EQ(Run("follow Walker Canvas/Icon 0 5"), ScriptRunner::Status::Finished) << runner->error();
+    EXPECT_LE(sticks->directions.size(), 20u);
+    cover.SetActive(false);
+
     // The icon put away mid-walk ends the walk; a hidden or missing icon cannot be followed.
+    sticks->directions.clear();
     sticks->Invoke("Hide", 0.1f, [&arrow] { arrow.SetActive(false); });
     ASSERT_EQ(Run("follow Walker Canvas/Icon 0 5"), ScriptRunner::Status::Finished) << runner->error();
     EXPECT_LE(sticks->directions.size(), 20u);
@@ -376,6 +400,28 @@ TEST_F(ScriptedUi, FollowSteersTheJoystickTowardTheFloorUnderAnIcon) {
         EXPECT_EQ(Run(c.text), ScriptRunner::Status::Failed);
         EXPECT_EQ(runner->error(), c.error);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptedUi, WaitClickableWaitsOnlyForACardThatIsUp) {
+    // Not up: nothing to wait for.
+    EXPECT_EQ(Run("wait-clickable Canvas/Panel 5"), ScriptRunner::Status::Finished) << runner->error();
+    EXPECT_EQ(frames, 0);
+    // Up but locked: waits until it unlocks.
+    engine::Button& play = *ui.world.Find("Canvas/PlayButton")->GetComponent<engine::Button>();
+    play.interactable = false;
+    trace->Invoke("Unlock", 0.5f, [&play] { play.interactable = true; });
+    EXPECT_EQ(Run("wait-clickable Canvas/PlayButton 2"), ScriptRunner::Status::Finished) << runner->error();
+    EXPECT_GE(frames, 29);
+    EXPECT_LE(frames, 32);
+    play.interactable = false;
+    EXPECT_EQ(Run("wait-clickable Canvas/PlayButton 0.2"), ScriptRunner::Status::Failed);
+    EXPECT_TRUE(
+        runner->error().starts_with("t.txt:1: 'Canvas/PlayButton' still cannot be clicked after 0.2 s: "))
+        << runner->error();
 }
 
 }  // namespace
