@@ -19,7 +19,7 @@ def entry(index):
     path = f"{ROOT}/View/Card/Items/Item{index}"
     x = (index - (ENTRIES - 1) / 2) * (ENTRY_WIDTH + ENTRY_GAP)
     return obj(f"Item{index}", [
-        rect(position=(x, -30), size=(ENTRY_WIDTH, 380)), image("#F4F1FB", corner=32),
+        rect(position=(x, -30), size=(ENTRY_WIDTH, 440)), image("#F4F1FB", corner=32),
         {"type": "FoodItemManager", "foodIcon": f"{path}/Icon", "nameText": f"{path}/Name",
          "percentText": f"{path}/Share/Value", "priceText": f"{path}/Price", "buyButton": f"{path}/Buy",
          "buyImage": f"{path}/Buy", "activeSprite": "buy_active", "deActiveSprite": "buy_inactive",
@@ -33,7 +33,7 @@ def entry(index):
         ]),
         obj("Price", [rect((0.5, 1), position=(0, -274), size=(ENTRY_WIDTH - 16, 44)),
                       text("", 34, "#C98A12")]),
-        obj("Buy", [rect((0.5, 0), position=(0, 52), size=(180, 76)),
+        obj("Buy", [rect((0.5, 0), position=(0, 74), size=(200, 124)),
                     image(sprite="buy_active", raycast=True), {"type": "Button"}], [
             obj("Label", [stretch(), text("<b>BUY</b>", 34, shadow=2)]),
         ]),
@@ -46,7 +46,7 @@ def food_menu():
         {"type": "FridgeFoodUiManager", "foodView": f"{ROOT}/View", "foodSo": "data/Foods",
          "foodItems": [f"{ROOT}/View/Card/Items/Item{i}" for i in range(ENTRIES)]}], [
         obj("View", [stretch(), *view()], [
-            obj("Card", [rect((0.5, 0), position=(0, 430), size=(1020, 520)),
+            obj("Card", [rect((0.5, 0), position=(0, 460), size=(1020, 580)),
                          image("#FFFFFF", corner=48, shadow=14)], [
                 obj("Title", [rect((0.5, 1), position=(0, -52), size=(900, 64)),
                               text("<b>What's for dinner?</b>", 46, INK)]),

@@ -56,13 +56,13 @@ def panel(holder, component, title, use_label, use_color, kind, has_bar):
             obj("Level Picture", [rect((0, 0.5), (0, 0.5), (40, -10), (210, 210)), image()]),
             obj("Level", [rect((0, 0.5), (0, 0.5), (276, 52), (330, 70)),
                           text("<b>LVL 1</b>", 52, "#FFD166", alignment="MiddleLeft", shadow=2)]),
-            button("Upgrade Button", (276, -50), (330, 116), "#3DBE6A", [
+            button("Upgrade Button", (276, -60), (330, 130), "#3DBE6A", [
                 obj("Cost Icon", [rect((0, 0.5), (0.5, 0.5), (64, 0), (76, 76)), image()]),
                 obj("Price", [rect((0, 0.5), (0, 0.5), (110, 0), (210, 90)),
                               text("", 48, INK, alignment="MiddleLeft", shadow=2)]),
             ]),
         ]),
-        button("Use Button", (680, -50), (280, 116), use_color, [
+        button("Use Button", (680, -60), (280, 130), use_color, [
             obj("Label", [stretch(), text(f"<b>{use_label}</b>", 54, INK, shadow=2)]),
         ]),
     ]
@@ -80,7 +80,7 @@ def panel(holder, component, title, use_label, use_color, kind, has_bar):
         fields["exitButton"] = f"{card}/Exit Button"
         # The food menu of Apartment/FoodMenu.json, opened while the character eats.
         fields["fridgeFoodUiManager"] = "Canvas/FoodMenu"
-        children.append(button("Exit Button", (276, -50), (330, 116), "#E85D75", [
+        children.append(button("Exit Button", (276, -60), (330, 130), "#E85D75", [
             obj("Label", [stretch(), text("<b>Done</b>", 54, INK, shadow=2)]),
         ]))
     # Near the bottom of the screen, above where the thumb walks the character.

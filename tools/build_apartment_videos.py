@@ -61,11 +61,11 @@ def video_list():
                      image(CARD_COLOUR, corner=48, shadow=14, raycast=True)], [
             obj("Title", [rect((0.5, 1), (0.5, 1), (0, -40), (900, 90)),
                           text("<b>Pick your next video</b>", 62, INK, shadow=3)]),
-            obj("Name Row", [rect((0.5, 1), (0.5, 1), (0, -150), (900, 120)), image("#FFFFFF14", corner=36)], [
+            obj("Name Row", [rect((0.5, 1), (0.5, 1), (0, -150), (900, 140)), image("#FFFFFF14", corner=36)], [
                 obj("Avatar", [rect((0, 0.5), (0.5, 0.5), (70, 0), (96, 96)), image(sprite="avatar")]),
                 obj("Name", [rect((0, 0.5), (0, 0.5), (140, 0), (600, 90)),
                              text("Player", 50, YELLOW, alignment="MiddleLeft", shadow=2)]),
-                obj("Rename Button", [rect((1, 0.5), (1, 0.5), (-14, 0), (100, 100)),
+                obj("Rename Button", [rect((1, 0.5), (1, 0.5), (-6, 0), (128, 128)),
                                       image(sprite="video_pencil", raycast=True),
                                       {"type": "Button", "onClickCalls": [call("OnNameEditButtonClicked")]}]),
             ]),
@@ -73,8 +73,8 @@ def video_list():
                 [entry(i) for i in range(ENTRIES)]),
             obj("Hint", [rect((0.5, 0), (0.5, 0.5), (0, 210), (900, 60)),
                          text("More subscribers unlock more videos", 36, "#FFFFFFB3")]),
-            obj("Exit Button", [rect((0.5, 0), (0.5, 0.5), (0, 100), (420, 120)),
-                                image(PINK, corner=60, shadow=8, raycast=True), {"type": "Button"}], [
+            obj("Exit Button", [rect((0.5, 0), (0.5, 0.5), (0, 100), (420, 130)),
+                                image(PINK, corner=65, shadow=8, raycast=True), {"type": "Button"}], [
                 obj("Label", [stretch(), text("<b>Leave desk</b>", 52, INK, shadow=2)]),
             ]),
         ]),
@@ -95,8 +95,8 @@ def record_view():
         ]),
         obj("Good Job", [rect((0.5, 1), (0.5, 0.5), (0, -700), (1000, 200)),
                          text("<b>Good job!</b>", 140, YELLOW, shadow=8)], active=False),
-        obj("Exit Button", [rect((0.5, 0), (0.5, 0), (0, 80), (400, 120)),
-                            image(PINK, corner=60, shadow=8, raycast=True), {"type": "Button"}], [
+        obj("Exit Button", [rect((0.5, 0), (0.5, 0), (0, 80), (400, 130)),
+                            image(PINK, corner=65, shadow=8, raycast=True), {"type": "Button"}], [
             obj("Label", [stretch(), text("<b>Stop</b>", 52, INK, shadow=2)]),
         ]),
     ])

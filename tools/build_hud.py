@@ -19,10 +19,10 @@ def need_row(index, name, label, icon, color):
     y = -150 - index * 64
     return [
         obj(f"{name}Icon", [rect((0, 1), (0.5, 0.5), (64, y), (60, 60)), image(sprite=icon)]),
-        obj(f"{name}Bar", [rect((0, 1), (0, 0.5), (112, y), (410, 46)), image("#0000004D", corner=23)], [
-            obj("Fill", [stretch(), image(color, corner=23, imageType="Filled", fillMethod="Horizontal",
+        obj(f"{name}Bar", [rect((0, 1), (0, 0.5), (112, y), (410, 54)), image("#0000004D", corner=27)], [
+            obj("Fill", [stretch(), image(color, corner=27, imageType="Filled", fillMethod="Horizontal",
                                           fillAmount=1)]),
-            obj("Label", [stretch(18, 0), text(f"<b>{label}</b>", 28, alignment="MiddleLeft", shadow=2)]),
+            obj("Label", [stretch(18, 0), text(f"<b>{label}</b>", 34, alignment="MiddleLeft", shadow=2)]),
         ]),
     ]
 

@@ -227,8 +227,8 @@ def shop_popup():
         obj("Level Picture", [rect((0, 0.5), (0, 0.5), (50, -30), (230, 230)), image()]),
         obj("Level", [rect((0, 0.5), (0, 0.5), (320, 40), (330, 70)),
                       text("<b>LVL 1</b>", 52, "#FFD166", alignment="MiddleLeft", shadow=2)]),
-        obj("Buy Button", [rect((0, 0.5), (0, 0.5), (320, -70), (360, 120)),
-                           image("#3DBE6A", corner=60, shadow=6, raycast=True), {"type": "Button"}], [
+        obj("Buy Button", [rect((0, 0.5), (0, 0.5), (320, -75), (360, 130)),
+                           image("#3DBE6A", corner=65, shadow=6, raycast=True), {"type": "Button"}], [
             obj("Cost Icon", [rect((0, 0.5), (0.5, 0.5), (66, 0), (80, 80)), image()]),
             obj("Price", [rect((0, 0.5), (0, 0.5), (116, 0), (230, 90)),
                           text("", 48, "#FFFFFF", alignment="MiddleLeft", shadow=2)]),
