@@ -5,7 +5,7 @@ Serves the built page, opens it with report=1 so the page sends its printed line
 and its exit status back here, and exits with that status.
 
   run_in_browser.py --page DIR --out DIR [--profile DIR] [--file PATH ...] [--timeout S]
-                    [--size WxH] -- ARGS...
+                    [--size WxH] [--phone] -- ARGS...
 
 A --file is served next to the page under its base name; pass it to the game as "@BASENAME".
 """
@@ -172,7 +172,7 @@ def find_browser():
     return None, False
 
 
-def browser_command(browser, needs_headless_flag, server_port, profile, size, url):
+def browser_command(browser, needs_headless_flag, server_port, profile, size, url, phone=False):
     command = [browser]
     if needs_headless_flag:
         command.append("--headless")
@@ -194,6 +194,11 @@ def browser_command(browser, needs_headless_flag, server_port, profile, size, ur
         f"--window-size={size[0]},{size[1]}",
         f"--user-data-dir={profile}",
     ]
+    if phone:
+        # A phone's screen: three device pixels to the CSS pixel and a finger for a pointer, no hover.
+        command += ["--force-device-scale-factor=3",
+                    "--blink-settings=primaryPointerType=2,availablePointerTypes=2,"
+                    "primaryHoverType=1,availableHoverTypes=1"]
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         command.append("--no-sandbox")
     command.append(url)
@@ -238,6 +243,8 @@ def parse_arguments(argv):
                         help="file served next to the page by its base name")
     parser.add_argument("--timeout", type=float, default=120.0, help="seconds to wait for the program to end")
     parser.add_argument("--size", type=parse_size, default=(1280, 720), help="window size WIDTHxHEIGHT")
+    parser.add_argument("--phone", action="store_true",
+                        help="a phone's screen: pixel ratio 3 and a touch pointer without hover")
     parser.add_argument("args", nargs="*", help="program arguments (after --)")
     options = parser.parse_args(argv)
 
@@ -277,7 +284,7 @@ def main(argv):
     server = start_server(run, os.path.abspath(options.page), options.extra_files)
     url = page_url(options.args)
     port = server.server_address[1]
-    command = browser_command(browser, needs_headless_flag, port, profile, options.size, url)
+    command = browser_command(browser, needs_headless_flag, port, profile, options.size, url, options.phone)
 
     log_file = tempfile.TemporaryFile()
     process = None

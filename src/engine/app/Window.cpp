@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/platform/PageWindow.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -80,6 +81,7 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(_window, _context);
+    platform::LeaveCanvasSizeToPage();
     // Adaptive sync first, then plain vsync; without either the frame pacing in Swap takes over.
     _vsync = options.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!options.vsync) {
@@ -128,7 +130,7 @@ glm::ivec2 Window::DrawableSize() const {
     if (_window != nullptr) {
         SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
     }
-    return size;
+    return platform::DrawingBufferSize(size);
 }
 
 glm::ivec2 Window::WindowSize() const {
