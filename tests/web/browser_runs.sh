@@ -2,8 +2,9 @@
 # The game in headless Chromium: a new player's first launch, then the page opened again on the
 # same browser profile, which must find the saved game and go to the Play view; and, on a profile of
 # its own, the desktop's day out and back (the street, the shop, the desk until the PC breaks, the
-# repair), and on a phone-sized page a new player led by the indicators. With the desktop program given, the first launch's script runs there too and must print
-# the same lines.
+# repair), on a phone-sized page a new player led by the indicators, and a phone's screen at pixel
+# ratio 3 drawn at twice its CSS size. With the desktop program given, the first launch's script runs
+# there too and must print the same lines.
 # Usage: browser_runs.sh PAGE_DIR OUTPUT_DIR [DESKTOP_PROGRAM]
 set -uo pipefail
 page="$1" out="$2" desktop="${3:-}"
@@ -15,7 +16,7 @@ browse() {  # browse NAME SCRIPT PROFILE [ARGUMENT...]: one page load on a brows
   local name="$1" script="$2" profile="$3"
   shift 3
   python3 "$here/run_in_browser.py" --page "$page" --out "$out/$name" --profile "$out/$profile" \
-    --file "$script" --size "${BROWSE_SIZE:-540x960}" --timeout 240 \
+    --file "$script" --size "${BROWSE_SIZE:-540x960}" ${BROWSE_PHONE:+--phone} --timeout 240 \
     -- --virtual-time "$@" --script "@$(basename "$script")" >"$out/$name.log" 2>&1
   local status=$?
   cat "$out/$name.log"
@@ -52,6 +53,14 @@ for shot in 01_welcome 05_furniture_indicators 09_bed_tutorial 12_door_indicator
   picture "$out/new_player/$shot.png"
 done
 grep -q '^out: show door tutorial' "$out/new_player.log" || fail "the page's chain never reached the door"
+
+# On a phone's screen, three device pixels to the CSS pixel, the page holds the drawing buffer to
+# twice the CSS size and the game draws into the whole of it: its screenshot is the buffer's size.
+BROWSE_SIZE=390x844 BROWSE_PHONE=1 browse phone "$here/phone_screen.script" phone_profile
+picture "$out/phone/phone_welcome.png"
+drawn=$(python3 -c 'import struct, sys; d = open(sys.argv[1], "rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' \
+        "$out/phone/phone_welcome.png")
+[ "$drawn" = 780x1688 ] || fail "a 390 x 844 page at pixel ratio 3 drew $drawn, not 780x1688 (twice its CSS size)"
 
 if [ -n "$desktop" ]; then
   [ -x "$desktop" ] || fail "no desktop program at $desktop (build the asan preset first)"
