@@ -28,7 +28,7 @@ void ConsentDialog::Build(World& world) {
                       SdkWidgets::kMuted);
     Button& accept = _frame.AddButton(world, "AcceptButton", 680.0f, {560.0f, 130.0f}, "Accept",
                                       SdkWidgets::kProceed, [this] { Answer(true); });
-    _frame.AddButton(world, "DeclineButton", 850.0f, {560.0f, 110.0f}, "Decline", kDecline,
+    _frame.AddButton(world, "DeclineButton", 840.0f, {560.0f, 130.0f}, "Decline", kDecline,
                      [this] { Answer(false); });
     // Enter or a pad's south button accepts, so a player who cannot point still gets past it.
     accept.isDefault = true;
