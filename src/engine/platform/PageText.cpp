@@ -12,6 +12,14 @@ namespace engine::platform {
 
 namespace {
 
+// clang-format off
+EM_JS(void, TellPage, (int typing, const char* text), {
+    if (typeof Module["onTextEntry"] === "function") {
+        Module["onTextEntry"](typing !== 0, UTF8ToString(text));
+    }
+});
+// clang-format on
+
 PageTextEdits& Connected() {
     static PageTextEdits edits;
     return edits;
@@ -42,13 +50,7 @@ void ConnectPageText(PageTextEdits edits) {
 
 void ShowPageText(bool typing, std::string_view text) {
     const std::string copy(text);
-    // clang-format off
-    EM_ASM({
-        if (typeof Module["onTextEntry"] === "function") {
-            Module["onTextEntry"](!!$0, UTF8ToString($1));
-        }
-    }, typing ? 1 : 0, copy.c_str());
-    // clang-format on
+    TellPage(typing ? 1 : 0, copy.c_str());
 }
 
 #else

@@ -49,8 +49,12 @@ void WatchPageVisibility(std::function<void()> away, std::function<void()> back)
             return;
         }
         Module["creatorLifeWatchingVisibility"] = true;
-        const away = function() { Module["_creator_life_page_away"](); };
-        const back = function() { Module["_creator_life_page_back"](); };
+        // Once the program has ended there is no game left to tell.
+        const running = function() {
+            return !ABORT && !(typeof runtimeExited !== "undefined" && runtimeExited);
+        };
+        const away = function() { if (running()) Module["_creator_life_page_away"](); };
+        const back = function() { if (running()) Module["_creator_life_page_back"](); };
         document.addEventListener("visibilitychange", function() {
             (document.visibilityState === "hidden" ? away : back)();
         });
