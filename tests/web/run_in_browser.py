@@ -76,6 +76,8 @@ class Run:
         self.ended = threading.Event()
         self.lock = threading.Lock()
         self.first_frame_seen = False
+        # Every line so far, for a caller that waits on what the page printed.
+        self.lines = []
 
     def log(self, text, first_frame_ms):
         with self.lock:
@@ -83,6 +85,7 @@ class Run:
             if lines and lines[-1] == "":
                 lines.pop()
             for line in lines:
+                self.lines.append(line)
                 print(line, flush=True)
                 if not self.first_frame_seen and FIRST_FRAME_LINE.match(line):
                     self.first_frame_seen = True
@@ -172,7 +175,8 @@ def find_browser():
     return None, False
 
 
-def browser_command(browser, needs_headless_flag, server_port, profile, size, url, phone=False):
+def browser_command(browser, needs_headless_flag, server_port, profile, size, url, phone=False,
+                    extra_flags=()):
     command = [browser]
     if needs_headless_flag:
         command.append("--headless")
@@ -201,6 +205,7 @@ def browser_command(browser, needs_headless_flag, server_port, profile, size, ur
                     "primaryHoverType=1,availableHoverTypes=1"]
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         command.append("--no-sandbox")
+    command += list(extra_flags)
     command.append(url)
     return command
 

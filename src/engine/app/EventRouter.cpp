@@ -103,6 +103,17 @@ void EventRouter::Pause() {
     }
 }
 
+void EventRouter::ComeBack() {
+    _paused = false;
+    _cameBack = true;
+}
+
+bool EventRouter::TakeCameBack() {
+    const bool cameBack = _cameBack;
+    _cameBack = false;
+    return cameBack;
+}
+
 void EventRouter::SetSizes(glm::ivec2 windowPoints, glm::ivec2 drawablePixels) {
     _windowPoints = glm::max(glm::vec2(windowPoints), glm::vec2(1.0f));
     _drawablePixels = glm::max(glm::vec2(drawablePixels), glm::vec2(1.0f));

@@ -34,6 +34,13 @@ public:
     bool paused() const { return _paused; }
     std::function<void()> onPause;
 
+    // The page was put away or shown again (in the browser, told at once from the page's event
+    // rather than through the queue, since a hidden page gets no frames).
+    void PutAway() { Pause(); }
+    void ComeBack();
+    // Whether the page came back since the last call: the loop's clock must not count the time away.
+    bool TakeCameBack();
+
     // The stick dead zone, as a fraction of full deflection.
     static constexpr float kDeadZone = 0.2f;
 
@@ -53,6 +60,7 @@ private:
     SDL_FingerID _finger = 0;
     bool _fingerDown = false;
     bool _paused = false;
+    bool _cameBack = false;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/platform/PageText.h"
+#include "engine/platform/PageVisibility.h"
 #include "engine/platform/PageWindow.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Gl.h"
@@ -43,6 +45,7 @@ WindowedLoop::WindowedLoop(World& world, const CommandLineOptions& options, cons
       _stop(stop),
       _parsedScript(script),
       _onPause(std::move(onPause)),
+      _textEntry(world, &platform::ShowPageText),
       _clock(options.virtualTime, world.targetFrameRate > 0 ? world.targetFrameRate : 60),
       _pauses(script == nullptr),
       _frameRate(world.targetFrameRate > 0 ? world.targetFrameRate : 60) {}
@@ -83,6 +86,10 @@ bool WindowedLoop::Open(std::string& error) {
     }
     StartControllers();
     _router = std::make_unique<EventRouter>(Input::Get());
+    platform::WatchPageVisibility([this] { _router->PutAway(); }, [this] { _router->ComeBack(); });
+    platform::ConnectPageText(
+        {[this](int deletes, std::string_view typed) { return _textEntry.Edit(deletes, typed); },
+         [this] { _textEntry.Submit(); }});
     if (_parsedScript != nullptr) {
         ScriptHooks hooks;
         hooks.screenshot = [this](const std::filesystem::path& file, std::string&) {
@@ -146,6 +153,9 @@ WindowedLoop::Pass WindowedLoop::Frame() {
         _clock.Restart();
         return Pass::Paused;
     }
+    if (_router->TakeCameBack() && _pauses) {
+        _clock.Restart();  // the page was away without a frame: that time is not played
+    }
     _world.screenSize = _window.DrawableSize();
 
     if (_script != nullptr && !App::StepScript(*_script, _status, _error)) {
@@ -153,6 +163,7 @@ WindowedLoop::Pass WindowedLoop::Frame() {
     }
     _world.Step(_clock.Next());
     ++_frames;
+    _textEntry.Update();
     if (_pauses && _frames == 1) {
         _router->onPause = _onPause;
         if (_router->paused() && _onPause) {
@@ -219,6 +230,8 @@ int WindowedLoop::Close(std::string& error) {
                   (_stop ? " (stopped by a signal)" : ""));
     }
     _script.reset();
+    platform::WatchPageVisibility({}, {});
+    platform::ConnectPageText({});
     _router.reset();
     StopControllers();
     _ui.Shutdown();

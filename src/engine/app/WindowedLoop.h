@@ -11,6 +11,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/EventRouter.h"
 #include "engine/app/FrameClock.h"
+#include "engine/app/TextEntryBridge.h"
 #include "engine/app/Window.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
@@ -30,7 +31,9 @@ struct Script;
 //
 // While the window is away (focus lost, minimised, sent to the background) the world is not
 // stepped, so no clock moves, and `onPause` (may be empty) runs once per time away: the game saves
-// there. A scripted run is driven by its script, not by a player at the window, so it never pauses.
+// there. In the browser a page put away (hidden, left, frozen) is such a time away, and `onPause`
+// runs at once from the page's event. A scripted run is driven by its script, not by a player at the window,
+// so it never pauses.
 //
 // The loop is driven one pass at a time (Open, Frame until it says Over, Close), so the browser's
 // frame callback can drive it as well as a plain loop on the desktop.
@@ -83,6 +86,7 @@ private:
     UiRenderer _ui;
     std::unique_ptr<EventRouter> _router;
     std::unique_ptr<ScriptRunner> _script;
+    TextEntryBridge _textEntry;
     FrameClock _clock;
     bool _open = false;
     bool _controllers = false;

@@ -137,6 +137,28 @@ TEST_F(EventRouterTest, PausesOncePerTimeAwayAndGoesOnWhenTheWindowIsBack) {
     }
 }
 
+// The browser tells of a page put away and shown again outside the queue; the loop must hear once
+// that it came back, and a window event still queued from before may not undo it.
+TEST_F(EventRouterTest, APageLeftAndShownAgainPausesSavesAndTellsTheLoopOnce) {
+    int saves = 0;
+    router.onPause = [&] { ++saves; };
+    router.PutAway();
+    router.PutAway();  // visibilitychange then pagehide: one time away
+    EXPECT_TRUE(router.paused());
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(router.TakeCameBack());
+
+    router.ComeBack();
+    EXPECT_FALSE(router.paused());
+    EXPECT_TRUE(router.TakeCameBack());
+    EXPECT_FALSE(router.TakeCameBack());
+
+    router.Route(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_EQ(saves, 2);
+    router.PutAway();  // already away: no second save
+    EXPECT_EQ(saves, 2);
+}
+
 // A pad plugged in and pulled out while the game runs, through SDL's virtual joystick, so no hardware
 // and no display are needed: the stick walks like the on-screen joystick, the south button confirms,
 // and haptics rumble the pad.

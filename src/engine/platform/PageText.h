@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine::platform {
+
+// In the browser a real editable element of the page stands in for the game's focused input field:
+// a phone opens its keyboard only for one, and a keyboard's composition (IME) ends in it. The page
+// hands its changes over as edits at the end of the text, the only place the game's caret goes.
+struct PageTextEdits {
+    // Removes `deletes` characters from the end, then types `typed`; returns the field's text after,
+    // which the page's element then shows (the field may refuse what does not fit).
+    std::function<std::string(int deletes, std::string_view typed)> edit;
+    // The keyboard's Enter: ends the edit.
+    std::function<void()> submit;
+};
+
+// Lets the page call in; empty functions stop it. Nothing calls them on the desktop.
+void ConnectPageText(PageTextEdits edits);
+
+// Tells the page a field took the focus (with its text) or let it go, so it focuses or lets go of
+// its element. Does nothing on the desktop.
+void ShowPageText(bool typing, std::string_view text);
+
+}  // namespace engine::platform

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""A new player on a phone, by touch and the phone's keyboard only, then a mouse press with no move.
+
+Each run names the player on the name card, puts the page away, and checks that the name reached
+the browser's storage within a second: a browser opened again on the same profile finds it in the
+save, which the desktop program reads.
+
+  phone_runs.py PAGE_DIR OUTPUT_DIR DESKTOP_PROGRAM
+"""
+
+import base64
+import os
+import subprocess
+import sys
+import time
+
+from phone_browser import PhoneBrowser
+
+# The name card's field and OK button on the 390 x 844 page, in CSS px.
+NAME_FIELD = (195, 410)
+OK_BUTTON = (195, 494)
+SAVE_FILE = "/data/creator-life/GameInfo.json"
+
+
+def name_card_up(phone):
+    phone.open()
+    phone.wait_for_line(r"first frame drawn", timeout=120)
+    time.sleep(4)  # the start screen's curtain lifts
+
+
+def typing_on_the_page(phone):
+    return phone.evaluate("document.activeElement && document.activeElement.id") == "text-entry"
+
+
+def saved_name_after_reopening(page, out, profile, desktop, name):
+    """Opens the profile in a new browser, takes its save and has the desktop program read it."""
+    with PhoneBrowser(page, os.path.join(out, "reopened"), profile=profile) as phone:
+        phone.open()
+        phone.wait_for_line(r"first frame drawn", timeout=120)
+        data = phone.evaluate(f"(function () {{ var b = FS.readFile('{SAVE_FILE}'); var s = '';"
+                              " for (var i = 0; i < b.length; i++) s += String.fromCharCode(b[i]);"
+                               " return btoa(s); })()")
+    folder = os.path.join(out, "exported-" + name.encode("ascii", "replace").decode())
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "GameInfo.json"), "wb") as file:
+        file.write(base64.b64decode(data))
+    exported = subprocess.run([desktop, "--export-save", "--data-dir", folder], capture_output=True,
+                              env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"))
+    if exported.returncode != 0:
+        raise AssertionError(f"the desktop could not read the page's save: {exported.stderr.decode()}")
+    return exported.stdout.decode("utf-8")
+
+
+def put_away_and_check(phone, page, out, profile, desktop, name):
+    phone.hide()
+    if phone.evaluate("document.visibilityState") != "hidden":
+        raise AssertionError("the page did not become hidden")
+    time.sleep(1.0)
+    phone.close()  # not shown again: a phone may end a page it put away
+    saved = saved_name_after_reopening(page, out, profile, desktop, name)
+    if f'"{name}"' not in saved:
+        raise AssertionError(f"the save made on putting the page away lacks {name!r}: {saved[:400]}")
+
+
+def touch_and_keyboard(page, out, desktop):
+    profile = os.path.join(out, "touch_profile")
+    phone = PhoneBrowser(page, os.path.join(out, "touch"), profile=profile)
+    phone.start()
+    try:
+        name_card_up(phone)
+        phone.tap(*NAME_FIELD)
+        time.sleep(0.5)
+        if not typing_on_the_page(phone):
+            raise AssertionError("a tap on the name field left the page's editable element unfocused")
+        phone.insert_text("Zx")
+        phone.key("Backspace")
+        phone.insert_text("o")
+        phone.compose("e")
+        phone.compose("é", commit=True)
+        phone.key("Enter")
+        time.sleep(0.5)
+        if typing_on_the_page(phone):
+            raise AssertionError("Enter did not end the typing")
+        phone.tap(*OK_BUTTON)
+        time.sleep(1.0)
+        phone.screenshot(os.path.join(out, "touch_after_ok.png"))
+        put_away_and_check(phone, page, out, profile, desktop, "Zoé")
+    finally:
+        phone.close()
+
+
+def mouse_without_move(page, out, desktop):
+    profile = os.path.join(out, "mouse_profile")
+    phone = PhoneBrowser(page, os.path.join(out, "mouse"), profile=profile)
+    phone.start()
+    try:
+        name_card_up(phone)
+        phone.click(*NAME_FIELD)
+        time.sleep(0.5)
+        if not typing_on_the_page(phone):
+            raise AssertionError("a mouse press with no move before it missed the name field")
+        phone.insert_text("Al")
+        phone.click(*OK_BUTTON)
+        time.sleep(1.0)
+        put_away_and_check(phone, page, out, profile, desktop, "Al")
+    finally:
+        phone.close()
+
+
+def main(argv):
+    page, out, desktop = argv
+    os.makedirs(out, exist_ok=True)
+    for run in (touch_and_keyboard, mouse_without_move):
+        print(f"{run.__name__}:", flush=True)
+        run(page, out, desktop)
+        print(f"{run.__name__}: passed", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
