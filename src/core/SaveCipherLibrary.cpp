@@ -4,8 +4,10 @@
 #include <nettle/des.h>
 #include <nettle/md5.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -26,6 +28,25 @@ struct Des3Key {
 
     des3_ctx context{};
 };
+
+constexpr std::string_view kBase64Letters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The letter before the padding carries bits past the last byte; libcrypto drops them whatever
+// they are, Nettle refuses them unless they are zero. They are cleared, so both read the same text.
+std::string WithoutSpareBits(std::string_view text) {
+    std::string cleared(text);
+    const size_t padding = cleared.size() - std::min(cleared.size(), cleared.find_last_not_of('=') + 1);
+    if (padding == 0 || padding > 2 || cleared.size() <= padding) {
+        return cleared;
+    }
+    char& last = cleared[cleared.size() - padding - 1];
+    const size_t value = kBase64Letters.find(last);
+    if (value != std::string_view::npos) {
+        last = kBase64Letters[value & (padding == 2 ? 0x30u : 0x3Cu)];
+    }
+    return cleared;
+}
 
 uint8_t* BytesOf(std::string& text) {
     return reinterpret_cast<uint8_t*>(text.data());
@@ -65,7 +86,8 @@ std::string SaveCipherLibrary::EncodeBase64(std::string_view bytes) {
     return text;
 }
 
-bool SaveCipherLibrary::DecodeBase64(std::string_view text, std::string& bytes) {
+bool SaveCipherLibrary::DecodeBase64(std::string_view checked, std::string& bytes) {
+    const std::string text = WithoutSpareBits(checked);
     base64_decode_ctx context{};
     base64_decode_init(&context);
     bytes.assign(BASE64_DECODE_LENGTH(text.size()), '\0');
