@@ -1,25 +1,18 @@
 // The floor the game's drawing is measured against: a bare SDL2 + OpenGL 3.3 core program, linked to
-// nothing of the engine, that opens the game's 540 x 960 window and draws every triangle one drawn
-// frame of the apartment puts on screen, as `frame_bench --dump-floor-scene` wrote them, with the least
-// a program needs to cover the same pixels the same way:
-// - the shapes, in world space with the game's colours, camera and light: one draw with one shader,
-//   the same depth test, culling and per-pixel lighting, no blending;
-// - the blob shadows and the HUD, already in clip space (the HUD cut to its clip rectangles, so no
-//   scissor is needed): one shader that multiplies the vertex colour by one texture sample and the
-//   game's alpha blending. The shadows go first, depth-tested without writing depth and pulled
-//   towards the camera as the game's are; the HUD after, without the depth test. That is two draws
-//   from one buffer for one blend state, as the depth state differs.
-// Every blended pixel samples one RGBA8 texture the size of the largest the HUD samples, with
-// linear filtering as the game's: opaque white, so the HUD shows as its shapes in their colours
-// (text as the glyphs' boxes), and a soft disc in one corner that the shadows sample, exactly their
-// falloff. The HUD pays the same per pixel as with the game's sprite sheet and glyphs, as a software
-// rasteriser's cost does not depend on what the texels hold, and it blends every pixel however
-// opaque. What the floor leaves out is only what a frame need not do: per-object state, a second
-// texture and program, scissor changes, uploads.
+// nothing of the engine, that opens the game's window and replays one drawn frame of a played scene
+// as `frame_bench --dump-floor-scene` wrote it (bench/FloorScene.h): the same textures in the same
+// texel formats, the same triangles, the same draws in the game's order with the same blending,
+// depth test and writes, culling, front face and polygon offset, so it covers the same pixels the
+// same way. What it leaves out is what a frame need not do: it merges the game's consecutive draws
+// that share a state, sets only the state that changes, works every corner's position, normal and
+// colour out beforehand (no instancing, no per-object uniforms), needs no scissor (the UI's triangles
+// come cut to their clip rectangles) and uploads nothing per frame. Its fragment shaders do only the
+// sums of the game's for each draw: the lit colour, a texel, or a one-byte coverage texel for alpha
+// (glyphs, and the shadows' and round particles' falloff, which the game works out per pixel).
 //
 //   floor_bench --frames N FILE   draws N frames and prints the mean and median time of a drawn frame
 //                                 and the CPU time of all the process's threads per frame
-//   floor_bench --open-close FILE SDL start, window, context, shader, first frame, teardown, timed
+//   floor_bench --open-close FILE SDL start, window, context, shaders, first frame, teardown, timed
 //   floor_bench --picture OUT FILE draws one frame and writes it to OUT as a binary PPM, to look at
 //
 // Both print "name value" lines and the process's peak memory (VmHWM).
@@ -30,6 +23,7 @@
 #include <GL/glcorearb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -38,145 +32,58 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "FloorScene.h"
+
 namespace {
 
-// What frame_bench writes: a tag, 16 floats of view-projection, 4 of clear colour, 9 of light
-// (direction, colour, ambient); the lit vertex count and per vertex position, normal and colour; the
-// shadow and HUD vertex counts and per vertex clip position, texture coordinates and colour; the HUD
-// texture's width and height.
-struct FloorScene {
-    float viewProjection[16] = {};
-    float clear[4] = {};
-    float light[9] = {};
-    std::vector<float> lit;
-    uint32_t shadowVertices = 0;
-    uint32_t hudVertices = 0;
-    std::vector<float> blended;
-    int32_t texture[2] = {};
-};
-constexpr int kFloatsPerVertex = 10;
-constexpr uint32_t kMostVertices = 10'000'000;
-constexpr char kTag[8] = {'C', 'L', 'F', 'L', 'O', 'O', 'R', '2'};
-
-bool ReadFloats(std::ifstream& in, uint32_t vertices, std::vector<float>& to) {
-    to.resize(static_cast<size_t>(vertices) * kFloatsPerVertex);
-    in.read(reinterpret_cast<char*>(to.data()), static_cast<std::streamsize>(to.size() * sizeof(float)));
-    return static_cast<bool>(in);
-}
-
-bool ReadScene(const char* file, FloorScene& scene) {
-    std::ifstream in(file, std::ios::binary);
-    char tag[8] = {};
-    uint32_t litVertices = 0;
-    in.read(tag, sizeof(tag));
-    in.read(reinterpret_cast<char*>(scene.viewProjection), sizeof(scene.viewProjection));
-    in.read(reinterpret_cast<char*>(scene.clear), sizeof(scene.clear));
-    in.read(reinterpret_cast<char*>(scene.light), sizeof(scene.light));
-    in.read(reinterpret_cast<char*>(&litVertices), sizeof(litVertices));
-    if (!in || std::memcmp(tag, kTag, sizeof(tag)) != 0 || litVertices > kMostVertices ||
-        !ReadFloats(in, litVertices, scene.lit)) {
-        return false;
-    }
-    in.read(reinterpret_cast<char*>(&scene.shadowVertices), sizeof(scene.shadowVertices));
-    in.read(reinterpret_cast<char*>(&scene.hudVertices), sizeof(scene.hudVertices));
-    if (!in || scene.shadowVertices > kMostVertices || scene.hudVertices > kMostVertices ||
-        !ReadFloats(in, scene.shadowVertices + scene.hudVertices, scene.blended)) {
-        return false;
-    }
-    in.read(reinterpret_cast<char*>(scene.texture), sizeof(scene.texture));
-    return in && scene.texture[0] > 0 && scene.texture[1] > 0 && scene.texture[0] <= 8192 &&
-           scene.texture[1] <= 8192;
-}
-
 constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+layout(location = 0) in vec4 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
-out vec4 vColor;
-void main() {
-    vNormal = aNormal;
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
-uniform vec3 uLight[3];
-out vec4 fragColor;
-void main() {
-    float diffuse = max(dot(normalize(vNormal), -uLight[0]), 0.0);
-    fragColor = vec4(vColor.rgb * (uLight[2] + uLight[1] * diffuse), 1.0);
-}
-)";
-
-constexpr const char* kBlendedVertexShader = R"(#version 330 core
-layout(location = 0) in vec4 aClip;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
+    vNormal = aNormal;
     vUv = aUv;
     vColor = aColor;
-    gl_Position = aClip;
+    gl_Position = uViewProjection * aPosition;
 }
 )";
 
-constexpr const char* kBlendedFragmentShader = R"(#version 330 core
+constexpr const char* kFragmentHead = R"(#version 330 core
+in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+uniform vec3 uLight[3];
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() {
-    fragColor = vColor * texture(uTexture, vUv);
+vec4 Lit(vec4 base) {
+    float diffuse = max(dot(normalize(vNormal), -uLight[0]), 0.0);
+    return vec4(base.rgb * (uLight[2] + uLight[1] * diffuse), base.a);
 }
 )";
 
-// The texels the shadows sample: a square in the texture's corner holding the disc.
-constexpr int kDiscTexels = 64;
+// In the order of floor_scene::Program.
+constexpr std::array<const char*, floor_scene::kProgramCount> kFragmentBodies = {
+    "void main() { fragColor = Lit(vColor); }\n",
+    "void main() { fragColor = Lit(vColor * texture(uTexture, vUv)); }\n",
+    "void main() { fragColor = vColor; }\n",
+    "void main() { fragColor = vColor * texture(uTexture, vUv); }\n",
+    "void main() { fragColor = vColor * vec4(1.0, 1.0, 1.0, texture(uTexture, vUv).r); }\n",
+};
 
-// Opaque white, with a white disc in the corner square whose alpha fades out as the game's blob
-// shadows do: (1 - smoothstep(0, 1, r))^2.
-std::vector<unsigned char> WhiteWithDisc(int width, int height) {
-    std::vector<unsigned char> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
-    const int side = std::min({kDiscTexels, width, height});
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(side) - 0.5f;
-            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(side) - 0.5f;
-            const float r = std::min(std::sqrt(dx * dx + dy * dy) * 2.0f, 1.0f);
-            const float falloff = 1.0f - r * r * (3.0f - 2.0f * r);
-            rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4 + 3] =
-                static_cast<unsigned char>(std::lround(falloff * falloff * 255.0f));
-        }
-    }
-    return rgba;
-}
+constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
-// Moves the shadows' texture coordinates, 0 to 1 across each quad, onto the disc's square, from its
-// first texel's centre to its last's, so filtering never reaches the white around it.
-void OntoDisc(FloorScene& scene) {
-    const float side = static_cast<float>(std::min({kDiscTexels, scene.texture[0], scene.texture[1]}));
-    const float size[2] = {static_cast<float>(scene.texture[0]), static_cast<float>(scene.texture[1])};
-    for (size_t i = 0; i < scene.shadowVertices; ++i) {
-        for (size_t axis = 0; axis < 2; ++axis) {
-            float& uv = scene.blended[i * kFloatsPerVertex + 4 + axis];
-            uv = (0.5f + uv * (side - 1.0f)) / size[axis];
-        }
-    }
-}
-
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -184,15 +91,35 @@ GLuint Compile(GLenum kind, const char* source) {
         char log[1024] = {};
         glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
         std::fprintf(stderr, "floor_bench: shader: %s\n", log);
+        glDeleteShader(shader);
         return 0;
     }
     return shader;
 }
 
-// The window, context and the one program and buffer the floor needs.
+// Consecutive draws of one state merged into one.
+std::vector<floor_scene::Draw> Merged(const std::vector<floor_scene::Draw>& draws) {
+    std::vector<floor_scene::Draw> merged;
+    for (const floor_scene::Draw& draw : draws) {
+        if (draw.count == 0) {
+            continue;
+        }
+        if (!merged.empty() && merged.back().SameState(draw) &&
+            merged.back().first + merged.back().count == draw.first) {
+            merged.back().count += draw.count;
+        } else {
+            merged.push_back(draw);
+        }
+    }
+    return merged;
+}
+
+// The window, context, programs, textures and the one buffer the floor needs.
 class Floor {
 public:
-    bool Open(const FloorScene& scene) {
+    bool Open(floor_scene::Scene& scene) {
+        _width = scene.size[0];
+        _height = scene.size[1];
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "floor_bench: %s\n", SDL_GetError());
             return false;
@@ -203,7 +130,7 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        _window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+        _window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         _context = _window != nullptr ? SDL_GL_CreateContext(_window) : nullptr;
         if (_context == nullptr) {
@@ -211,95 +138,80 @@ public:
             return false;
         }
         SDL_GL_SetSwapInterval(0);
-        _program = Link(kVertexShader, kFragmentShader);
-        _blendedProgram = Link(kBlendedVertexShader, kBlendedFragmentShader);
-        if (_program == 0 || _blendedProgram == 0) {
-            return false;
+        for (size_t i = 0; i < kFragmentBodies.size(); ++i) {
+            _programs[i] = Link(std::string(kFragmentHead) + kFragmentBodies[i]);
+            if (_programs[i] == 0) {
+                return false;
+            }
+            glUseProgram(_programs[i]);
+            glUniform3fv(glGetUniformLocation(_programs[i], "uLight"), 3, scene.light);
+            glUniform1i(glGetUniformLocation(_programs[i], "uTexture"), 0);
+            _viewProjection[i] = glGetUniformLocation(_programs[i], "uViewProjection");
         }
-        glUseProgram(_program);
-        glUniformMatrix4fv(glGetUniformLocation(_program, "uViewProjection"), 1, GL_FALSE,
-                           scene.viewProjection);
-        glUniform3fv(glGetUniformLocation(_program, "uLight"), 3, scene.light);
-        glUseProgram(_blendedProgram);
-        glUniform1i(glGetUniformLocation(_blendedProgram, "uTexture"), 0);
-        _litArray = Upload(scene.lit, {3, 3, 4}, _litBuffer);
-        _blendedArray = Upload(scene.blended, {4, 2, 4}, _blendedBuffer);
-        _litCount = static_cast<GLsizei>(scene.lit.size() / kFloatsPerVertex);
-        _shadowCount = static_cast<GLsizei>(scene.shadowVertices);
-        _hudCount = static_cast<GLsizei>(scene.hudVertices);
-        const std::vector<unsigned char> disc = WhiteWithDisc(scene.texture[0], scene.texture[1]);
-        glGenTextures(1, &_texture);
-        glBindTexture(GL_TEXTURE_2D, _texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, scene.texture[0], scene.texture[1], 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, disc.data());
+        std::copy(std::begin(scene.viewProjection), std::end(scene.viewProjection), _sceneViewProjection);
+        for (floor_scene::Texture& texture : scene.textures) {
+            _textures.push_back(Upload(texture));
+            // Its bytes are on the GPU now.
+            std::vector<unsigned char>().swap(texture.texels);
+        }
+        UploadVertices(scene.vertices);
+        std::vector<float>().swap(scene.vertices);
+        _draws = Merged(scene.draws);
         std::copy(std::begin(scene.clear), std::end(scene.clear), _clear);
-        // The game's world is left-handed: front faces turn clockwise on screen.
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glFrontFace(GL_CW);
-        glPolygonOffset(-1.0f, -1.0f);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glViewport(0, 0, 540, 960);
+        glViewport(0, 0, _width, _height);
         return true;
     }
 
     // One frame, waited for so the software rasteriser has really drawn it.
     void Frame() {
-        Draw();
+        DrawFrame();
         glFinish();
         SDL_GL_SwapWindow(_window);
     }
 
-    void Draw() {
+    void DrawFrame() {
         glClearColor(_clear[0], _clear[1], _clear[2], _clear[3]);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glUseProgram(_program);
-        glBindVertexArray(_litArray);
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
-        glDrawArrays(GL_TRIANGLES, 0, _litCount);
-        glUseProgram(_blendedProgram);
-        glBindVertexArray(_blendedArray);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glDepthMask(GL_FALSE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glDrawArrays(GL_TRIANGLES, 0, _shadowCount);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glDisable(GL_DEPTH_TEST);
-        glDrawArrays(GL_TRIANGLES, _shadowCount, _hudCount);
+        glBindVertexArray(_vertexArray);
+        // Nothing is known to be set at the start of a frame: the first draw sets all of it.
+        const floor_scene::Draw* last = nullptr;
+        for (const floor_scene::Draw& draw : _draws) {
+            Apply(draw, last);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.first), static_cast<GLsizei>(draw.count));
+            last = &draw;
+        }
     }
+
+    size_t drawCount() const { return _draws.size(); }
 
     // A frame drawn and read back before it is shown, top row first, as a binary PPM.
     bool WritePicture(const char* file) {
-        Draw();
-        std::vector<unsigned char> rgb(540 * 960 * 3);
+        DrawFrame();
+        std::vector<unsigned char> rgb(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 3);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, 540, 960, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        glReadPixels(0, 0, _width, _height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
         std::ofstream out(file, std::ios::binary);
-        out << "P6\n540 960\n255\n";
-        for (int y = 959; y >= 0; --y) {
-            out.write(reinterpret_cast<const char*>(rgb.data() + y * 540 * 3), 540 * 3);
+        out << "P6\n" << _width << " " << _height << "\n255\n";
+        const size_t row = static_cast<size_t>(_width) * 3;
+        for (int y = _height - 1; y >= 0; --y) {
+            out.write(reinterpret_cast<const char*>(rgb.data() + static_cast<size_t>(y) * row),
+                      static_cast<std::streamsize>(row));
         }
         return static_cast<bool>(out);
     }
 
     void Close() {
         if (_context != nullptr) {
-            glDeleteTextures(1, &_texture);
-            glDeleteBuffers(1, &_litBuffer);
-            glDeleteBuffers(1, &_blendedBuffer);
-            glDeleteVertexArrays(1, &_litArray);
-            glDeleteVertexArrays(1, &_blendedArray);
-            glDeleteProgram(_program);
-            glDeleteProgram(_blendedProgram);
+            if (!_textures.empty()) {
+                glDeleteTextures(static_cast<GLsizei>(_textures.size()), _textures.data());
+            }
+            glDeleteBuffers(1, &_vertexBuffer);
+            glDeleteVertexArrays(1, &_vertexArray);
+            for (const GLuint program : _programs) {
+                glDeleteProgram(program);
+            }
             SDL_GL_DeleteContext(_context);
             _context = nullptr;
         }
@@ -311,8 +223,58 @@ public:
     }
 
 private:
-    static GLuint Link(const char* vertexSource, const char* fragmentSource) {
-        const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    static void Set(GLenum capability, int32_t on) { on != 0 ? glEnable(capability) : glDisable(capability); }
+
+    // Sends what differs from the last draw's state.
+    void Apply(const floor_scene::Draw& d, const floor_scene::Draw* last) {
+        const auto changed = [&](auto member) { return last == nullptr || d.*member != last->*member; };
+        if (changed(&floor_scene::Draw::program)) {
+            glUseProgram(_programs[static_cast<size_t>(d.program)]);
+        }
+        const size_t program = static_cast<size_t>(d.program);
+        if (_clipSent[program] != d.clip) {
+            glUniformMatrix4fv(_viewProjection[program], 1, GL_FALSE,
+                               d.clip != 0 ? kIdentity : _sceneViewProjection);
+            _clipSent[program] = d.clip;
+        }
+        if (changed(&floor_scene::Draw::texture) && d.texture >= 0) {
+            glBindTexture(GL_TEXTURE_2D, _textures[static_cast<size_t>(d.texture)]);
+        }
+        if (changed(&floor_scene::Draw::blend)) {
+            Set(GL_BLEND, d.blend);
+        }
+        if (last == nullptr || std::memcmp(d.blendFunc, last->blendFunc, sizeof(d.blendFunc)) != 0) {
+            glBlendFuncSeparate(static_cast<GLenum>(d.blendFunc[0]), static_cast<GLenum>(d.blendFunc[1]),
+                                static_cast<GLenum>(d.blendFunc[2]), static_cast<GLenum>(d.blendFunc[3]));
+        }
+        if (changed(&floor_scene::Draw::depthTest)) {
+            Set(GL_DEPTH_TEST, d.depthTest);
+        }
+        if (changed(&floor_scene::Draw::depthWrite)) {
+            glDepthMask(d.depthWrite != 0 ? GL_TRUE : GL_FALSE);
+        }
+        if (changed(&floor_scene::Draw::depthFunc)) {
+            glDepthFunc(static_cast<GLenum>(d.depthFunc));
+        }
+        if (changed(&floor_scene::Draw::cull)) {
+            Set(GL_CULL_FACE, d.cull);
+        }
+        if (changed(&floor_scene::Draw::cullFace)) {
+            glCullFace(static_cast<GLenum>(d.cullFace));
+        }
+        if (changed(&floor_scene::Draw::frontFace)) {
+            glFrontFace(static_cast<GLenum>(d.frontFace));
+        }
+        if (changed(&floor_scene::Draw::polygonOffset)) {
+            Set(GL_POLYGON_OFFSET_FILL, d.polygonOffset);
+        }
+        if (changed(&floor_scene::Draw::offsetFactor) || changed(&floor_scene::Draw::offsetUnits)) {
+            glPolygonOffset(d.offsetFactor, d.offsetUnits);
+        }
+    }
+
+    static GLuint Link(const std::string& fragmentSource) {
+        const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
         const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
         if (vertex == 0 || fragment == 0) {
             return 0;
@@ -326,42 +288,57 @@ private:
         return program;
     }
 
-    // A vertex array over `vertices`, kFloatsPerVertex floats each, split into attributes 0, 1, 2 of
-    // the given sizes.
-    static GLuint Upload(const std::vector<float>& vertices, std::initializer_list<GLint> sizes,
-                         GLuint& buffer) {
-        GLuint array = 0;
-        glGenVertexArrays(1, &array);
-        glBindVertexArray(array);
-        glGenBuffers(1, &buffer);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    // The texture in its own texel format, filtered as the game's.
+    static GLuint Upload(const floor_scene::Texture& texture) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const bool one = texture.channels == 1;
+        glTexImage2D(GL_TEXTURE_2D, 0, one ? GL_R8 : GL_RGBA8, texture.width, texture.height, 0,
+                     one ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.texels.data());
+        if (texture.mipmapped != 0) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        texture.mipmapped != 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return name;
+    }
+
+    void UploadVertices(const std::vector<float>& vertices) {
+        glGenVertexArrays(1, &_vertexArray);
+        glBindVertexArray(_vertexArray);
+        glGenBuffers(1, &_vertexBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
                      vertices.data(), GL_STATIC_DRAW);
-        const auto stride = static_cast<GLsizei>(kFloatsPerVertex * sizeof(float));
-        GLuint location = 0;
+        const auto stride = static_cast<GLsizei>(floor_scene::kFloatsPerVertex * sizeof(float));
+        const GLint sizes[] = {4, 3, 2, 4};
         size_t offset = 0;
-        for (const GLint size : sizes) {
+        for (GLuint location = 0; location < 4; ++location) {
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+            glVertexAttribPointer(location, sizes[location], GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<const void*>(offset * sizeof(float)));
-            ++location;
-            offset += static_cast<size_t>(size);
+            offset += static_cast<size_t>(sizes[location]);
         }
-        return array;
     }
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
-    GLuint _program = 0;
-    GLuint _blendedProgram = 0;
-    GLuint _litArray = 0;
-    GLuint _litBuffer = 0;
-    GLuint _blendedArray = 0;
-    GLuint _blendedBuffer = 0;
-    GLuint _texture = 0;
-    GLsizei _litCount = 0;
-    GLsizei _shadowCount = 0;
-    GLsizei _hudCount = 0;
+    int _width = 540;
+    int _height = 960;
+    std::array<GLuint, floor_scene::kProgramCount> _programs{};
+    std::array<GLint, floor_scene::kProgramCount> _viewProjection{};
+    // Whether each program's matrix is the identity (clip-space corners); -1 before it is sent.
+    std::array<int32_t, floor_scene::kProgramCount> _clipSent{-1, -1, -1, -1, -1};
+    float _sceneViewProjection[16] = {};
+    std::vector<GLuint> _textures;
+    GLuint _vertexArray = 0;
+    GLuint _vertexBuffer = 0;
+    std::vector<floor_scene::Draw> _draws;
     float _clear[4] = {};
 };
 
@@ -399,13 +376,16 @@ int main(int argc, char** argv) {
                      "floor_bench --picture OUT FILE\n");
         return 2;
     }
-    FloorScene scene;
-    if (!ReadScene(argv[argc - 1], scene)) {
-        std::fprintf(stderr, "floor_bench: '%s' is not a scene written by frame_bench --dump-floor-scene\n",
-                     argv[argc - 1]);
+    floor_scene::Scene scene;
+    std::string error;
+    if (!floor_scene::Read(argv[argc - 1], scene, error)) {
+        std::fprintf(stderr,
+                     "floor_bench: '%s' is not a scene written by frame_bench --dump-floor-scene: %s\n",
+                     argv[argc - 1], error.c_str());
         return 1;
     }
-    OntoDisc(scene);
+    const size_t triangles = scene.vertices.size() / floor_scene::kFloatsPerVertex / 3;
+    const size_t gameDraws = scene.draws.size();
     Floor floor;
     const auto start = std::chrono::steady_clock::now();
     if (!floor.Open(scene)) {
@@ -440,11 +420,9 @@ int main(int argc, char** argv) {
         const double cpu = (ProcessCpuMilliseconds() - cpuBefore) / count;
         const double mean = Milliseconds(std::chrono::steady_clock::now() - first) / count;
         std::sort(times.begin(), times.end());
-        std::printf("floor_triangles %d\n",
-                    static_cast<int>((scene.lit.size() + scene.blended.size()) / kFloatsPerVertex / 3));
-        std::printf("floor_lit_triangles %d\n", static_cast<int>(scene.lit.size() / kFloatsPerVertex / 3));
-        std::printf("floor_shadow_triangles %u\n", scene.shadowVertices / 3);
-        std::printf("floor_hud_triangles %u\n", scene.hudVertices / 3);
+        std::printf("floor_triangles %zu\n", triangles);
+        std::printf("floor_game_draws %zu\n", gameDraws);
+        std::printf("floor_draws %zu\n", floor.drawCount());
         // The mean, as Google Benchmark reports the game's frames; the median beside it.
         std::printf("floor_frame_ms %.3f\n", mean);
         std::printf("floor_frame_median_ms %.3f\n", times[times.size() / 2]);

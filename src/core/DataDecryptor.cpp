@@ -1,24 +1,22 @@
 #include "core/DataDecryptor.h"
 
-#include <memory>
 #include <string_view>
 
-#include <openssl/evp.h>
-
 #include "core/SaveCipherKey.h"
+#include "core/SaveCipherLibrary.h"
 #include "core/Utf8.h"
 
 namespace {
 
-// Keeps every length within libcrypto's int arguments.
+// Far beyond any saved game, and within every length the libraries take.
 constexpr size_t kMaxInput = size_t{1} << 30;
 
 bool IsBase64Letter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
-// libcrypto's block decoder skips white space and keeps padding bytes, so the text is checked here
-// first: only the alphabet, whole quads, "=" only as the last one or two characters.
+// Decoders differ in what they let through (white space, padding in the middle), so the text is
+// checked here first: only the alphabet, whole quads, "=" only as the last one or two characters.
 bool DecodeBase64(std::string_view text, std::string& bytes, std::string& error) {
     if (text.size() % 4 != 0) {
         error = "bad Base64: length " + std::to_string(text.size()) + " is not a multiple of 4";
@@ -34,15 +32,10 @@ bool DecodeBase64(std::string_view text, std::string& bytes, std::string& error)
             return false;
         }
     }
-    bytes.assign(text.size() / 4 * 3, '\0');
-    int decoded =
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    if (decoded < 0) {
+    if (!SaveCipherLibrary::DecodeBase64(text, bytes)) {
         error = "bad Base64: rejected by the decoder";
         return false;
     }
-    bytes.resize(static_cast<size_t>(decoded) - padding);
     return true;
 }
 
@@ -66,30 +59,22 @@ bool DataDecryptor::Decrypt(const std::string& input, const std::string& hashKey
     }
     SaveCipherKey key(hashKey);
     if (!key.IsValid()) {
-        error = "MD5 of the key is not available in libcrypto";
+        error = "MD5 of the key failed";
         return false;
     }
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                        &EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_des_ede_ecb(), nullptr, key.Bytes(), nullptr) != 1) {
-        error = "Triple DES is not available in libcrypto";
-        return false;
-    }
-    std::string plain(cipher.size() + 8, '\0');
-    auto* plainBytes = reinterpret_cast<unsigned char*>(plain.data());
-    int written = 0;
-    int finalWritten = 0;
-    if (EVP_DecryptUpdate(ctx.get(), plainBytes, &written,
-                          reinterpret_cast<const unsigned char*>(cipher.data()),
-                          static_cast<int>(cipher.size())) != 1) {
+    std::string plain = std::move(cipher);
+    if (!SaveCipherLibrary::DecryptBlocks(key.Bytes(), plain)) {
         error = "Triple DES decryption failed";
         return false;
     }
-    if (EVP_DecryptFinal_ex(ctx.get(), plainBytes + written, &finalWritten) != 1) {
+    // PKCS#7: the last byte says how many bytes were added, and each of them holds that count.
+    const auto padding = static_cast<unsigned char>(plain.back());
+    if (padding == 0 || padding > SaveCipherLibrary::kBlockSize ||
+        plain.find_first_not_of(static_cast<char>(padding), plain.size() - padding) != std::string::npos) {
         error = "bad padding: wrong key or damaged file";
         return false;
     }
-    plain.resize(static_cast<size_t>(written + finalWritten));
+    plain.resize(plain.size() - padding);
     if (!Utf8::IsValid(plain)) {
         error = "not UTF-8: wrong key or damaged file";
         return false;

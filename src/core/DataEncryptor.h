@@ -6,7 +6,7 @@
 // with PKCS#7 padding, then standard Base64 with "=" padding and no line breaks.
 class DataEncryptor {
 public:
-    // A real result is never empty (at least one block); an empty string means libcrypto failed,
-    // which the caller must treat as a failed save.
+    // A real result is never empty (at least one block); an empty string means the cipher library
+    // failed, which the caller must treat as a failed save.
     static std::string Encrypt(const std::string& input, const std::string& hashKey);
 };

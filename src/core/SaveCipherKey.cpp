@@ -1,14 +1,9 @@
 #include "core/SaveCipherKey.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-
 SaveCipherKey::SaveCipherKey(const std::string& hashKey) {
-    unsigned int length = 0;
-    _valid = EVP_Digest(hashKey.data(), hashKey.size(), _bytes.data(), &length, EVP_md5(), nullptr) == 1 &&
-             length == _bytes.size();
+    _valid = SaveCipherLibrary::Md5(hashKey, _bytes);
 }
 
 SaveCipherKey::~SaveCipherKey() {
-    OPENSSL_cleanse(_bytes.data(), _bytes.size());
+    SaveCipherLibrary::Wipe(_bytes.data(), _bytes.size());
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string>
+
+#include "core/SaveCipherLibrary.h"
 
 // The cipher key shared by DataEncryptor and DataDecryptor: MD5 of the pass phrase bytes, used as a
 // two-key Triple DES key. Wiped on destruction.
@@ -13,9 +14,9 @@ public:
     SaveCipherKey& operator=(const SaveCipherKey&) = delete;
 
     bool IsValid() const { return _valid; }
-    const unsigned char* Bytes() const { return _bytes.data(); }
+    const SaveCipherLibrary::Digest& Bytes() const { return _bytes; }
 
 private:
-    std::array<unsigned char, 16> _bytes{};
+    SaveCipherLibrary::Digest _bytes{};
     bool _valid = false;
 };

@@ -1,25 +1,24 @@
 #include "core/SaveWriter.h"
 
-#include <openssl/crypto.h>
-
 #include "core/DataEncryptor.h"
+#include "core/SaveCipherLibrary.h"
 #include "engine/platform/PersistentStorage.h"
 #include "engine/platform/Platform.h"
 
 namespace {
 
-// The bytes that go to disk; false (with `error`) when libcrypto fails.
+// The bytes that go to disk; false (with `error`) when the cipher library fails.
 bool Encode(SaveJob& job, std::string& stored, std::string& error) {
     if (!job.encipher) {
         stored = std::move(job.text);
         return true;
     }
     stored = DataEncryptor::Encrypt(job.text, job.key);
-    // libcrypto's per-thread state is let go at once: a writer still idle at exit (no Shutdown)
-    // would otherwise leave it behind once the library has cleaned up.
-    OPENSSL_thread_stop();
+    // Any per-thread state of the library is let go at once: a writer still idle at exit (no
+    // Shutdown) would otherwise leave it behind once the library has cleaned up.
+    SaveCipherLibrary::ReleaseThread();
     if (stored.empty()) {
-        error = "the text could not be enciphered (Triple DES or MD5 failed in libcrypto)";
+        error = "the text could not be enciphered (Triple DES or MD5 failed in the cipher library)";
         return false;
     }
     return true;

@@ -26,6 +26,40 @@ glm::quat FromUp(const glm::vec3& direction) {
     return glm::angleAxis(std::atan2(sine, cosine), axis / sine);
 }
 
+// Sets world poses under one parent, working out the parent's inverse pose once rather than per
+// segment: the same sums Transform::SetPosition and SetRotation do, so the same values.
+class PoseSetter {
+public:
+    void Set(engine::Transform& t, const glm::vec3& position, const glm::quat& rotation, bool setRotation) {
+        const engine::Transform* parent = t.parent();
+        if (parent == nullptr) {
+            t.SetPosition(position);
+            if (setRotation) {
+                t.SetRotation(rotation);
+            }
+            return;
+        }
+        if (parent != _parent) {
+            _parent = parent;
+            _inverseWorld = glm::inverse(parent->localToWorldMatrix());
+            _inverseRotation = glm::inverse(parent->rotation());
+        }
+        t.localPosition = glm::vec3(_inverseWorld * glm::vec4(position, 1.0f));
+        if (setRotation) {
+            t.localRotation = glm::normalize(_inverseRotation * rotation);
+        }
+        // A segment that is the parent's parent moves the parent.
+        if (_parent->IsChildOf(t)) {
+            _parent = nullptr;
+        }
+    }
+
+private:
+    const engine::Transform* _parent = nullptr;
+    glm::mat4 _inverseWorld{1.0f};
+    glm::quat _inverseRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
 }  // namespace
 
 glm::vec3 PcFixCableView::PointAlong(const std::vector<glm::vec3>& points, float u) {
@@ -54,15 +88,14 @@ void PcFixCableView::Follow() {
     }
     const float count = static_cast<float>(segments.size());
     glm::vec3 a = points.front();
+    PoseSetter poses;
     for (size_t i = 0; i < segments.size(); ++i) {
         const glm::vec3 b = PointAlong(points, static_cast<float>(i + 1) / count);
         const glm::vec3 span = b - a;
         const float length = glm::length(span);
         engine::Transform& t = segments[i]->transform();
-        t.SetPosition((a + b) * 0.5f);
-        if (length > 1e-5f) {
-            t.SetRotation(FromUp(span / length));
-        }
+        const bool turns = length > 1e-5f;
+        poses.Set(t, (a + b) * 0.5f, turns ? FromUp(span / length) : glm::quat(), turns);
         t.localScale = glm::vec3(thickness, 0.5f * length * kJointOverlap, thickness);
         a = b;
     }

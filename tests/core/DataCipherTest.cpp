@@ -84,6 +84,19 @@ TEST(DataCipher, DecryptNamesEachFailureAndLeavesTheOutput) {
     }
 }
 
+// The bits of the last letter past the last byte mean nothing; saves read before must still read
+// whatever they hold.
+TEST(DataCipher, IgnoresTheSpareBitsOfTheLastLetter) {
+    // "1mSWjk2LV80=" with the two spare bits of its last letter set, one way and the other.
+    for (const std::string cipher : {"1mSWjk2LV81=", "1mSWjk2LV83=", "1mSWjk2LV82="}) {
+        SCOPED_TRACE(cipher);
+        std::string plain;
+        std::string error;
+        ASSERT_TRUE(DataDecryptor::Decrypt(cipher, "", plain, error)) << error;
+        EXPECT_EQ(plain, "a");
+    }
+}
+
 TEST(DataCipher, AnotherKeyCannotReadTheText) {
     const std::string cipher = DataEncryptor::Encrypt(R"({"totalCoin":10,"playerName":"Zed"})", "secret");
     for (const std::string key : {"Secret", "secret ", "", "another pass phrase"}) {

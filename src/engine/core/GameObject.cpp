@@ -60,7 +60,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::OnParentChanged() {
     // Moving under an inactive parent (or out of one) changes what is active; a full re-check is
     // rare enough to keep simple.
-    _world._orderDirty = true;
+    _world.HierarchyChanged();
 }
 
 void GameObject::CollectHierarchy(std::vector<GameObject*>& out, bool activeOnly) {

@@ -49,6 +49,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     GameObject& created = *object;
     created._sceneOrder = _nextSceneOrder++;
     _objects.push_back(std::move(object));
+    ++_hierarchyStamp;
     if (parent != nullptr) {
         created.transform().SetParent(parent, false);
     }
@@ -99,6 +100,7 @@ void World::DiscardBuilt(const std::vector<GameObject*>& roots) {
 void World::MarkTemplate(GameObject& object) {
     object._isTemplate = true;
     object._persistent = true;
+    ++_hierarchyStamp;
 }
 
 void World::BuildScene(const std::string& name, const std::function<void(World&)>& build) {
@@ -218,7 +220,7 @@ void World::Destroy(Component& component) {
 }
 
 void World::ComponentAdded(Component& component) {
-    _orderDirty = true;
+    HierarchyChanged();
     if (_building || !component._gameObject->activeInHierarchy()) {
         return;
     }
@@ -248,7 +250,7 @@ void World::Wake(const std::vector<GameObject*>& objects) {
             QueueStart(*component);
         }
     }
-    _orderDirty = true;
+    HierarchyChanged();
 }
 
 void World::Activate(GameObject& object) {
@@ -439,7 +441,7 @@ void World::FlushDestroyed() {
             auto& owned = component->_gameObject->_components;
             std::erase_if(_pendingStarts, [&](Component* c) { return c == component; });
             std::erase_if(owned, [&](const auto& c) { return c.get() == component; });
-            _orderDirty = true;
+            HierarchyChanged();
         }
 
         std::vector<GameObject*> roots = std::move(_pendingDestroy);
@@ -481,7 +483,7 @@ void World::FreeObjects(const std::vector<GameObject*>& roots) {
     std::erase_if(_pendingStarts, [&](Component* c) { return doomed.count(c->_gameObject) != 0; });
     std::erase_if(_built, [&](GameObject* o) { return doomed.count(o) != 0; });
     std::erase_if(_objects, [&](const auto& o) { return doomed.count(o.get()) != 0; });
-    _orderDirty = true;
+    HierarchyChanged();
     _ordered.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <filesystem>
 #include <functional>
@@ -101,6 +102,9 @@ public:
     // The object at "Root/Child/..."; among roots of the same name, the first active match wins.
     GameObject* Find(std::string_view path) const;
     size_t ObjectCount() const { return _objects.size(); }
+    // Changes whenever objects or components come or go, or an object moves to another parent: what
+    // is worked out from the hierarchy is kept while the stamp stays.
+    uint64_t hierarchyStamp() const { return _hierarchyStamp; }
 
     int targetFrameRate = 60;
     // Size of the screen (window drawable) in pixels; headless runs keep the default portrait size.
@@ -120,6 +124,11 @@ private:
     void RunFixedSteps();
     // `hook` is the Component::k...Hook bit of the hook `call` runs.
     void ForEachRunning(unsigned char hook, const std::function<void(Component&)>& call);
+    // The hierarchy changed: the hook order is worked out again and the stamp moves on.
+    void HierarchyChanged() {
+        _orderDirty = true;
+        ++_hierarchyStamp;
+    }
     void RebuildOrder();
     void RefilterHooks();
     void FlushDestroyed();
@@ -137,6 +146,7 @@ private:
     // The copy a pass walks, kept to reuse its memory frame after frame.
     std::vector<Component*> _hookPass;
     bool _orderDirty = true;
+    uint64_t _hierarchyStamp = 0;
     std::vector<Component*> _pendingStarts;
     std::vector<GameObject*> _pendingDestroy;
     std::vector<Component*> _pendingComponentDestroy;

@@ -294,7 +294,37 @@ void Renderer::DrawMesh(const GpuMesh& mesh, const glm::mat4& model) {
         glVertexAttrib4fv(kModelAttribute + column, glm::value_ptr(model[static_cast<int>(column)]));
     }
     glVertexAttrib4f(kTintAttribute, 1.0f, 1.0f, 1.0f, 1.0f);
+    if (onDraw) {
+        const Instance single{model, glm::vec4(1.0f)};
+        Report(mesh, &single, 1);
+    }
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void Renderer::Report(const GpuMesh& mesh, const Instance* instances, size_t count) const {
+    DrawCall call;
+    if (&mesh == &_quad) {
+        call.mesh = DrawnMesh::Quad;
+    }
+    for (size_t i = 0; i < kShapeCount; ++i) {
+        if (&mesh == &_shapes[i] || &mesh == &_coarseShapes[i]) {
+            call.mesh = &mesh == &_shapes[i] ? DrawnMesh::Fine : DrawnMesh::Coarse;
+            call.shape = static_cast<PrimitiveShape>(i);
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        call.instances.emplace_back(instances[i].model, instances[i].tint);
+    }
+    call.shadow = _usedProgram == _shadow.id;
+    if (call.shadow) {
+        call.color = Color{0.0f, 0.0f, 0.0f, kShadowAlpha};
+    } else {
+        call.color = _sent.color;
+        call.texture = _sent.texture;
+        call.lit = _sent.lit;
+        call.round = _sent.round;
+    }
+    onDraw(call);
 }
 
 void Renderer::DrawInstances(const GpuMesh& mesh, size_t first, size_t count, bool mirrored) {
@@ -318,6 +348,9 @@ void Renderer::DrawInstances(const GpuMesh& mesh, size_t first, size_t count, bo
     glVertexAttribPointer(kTintAttribute, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(base + offsetof(Instance, tint)));
     glVertexAttribDivisor(kTintAttribute, 1);
+    if (onDraw) {
+        ReportInstances(mesh, first, count);
+    }
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
     // Single draws on this mesh read the constant attributes again.
@@ -358,6 +391,10 @@ struct Renderer::Frame {
         shadowCount = 0;
     }
 };
+
+void Renderer::ReportInstances(const GpuMesh& mesh, size_t first, size_t count) const {
+    Report(mesh, &_frame->instances[first], count);
+}
 
 Renderer::Renderer() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -64,6 +65,22 @@ public:
     static glm::mat4 ViewProjection(const Camera& camera, glm::ivec2 drawableSize);
     // Whether a round shape with this model matrix is small enough on screen for its coarse mesh.
     static bool DrawsCoarse(const glm::mat4& model, const Camera& camera, glm::ivec2 drawableSize);
+
+    // One draw call as it goes to GL, for a bench that replays a frame: which mesh, each instance's
+    // model matrix and tint, and the material. The GL state it runs with is current when `onDraw`
+    // is called, just before the draw.
+    enum class DrawnMesh { Fine, Coarse, Quad };
+    struct DrawCall {
+        DrawnMesh mesh = DrawnMesh::Fine;
+        PrimitiveShape shape = PrimitiveShape::Box;
+        std::vector<std::pair<glm::mat4, glm::vec4>> instances;
+        Color color;
+        unsigned texture = 0;
+        bool lit = false;
+        bool round = false;
+        bool shadow = false;
+    };
+    std::function<void(const DrawCall&)> onDraw;
 
     // Frees the GL objects while the context is still current (the destructor cannot know).
     void Shutdown();
@@ -142,6 +159,9 @@ private:
     // The GL texture of a sprite, loaded once; 0 when it cannot be read (reported once).
     unsigned TextureOf(const Sprite* sprite);
     void DrawMesh(const GpuMesh& mesh, const glm::mat4& model);
+    // Tells onDraw of a draw of `mesh` with these instances.
+    void Report(const GpuMesh& mesh, const Instance* instances, size_t count) const;
+    void ReportInstances(const GpuMesh& mesh, size_t first, size_t count) const;
 
     // Pictures and round particles; shapes of one colour; blob shadows.
     Program _general;

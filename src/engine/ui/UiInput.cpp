@@ -96,19 +96,34 @@ void UiInput::SetScreenSize(float width, float height) {
     }
 }
 
+const std::vector<Ref<Canvas>>& UiInput::AllCanvases(const World& world) const {
+    if (_canvasesWorld != &world || _canvasesStamp != world.hierarchyStamp()) {
+        _allCanvases.clear();
+        for (GameObject* root : world.RootObjects()) {
+            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>(true)) {
+                _allCanvases.emplace_back(canvas);
+            }
+        }
+        _canvasesWorld = &world;
+        _canvasesStamp = world.hierarchyStamp();
+    }
+    return _allCanvases;
+}
+
 std::vector<Canvas*> UiInput::Canvases() const {
     std::vector<Canvas*> canvases;
     World* world = World::Current();
     if (world == nullptr) {
         return canvases;
     }
-    for (GameObject* root : world->RootObjects()) {
-        for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
-            // A canvas inside another is drawn as part of the outer one.
-            const bool nested = HasCanvasAbove(*canvas);
-            if (canvas->enabled() && !nested) {
-                canvases.push_back(canvas);
-            }
+    for (const Ref<Canvas>& kept : AllCanvases(*world)) {
+        Canvas* canvas = kept.Get();
+        if (canvas == nullptr || canvas->IsDestroyed() || !canvas->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        // A canvas inside another is drawn as part of the outer one.
+        if (canvas->enabled() && !HasCanvasAbove(*canvas)) {
+            canvases.push_back(canvas);
         }
     }
     std::stable_sort(canvases.begin(), canvases.end(),

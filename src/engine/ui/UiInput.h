@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
@@ -95,6 +96,13 @@ private:
     // Graphics under the point that catch the pointer, topmost first.
     std::vector<Hit> HitsAt(glm::vec2 screenPoint, bool usableOnly) const;
 
+    // Every canvas of the world in scene order, active or not, kept while the hierarchy stays: the
+    // pointer is tested against the canvases every frame.
+    const std::vector<Ref<Canvas>>& AllCanvases(const World& world) const;
+
+    mutable std::vector<Ref<Canvas>> _allCanvases;
+    mutable const World* _canvasesWorld = nullptr;
+    mutable uint64_t _canvasesStamp = 0;
     glm::vec2 _screenSize{1080.0f, 1920.0f};
     Ref<Component> _pressed;
     Ref<Component> _focused;
