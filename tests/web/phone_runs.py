@@ -10,6 +10,7 @@ save, which the desktop program reads.
 
 import base64
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -109,7 +110,9 @@ def mouse_without_move(page, out, desktop):
 
 def main(argv):
     page, out, desktop = argv
-    os.makedirs(out, exist_ok=True)
+    # Each run starts as a new player: profiles kept from an earlier run would skip the name card.
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
     for run in (touch_and_keyboard, mouse_without_move):
         print(f"{run.__name__}:", flush=True)
         run(page, out, desktop)
