@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Runs every generator in tools/ into a fresh folder and compares what it writes with assets/ (and
-make_icons.py's icons with web/icons/) byte
-for byte, so a generator and the files committed from it cannot drift apart. Also fails when a
-generator writes nothing or two generators write the same file.
+make_icons.py's icons with web/icons/) byte for byte, so a generator and the files committed from it
+cannot drift apart. Also fails when a generator writes nothing or two generators write the same file.
 
 Usage: generators_match_assets.py REPOSITORY_ROOT
 """
