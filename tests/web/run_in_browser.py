@@ -416,6 +416,10 @@ def main(argv):
         if options.evaluate:
             print("evaluated: " + json.dumps(devtools.evaluate(options.evaluate)), flush=True)
         return run.exit_status
+    except RuntimeError as error:  # from the DevTools protocol
+        print(f"DevTools: {error}", file=sys.stderr)
+        print_browser_log(log_file)
+        return BROWSER_FAILED_STATUS
     finally:
         if options.requests:
             with open(options.requests, "w") as file, run.lock:
