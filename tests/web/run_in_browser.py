@@ -5,13 +5,18 @@ Serves the built page, opens it with report=1 so the page sends its printed line
 and its exit status back here, and exits with that status.
 
   run_in_browser.py --page DIR --out DIR [--profile DIR] [--file PATH ...] [--timeout S]
-                    [--size WxH] [--phone] -- ARGS...
+                    [--size WxH] [--phone] [--offline] [--requests FILE] [--evaluate JS]
+                    [--slow-link] -- ARGS...
 
 A --file is served next to the page under its base name; pass it to the game as "@BASENAME".
+The page is served as scripts/serve-web serves it (compressed copies, cache headers).
 """
 
 import argparse
 import http.server
+import importlib.machinery
+import importlib.util
+import json
 import os
 import re
 import shutil
@@ -30,13 +35,27 @@ BROWSER_FAILED_STATUS = 1
 # IndexedDB belongs to an origin, and an origin includes the port. The server's port changes from run
 # to run, so the browser sees the page at this fixed address and is told to reach it at the real port;
 # a kept profile then finds its saved game again.
-PAGE_HOST = "creator-life.test"
+# A name under .localhost is a secure origin, as the page has on a real host (https): its service
+# worker and SHA-256 work.
+PAGE_HOST = "creator-life.localhost"
 PAGE_PORT = 8080
 
 BROWSER_ENV = "CREATOR_LIFE_CHROMIUM"
 FIRST_FRAME_LINE = re.compile(r"^(?:out|err): (?:creator-life: )?first frame")
 
 _PLAIN_NAME = re.compile(r"[A-Za-z0-9._-]+")
+
+
+def _load_serve_web():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
+    loader = importlib.machinery.SourceFileLoader("serve_web", path)
+    spec = importlib.util.spec_from_loader("serve_web", loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+serve_web = _load_serve_web()
 
 
 def is_plain_file_name(name):
@@ -78,6 +97,9 @@ class Run:
         self.first_frame_seen = False
         # Every line so far, for a caller that waits on what the page printed.
         self.lines = []
+        # The paths the browser asked for, in order; with `offline` every one is refused.
+        self.requests = []
+        self.offline = False
 
     def log(self, text, first_frame_ms):
         with self.lock:
@@ -100,13 +122,8 @@ class Run:
         self.ended.set()
 
 
-class PageHandler(http.server.SimpleHTTPRequestHandler):
+class PageHandler(serve_web.PageHandler):
     """Serves the page folder and extra files; takes the page's reports."""
-
-    extensions_map = dict(
-        http.server.SimpleHTTPRequestHandler.extensions_map,
-        **{".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream"},
-    )
 
     def __init__(self, *args, run, page_dir, extra_files, **kwargs):
         self.run = run
@@ -116,10 +133,14 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
-    def end_headers(self):
-        # A kept profile must not show a page or program older than the one just built.
-        self.send_header("Cache-Control", "no-store")
-        super().end_headers()
+    def do_GET(self):
+        with self.run.lock:
+            self.run.requests.append(urllib.parse.urlsplit(self.path).path)
+        if self.run.offline:
+            # As a dead network would: no answer at all.
+            self.close_connection = True
+            return
+        super().do_GET()
 
     def translate_path(self, path):
         name = urllib.parse.unquote(urllib.parse.urlsplit(path).path).lstrip("/")
@@ -210,6 +231,80 @@ def browser_command(browser, needs_headless_flag, server_port, profile, size, ur
     return command
 
 
+class DevTools:
+    """The browser's DevTools protocol over --remote-debugging-pipe (fd 3 in, fd 4 out, NUL-ended JSON)."""
+
+    FLAG = "--remote-debugging-pipe"
+
+    def __init__(self):
+        self._to_browser, self._browser_in = os.pipe()[::-1]
+        self._browser_out, self._from_browser = os.pipe()[::-1]
+        self._next_id = 0
+        self._buffer = b""
+        self.session = None
+
+    def child_setup(self):
+        """Runs in the browser's process before exec: puts its ends of the pipes at fd 3 and 4."""
+        reading, writing = os.dup(self._browser_in), os.dup(self._browser_out)
+        os.dup2(reading, 3)
+        os.dup2(writing, 4)
+
+    def started(self):
+        os.close(self._browser_in)
+        os.close(self._browser_out)
+
+    def call(self, method, params=None, session=True, timeout=20.0):
+        self._next_id += 1
+        message = {"id": self._next_id, "method": method, "params": params or {}}
+        if session and self.session:
+            message["sessionId"] = self.session
+        os.write(self._to_browser, json.dumps(message).encode("utf-8") + b"\0")
+        deadline = time.monotonic() + timeout
+        while True:
+            while b"\0" in self._buffer:
+                raw, self._buffer = self._buffer.split(b"\0", 1)
+                reply = json.loads(raw)
+                if reply.get("id") == self._next_id:
+                    if "error" in reply:
+                        raise RuntimeError(f"{method}: {reply['error'].get('message')}")
+                    return reply.get("result", {})
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"{method}: no answer from the browser")
+            chunk = os.read(self._from_browser, 65536)
+            if not chunk:
+                raise RuntimeError(f"{method}: the browser closed its DevTools pipe")
+            self._buffer += chunk
+
+    def attach_to_page(self):
+        for _ in range(100):
+            pages = [target for target in self.call("Target.getTargets", session=False)["targetInfos"]
+                     if target["type"] == "page"]
+            if pages:
+                self.session = self.call("Target.attachToTarget", {"targetId": pages[0]["targetId"],
+                                                                    "flatten": True}, session=False)["sessionId"]
+                return
+            time.sleep(0.1)
+        raise RuntimeError("the browser opened no page")
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"evaluating {expression!r} threw: {result['exceptionDetails'].get('text')}")
+        return result["result"].get("value")
+
+    def close(self):
+        for fd in (self._to_browser, self._from_browser):
+            try:
+                os.close(fd)
+            except OSError:
+                pass
+
+
+# The phone link of the measurements: 1.6 Mbit/s down, 150 ms latency, the CPU slowed 4x.
+SLOW_LINK = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 0.75e6 / 8}
+SLOW_CPU = 4
+
+
 def stop_browser(process):
     """Closes the browser's whole process group, politely first so the profile is written out."""
     if process.poll() is not None:
@@ -250,6 +345,13 @@ def parse_arguments(argv):
     parser.add_argument("--size", type=parse_size, default=(1280, 720), help="window size WIDTHxHEIGHT")
     parser.add_argument("--phone", action="store_true",
                         help="a phone's screen: pixel ratio 3 and a touch pointer without hover")
+    parser.add_argument("--offline", action="store_true",
+                        help="refuse every request for a file, as a dead network would (reports still arrive)")
+    parser.add_argument("--requests", help="file to write the paths the browser asked for into, one a line")
+    parser.add_argument("--evaluate", help="JavaScript evaluated in the page once the program ended; "
+                                           "its JSON value is printed as 'evaluated: VALUE'")
+    parser.add_argument("--slow-link", action="store_true",
+                        help="load over a phone's slow link (1.6 Mbit/s, 150 ms) with the CPU slowed 4x")
     parser.add_argument("args", nargs="*", help="program arguments (after --)")
     options = parser.parse_args(argv)
 
@@ -289,14 +391,31 @@ def main(argv):
     server = start_server(run, os.path.abspath(options.page), options.extra_files)
     url = page_url(options.args)
     port = server.server_address[1]
-    command = browser_command(browser, needs_headless_flag, port, profile, options.size, url, options.phone)
+    run.offline = options.offline
+    devtools = DevTools() if options.evaluate or options.slow_link else None
+    # Slowed, the page is opened only once the link is slow.
+    first_url = "about:blank" if options.slow_link else url
+    command = browser_command(browser, needs_headless_flag, port, profile, options.size, first_url,
+                              options.phone)
+    if devtools:
+        command.insert(1, DevTools.FLAG)
 
     log_file = tempfile.TemporaryFile()
     process = None
     try:
         run.started = time.monotonic()
         process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log_file, stderr=log_file,
-                                   start_new_session=True)
+                                   start_new_session=True, close_fds=devtools is None,
+                                   preexec_fn=devtools.child_setup if devtools else None)
+        if devtools:
+            devtools.started()
+            devtools.attach_to_page()
+        if options.slow_link:
+            devtools.call("Network.enable")
+            devtools.call("Network.emulateNetworkConditions", SLOW_LINK)
+            devtools.call("Emulation.setCPUThrottlingRate", {"rate": SLOW_CPU})
+            run.started = time.monotonic()
+            devtools.call("Page.navigate", {"url": url})
         deadline = run.started + options.timeout
         while not run.ended.wait(0.1):
             if process.poll() is not None:
@@ -308,8 +427,19 @@ def main(argv):
                 print(f"timeout: the program did not end within {options.timeout:g} s", file=sys.stderr)
                 print_browser_log(log_file)
                 return TIMEOUT_STATUS
+        if options.evaluate:
+            print("evaluated: " + json.dumps(devtools.evaluate(options.evaluate)), flush=True)
         return run.exit_status
+    except RuntimeError as error:  # from the DevTools protocol
+        print(f"DevTools: {error}", file=sys.stderr)
+        print_browser_log(log_file)
+        return BROWSER_FAILED_STATUS
     finally:
+        if options.requests:
+            with open(options.requests, "w") as file, run.lock:
+                file.writelines(path + "\n" for path in run.requests)
+        if devtools:
+            devtools.close()
         if process is not None:
             stop_browser(process)
         server.shutdown()

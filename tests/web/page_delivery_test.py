@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""The built page in headless Chromium: a second visit comes from the browser's cache, a reload
+without a network plays, and a broken download or unusable storage is said with a Reload button.
+
+Usage: page_delivery_test.py PAGE_DIR   (the web preset's build/web/src/page)
+"""
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = pathlib.Path(__file__).resolve().parent
+PAGE = None
+SCRIPT = HERE / "delivery.script"
+HASHED = (".js", ".wasm", ".data")
+# What the page shows: the failure text, the notice over the game, and the Reload buttons in view.
+SHOWN = ("({message: document.getElementById('message').textContent,"
+         " notice: document.getElementById('notice').classList.contains('hidden') ? '' :"
+         " document.getElementById('notice-text').textContent,"
+         " reload: Array.from(document.querySelectorAll('button.reload'))"
+         "   .filter(function (b) { return b.getClientRects().length > 0; })"
+         "   .map(function (b) { return b.textContent; })})")
+
+
+def browse(page, out, profile, *options):
+    """One page load running the delivery script; returns (status, log lines, paths asked for)."""
+    requests = out / "requests.txt"
+    command = [sys.executable, str(HERE / "run_in_browser.py"), "--page", str(page), "--out", str(out),
+               "--profile", str(profile), "--file", str(SCRIPT), "--timeout", "120", "--size", "390x844",
+               "--requests", str(requests), *options, "--", "--virtual-time", "--script", "@" + SCRIPT.name]
+    run = subprocess.run(command, capture_output=True, text=True, timeout=180)
+    asked = requests.read_text().split() if requests.exists() else []
+    return run.returncode, (run.stdout + run.stderr).splitlines(), asked
+
+
+def hashed_file(page, suffix):
+    return next(path for path in page.iterdir() if path.suffix == suffix and path.stem.count(".") == 1)
+
+
+def drop_compressed(path):
+    for suffix in (".br", ".gz"):
+        path.with_name(path.name + suffix).unlink(missing_ok=True)
+
+
+class VisitsTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="creator-life-delivery-"))
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        self.profile = self.folder / "profile"
+
+    def visit(self, name, *options):
+        status, lines, asked = browse(PAGE, self.folder / name, self.profile, *options)
+        self.assertEqual(status, 0, "\n".join(lines))
+        self.assertIn("page: first frame", "\n".join(lines))
+        return lines, asked
+
+    def test_a_second_visit_and_an_offline_reload_come_from_the_cache(self):
+        _, first = self.visit("first")
+        for suffix in HASHED:
+            self.assertEqual(first.count("/" + hashed_file(PAGE, suffix).name), 1, first)
+
+        _, second = self.visit("second")
+        self.assertIn("/index.html", second)
+        self.assertEqual([path for path in second if path.endswith(HASHED)], [], second)
+
+        # Every request refused: the worker's copies play the game, script and all.
+        _, offline = self.visit("offline", "--offline")
+        self.assertIn("/index.html", offline)
+        self.assertGreater((self.folder / "offline" / "delivery.png").stat().st_size, 10000)
+
+
+class FailureTest(unittest.TestCase):
+    """Each damage to a copy of the page, and what the page must say."""
+
+    def broken_page(self, folder, damage):
+        page = folder / "page"
+        shutil.copytree(PAGE, page)
+        damage(page)
+        return page
+
+    def test_each_failure_is_said_with_a_reload_button(self):
+        def truncate_data(page):
+            data = hashed_file(page, ".data")
+            data.write_bytes(data.read_bytes()[:100000])
+            drop_compressed(data)
+
+        def remove_wasm(page):
+            wasm = hashed_file(page, ".wasm")
+            wasm.unlink()
+            drop_compressed(wasm)
+
+        def block_storage(page):
+            # As a privacy mode does: IndexedDB throws on mere access.
+            index = page / "index.html"
+            blocker = ("<script>Object.defineProperty(window, 'indexedDB', {get: function () {"
+                       " throw new DOMException('blocked', 'SecurityError'); }});</script>")
+            index.write_text(index.read_text().replace("<head>", "<head>" + blocker, 1))
+            drop_compressed(index)
+
+        cases = [
+            ("truncated data", truncate_data, 1, "message", r"was cut short \(100000 of \d+ bytes\)"),
+            ("missing wasm", remove_wasm, 1, "message", r"A file of the game is missing on the server"),
+            ("storage blocked", block_storage, 0, "notice", r"^Progress will not be kept on this device\.$"),
+        ]
+        for name, damage, expected_status, where, text in cases:
+            with self.subTest(name):
+                folder = pathlib.Path(tempfile.mkdtemp(prefix="creator-life-broken-"))
+                self.addCleanup(shutil.rmtree, folder, True)
+                page = self.broken_page(folder, damage)
+                status, lines, _ = browse(page, folder / "out", folder / "profile", "--evaluate", SHOWN)
+                self.assertEqual(status, expected_status, "\n".join(lines))
+                shown = json.loads(next(line for line in lines if line.startswith("evaluated: "))[11:])
+                self.assertRegex(shown[where], text)
+                self.assertEqual(shown["reload"], ["Reload"], shown)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2 or not os.path.isfile(os.path.join(sys.argv[1], "index.html")):
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    PAGE = pathlib.Path(sys.argv.pop(1)).resolve()
+    unittest.main()
