@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A new player on a phone, by touch and the phone's keyboard only, then a mouse press with no move.
 
-Each run names the player on the name card, puts the page away, and checks that the name reached
+The touch run names the player, presses OK and Play, accepts the consent card and walks toward the
+desk with a thumb's drag. Each run names the player on the name card, puts the page away, and checks that the name reached
 the browser's storage within a second: a browser opened again on the same profile finds it in the
 save, which the desktop program reads.
 
@@ -10,6 +11,7 @@ save, which the desktop program reads.
 
 import base64
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -17,10 +19,32 @@ import time
 
 from phone_browser import PhoneBrowser
 
-# The name card's field and OK button on the 390 x 844 page, in CSS px.
+# The name card's field and OK button, the Play button and the consent card's Accept on the
+# 390 x 844 page, in CSS px; a thumb's drag from the lower screen up and to the right, toward the desk.
 NAME_FIELD = (195, 410)
 OK_BUTTON = (195, 494)
+PLAY_BUTTON = (195, 441)
+ACCEPT_BUTTON = (195, 506)
+TOWARD_THE_DESK = [(195, 720), (250, 640), (250, 640)]
 SAVE_FILE = "/data/creator-life/GameInfo.json"
+# The character starts at (0, -2.5) and the desk stands at (2.3, 3.9): a walk toward it gains in x and z.
+POSITION = re.compile(r"Player: \((-?[0-9.]+), (-?[0-9.]+), (-?[0-9.]+)\)")
+
+
+def position_probe(out):
+    """A script printing the character's position every half second while the touches play."""
+    path = os.path.join(out, "position_probe.script")
+    with open(path, "w") as file:
+        file.write("wait 0.5\nprint-position Player\n" * 240)
+    return path
+
+
+def last_position(phone):
+    found = [POSITION.search(line) for line in phone.lines]
+    found = [match for match in found if match]
+    if not found:
+        raise AssertionError("the page printed no position of the character")
+    return tuple(float(found[-1].group(i)) for i in (1, 2, 3))
 
 
 def name_card_up(phone):
@@ -65,7 +89,9 @@ def put_away_and_check(phone, page, out, profile, desktop, name):
 
 def touch_and_keyboard(page, out, desktop):
     profile = os.path.join(out, "touch_profile")
-    phone = PhoneBrowser(page, os.path.join(out, "touch"), profile=profile)
+    probe = position_probe(out)
+    phone = PhoneBrowser(page, os.path.join(out, "touch"), profile=profile, files=[probe],
+                         args=["--script", "@" + os.path.basename(probe)])
     phone.start()
     try:
         name_card_up(phone)
@@ -85,6 +111,17 @@ def touch_and_keyboard(page, out, desktop):
         phone.tap(*OK_BUTTON)
         time.sleep(1.0)
         phone.screenshot(os.path.join(out, "touch_after_ok.png"))
+        phone.tap(*PLAY_BUTTON)
+        time.sleep(2.5)
+        phone.tap(*ACCEPT_BUTTON)
+        time.sleep(1.0)
+        start = last_position(phone)
+        phone.drag(TOWARD_THE_DESK, seconds=2.5)
+        time.sleep(1.0)
+        phone.screenshot(os.path.join(out, "touch_walked.png"))
+        end = last_position(phone)
+        if not (end[0] > start[0] + 0.5 and end[2] > start[2] + 1.0):
+            raise AssertionError(f"the thumb's drag did not walk toward the desk: {start} -> {end}")
         put_away_and_check(phone, page, out, profile, desktop, "Zoé")
     finally:
         phone.close()
