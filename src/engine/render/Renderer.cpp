@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
@@ -49,48 +51,39 @@ void main() {
 }
 )";
 
-// The sun and the ambient light on a fragment's colour where uLit is 1; unlit draws (particles) keep
-// their colour. Both shaders of shapes and pictures begin with this block, so they light alike.
-constexpr const char* kLighting = R"(precision mediump float;
-in vec3 vNormal;
-uniform float uLit;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-vec4 Lit(vec4 base) {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
-    return vec4(mix(base.rgb, lit, uLit), base.a);
-}
-)";
-
-// Pictures and round particles.
-constexpr const char* kFragmentShader = R"(in vec2 vUv;
+// Every surface the renderer draws, cut to what its material needs: each program defines PICTURE,
+// ROUND and LIT as 0 or 1, so a pixel runs no masked-off picture, disc or light sums (a software
+// rasteriser runs both sides of a branch). Lit surfaces add the sun and the ambient light; unlit ones
+// (particles, screens) keep their colour.
+constexpr const char* kSurfaceFragmentShader = R"(precision mediump float;
 in vec4 vTint;
 uniform vec4 uColor;
+#if PICTURE || ROUND
+in vec2 vUv;
+#endif
+#if PICTURE
 uniform sampler2D uTexture;
-uniform float uUseTexture;
-uniform float uRound;
+#endif
+#if LIT
+in vec3 vNormal;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+#endif
 out vec4 fragColor;
 void main() {
     vec4 base = uColor * vTint;
-    if (uUseTexture > 0.5) {
-        base *= texture(uTexture, vUv);
-    }
-    if (uRound > 0.5) {
-        base.a *= 1.0 - smoothstep(0.7, 1.0, length(vUv - vec2(0.5)) * 2.0);
-    }
-    fragColor = Lit(base);
-}
-)";
-
-// Shapes of one colour, nearly all the pixels of a frame: the picture path's sums without its tests.
-constexpr const char* kPlainFragmentShader = R"(in vec4 vTint;
-uniform vec4 uColor;
-out vec4 fragColor;
-void main() {
-    fragColor = Lit(uColor * vTint);
+#if PICTURE
+    base *= texture(uTexture, vUv);
+#endif
+#if ROUND
+    base.a *= 1.0 - smoothstep(0.7, 1.0, length(vUv - vec2(0.5)) * 2.0);
+#endif
+#if LIT
+    float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
+    base.rgb = base.rgb * (uAmbient + uLightColor * diffuse);
+#endif
+    fragColor = base;
 }
 )";
 
@@ -106,8 +99,11 @@ void main() {
 }
 )";
 
-std::string LitFragmentShader(const char* body) {
-    return std::string(kLighting) + body;
+std::string SurfaceFragmentShader(bool picture, bool round, bool lit) {
+    const auto define = [](const char* name, bool on) {
+        return std::string("#define ") + name + (on ? " 1\n" : " 0\n");
+    };
+    return define("PICTURE", picture) + define("ROUND", round) + define("LIT", lit) + kSurfaceFragmentShader;
 }
 
 bool IsDrawn(const Component& component) {
@@ -126,10 +122,7 @@ bool Renderer::Link(const char* fragmentSource, Program& program, std::string& e
     Uniforms& u = program.uniforms;
     u.viewProjection = glGetUniformLocation(id, "uViewProjection");
     u.color = glGetUniformLocation(id, "uColor");
-    u.useTexture = glGetUniformLocation(id, "uUseTexture");
-    u.lit = glGetUniformLocation(id, "uLit");
-    u.round = glGetUniformLocation(id, "uRound");
-    u.lightDirection = glGetUniformLocation(id, "uLightDirection");
+    u.toLight = glGetUniformLocation(id, "uToLight");
     u.lightColor = glGetUniformLocation(id, "uLightColor");
     u.ambient = glGetUniformLocation(id, "uAmbient");
     u.texture = glGetUniformLocation(id, "uTexture");
@@ -147,7 +140,7 @@ void Renderer::Use(const Program& program) {
 }
 
 bool Renderer::Initialise(std::string& error) {
-    if (_general.id != 0) {
+    if (_shadow.id != 0) {
         return true;
     }
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -155,9 +148,14 @@ bool Renderer::Initialise(std::string& error) {
         error = "no current OpenGL context";
         return false;
     }
-    if (!Link(LitFragmentShader(kFragmentShader).c_str(), _general, error) ||
-        !Link(LitFragmentShader(kPlainFragmentShader).c_str(), _plain, error) ||
-        !Link(kShadowFragmentShader, _shadow, error)) {
+    for (size_t i = 0; i < kMaterials.size(); ++i) {
+        const Material& m = kMaterials[i];
+        if (!Link(SurfaceFragmentShader(m.picture, m.round, m.lit).c_str(), _surfaces[i], error)) {
+            Shutdown();
+            return false;
+        }
+    }
+    if (!Link(kShadowFragmentShader, _shadow, error)) {
         Shutdown();
         return false;
     }
@@ -172,7 +170,8 @@ bool Renderer::Initialise(std::string& error) {
 }
 
 void Renderer::Shutdown() {
-    if (_general.id == 0 && _plain.id == 0 && _shadow.id == 0) {
+    if (_shadow.id == 0 && std::all_of(_surfaces.begin(), _surfaces.end(),
+                                       [](const Program& program) { return program.id == 0; })) {
         return;
     }
     auto release = [](GpuMesh& mesh) {
@@ -194,12 +193,16 @@ void Renderer::Shutdown() {
     _textures.clear();
     glDeleteBuffers(1, &_instanceBuffer);
     _instanceBuffer = 0;
-    for (Program* program : {&_general, &_plain, &_shadow}) {
-        if (program->id != 0) {
-            glDeleteProgram(program->id);
+    const auto deleteProgram = [](Program& program) {
+        if (program.id != 0) {
+            glDeleteProgram(program.id);
         }
-        *program = {};
+        program = {};
+    };
+    for (Program& program : _surfaces) {
+        deleteProgram(program);
     }
+    deleteProgram(_shadow);
 }
 
 Renderer::GpuMesh Renderer::Upload(const MeshData& mesh) {
@@ -455,7 +458,7 @@ void Renderer::Render(World& world, const Camera& camera, glm::ivec2 drawableSiz
     frame.Reset();
     frame.size = glm::max(drawableSize, glm::ivec2(1));
     Clear(camera, frame.size);
-    if (_general.id == 0) {
+    if (_shadow.id == 0) {
         return;
     }
     Collect(world, camera, frame);
@@ -542,14 +545,18 @@ void Renderer::Collect(World& world, const Camera& camera, Frame& frame) {
 
 void Renderer::BeginScene(const Frame& frame) {
     _usedProgram = 0;
-    for (const Program* program : {&_shadow, &_general, &_plain}) {
-        Use(*program);
+    const glm::vec3 toLight = -frame.light.direction;
+    const auto setUp = [&](const Program& program) {
+        Use(program);
         glUniformMatrix4fv(_uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-        glUniform3fv(_uniforms.lightDirection, 1, glm::value_ptr(frame.light.direction));
+        glUniform3fv(_uniforms.toLight, 1, glm::value_ptr(toLight));
         glUniform3fv(_uniforms.lightColor, 1, glm::value_ptr(frame.light.color));
         glUniform3fv(_uniforms.ambient, 1, glm::value_ptr(frame.light.ambient));
         glUniform1i(_uniforms.texture, 0);
-        glUniform1f(_uniforms.round, 0.0f);
+    };
+    setUp(_shadow);
+    for (const Program& program : _surfaces) {
+        setUp(program);
     }
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
@@ -560,24 +567,20 @@ void Renderer::BeginScene(const Frame& frame) {
 void Renderer::SetMaterial(const Color& color, const Sprite* sprite, bool lit, bool round) {
     // Software drivers pay for every state change, so only changes are sent.
     const unsigned texture = TextureOf(sprite);
-    Use(texture != 0 || round ? _general : _plain);
-    if (!_sent.valid || round != _sent.round) {
-        glUniform1f(_uniforms.round, round ? 1.0f : 0.0f);
-        _sent.round = round;
-    }
+    const auto material = std::find(kMaterials.begin(), kMaterials.end(), Material{texture != 0, round, lit});
+    assert(material != kMaterials.end() && "round particles are unlit and carry no picture");
+    Use(_surfaces[static_cast<size_t>(material - kMaterials.begin())]);
     if (!_sent.valid || texture != _sent.texture) {
         glBindTexture(GL_TEXTURE_2D, texture);
-        glUniform1f(_uniforms.useTexture, texture != 0 ? 1.0f : 0.0f);
         _sent.texture = texture;
     }
     if (!_sent.valid || !(color == _sent.color)) {
         glUniform4f(_uniforms.color, color.r, color.g, color.b, color.a);
         _sent.color = color;
     }
-    if (!_sent.valid || lit != _sent.lit) {
-        glUniform1f(_uniforms.lit, lit ? 1.0f : 0.0f);
-        _sent.lit = lit;
-    }
+    // Whether it is lit or round is the program's own.
+    _sent.lit = lit;
+    _sent.round = round;
     _sent.valid = true;
 }
 

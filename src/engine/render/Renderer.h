@@ -37,7 +37,7 @@ public:
 
     // Compiles the shaders and uploads the shapes; false with the driver's message in `error`.
     bool Initialise(std::string& error);
-    bool isInitialised() const { return _general.id != 0; }
+    bool isInitialised() const { return _shadow.id != 0; }
 
     // Clears to the camera's background colour and draws every active, enabled MeshRenderer and
     // ParticleBurst. The projection uses `drawableSize`'s aspect, so keep World::screenSize equal to
@@ -95,10 +95,7 @@ private:
     struct Uniforms {
         int viewProjection = -1;
         int color = -1;
-        int useTexture = -1;
-        int lit = -1;
-        int round = -1;
-        int lightDirection = -1;
+        int toLight = -1;
         int lightColor = -1;
         int ambient = -1;
         int texture = -1;
@@ -163,9 +160,23 @@ private:
     void Report(const GpuMesh& mesh, const Instance* instances, size_t count) const;
     void ReportInstances(const GpuMesh& mesh, size_t first, size_t count) const;
 
-    // Pictures and round particles; shapes of one colour; blob shadows.
-    Program _general;
-    Program _plain;
+    // The materials drawn, each with a program whose fragment shader runs only what it needs: one
+    // colour or a picture, lit or not; round particles are unlit and carry no picture.
+    struct Material {
+        bool picture = false;
+        bool round = false;
+        bool lit = false;
+        bool operator==(const Material&) const = default;
+    };
+    static constexpr std::array<Material, 5> kMaterials = {{
+        {false, false, false},
+        {false, false, true},
+        {true, false, false},
+        {true, false, true},
+        {false, true, false},
+    }};
+    // The program of each of kMaterials, and the blob shadows'.
+    std::array<Program, kMaterials.size()> _surfaces{};
     Program _shadow;
     unsigned _usedProgram = 0;
     // The locations of the program in use.

@@ -12,9 +12,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/DataAsset.h"
+#include "engine/fx/ParticleBurst.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/TestPictures.h"
 #include "support/GlTestWindow.h"
+#include "support/TempFolder.h"
 
 namespace engine::test {
 namespace {
@@ -87,6 +91,64 @@ TEST_F(RendererGl, OneColourShapesShowTheirColourUnlitAndTheLightsSumLit) {
     for (int c = 0; c < 3; ++c) {
         EXPECT_NEAR(unlitSeen[c], base[c], 1.5f / 255.0f) << "unlit, channel " << c;
         EXPECT_NEAR(litSeen[c], lit[c], 1.5f / 255.0f) << "lit, channel " << c;
+    }
+}
+
+// Each material has a fragment program of its own; each must still show its picture, its light and
+// its disc.
+TEST_F(RendererGl, PicturesShowTintTimesPictureLitOrNotAndRoundParticlesFadeToTheirEdge) {
+    TempFolder folder;
+    const glm::u8vec4 texel{200, 100, 50, 255};
+    ImagePixels picture;
+    picture.width = 4;
+    picture.height = 4;
+    for (int i = 0; i < 16; ++i) {
+        picture.rgba.insert(picture.rgba.end(), {texel.r, texel.g, texel.b, texel.a});
+    }
+    ASSERT_TRUE(TestPictures::Save(picture, folder.path() / "plain.png"));
+    Sprite sprite;
+    sprite.filePath = (folder.path() / "plain.png").string();
+
+    Camera& camera = AddCamera({0.0f, 0.0f, -6.0f}, {0.0f, 0.0f, 0.0f});
+    camera.backgroundColor = {0.1f, 0.2f, 0.3f, 1.0f};
+    const Color tint{0.5f, 1.0f, 0.8f, 1.0f};
+    MeshRenderer& unlit = AddShape(PrimitiveShape::Box, {-1.0f, 0.0f, 0.0f}, glm::vec3(1.0f), tint);
+    unlit.texture = &sprite;
+    unlit.lit = false;
+    AddShape(PrimitiveShape::Box, {1.0f, 0.0f, 0.0f}, glm::vec3(1.0f), tint).texture = &sprite;
+    GameObject& sparks = world.CreateObject("Sparks");
+    sparks.transform().localPosition = {0.0f, 1.5f, -1.0f};
+    auto& burst = *sparks.AddComponent<ParticleBurst>();
+    burst.count = 1;
+    burst.speedMin = burst.speedMax = 0.0f;
+    burst.gravity = 0.0f;
+    burst.startSize = burst.endSize = 1.0f;
+    burst.color = {0.9f, 0.9f, 0.2f, 1.0f};
+    burst.Play();
+    ASSERT_EQ(burst.particles().size(), 1u);
+
+    const Renderer::SceneLight light;
+    const float diffuse = std::max(glm::dot(glm::vec3(0.0f, 0.0f, -1.0f), -light.direction), 0.0f);
+    const glm::vec3 shown = glm::vec3(tint.r, tint.g, tint.b) * glm::vec3(texel) / 255.0f;
+    const glm::vec3 spark(burst.color.r, burst.color.g, burst.color.b);
+    const glm::vec3 sky(0.1f, 0.2f, 0.3f);
+    const struct {
+        const char* what;
+        glm::vec3 point;
+        glm::vec3 expected;
+    } cases[] = {
+        {"unlit picture", {-1.0f, 0.0f, -0.5f}, shown},
+        {"lit picture", {1.0f, 0.0f, -0.5f}, shown * (light.ambient + light.color * diffuse)},
+        {"particle's centre", {0.0f, 1.5f, -1.0f}, spark},
+        // The quad's corner is past the disc's edge.
+        {"particle's corner", {0.48f, 1.98f, -1.0f}, sky},
+    };
+    for (const auto& c : cases) {
+        const glm::vec3 seen = Draw(camera, c.point);
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(seen[channel], c.expected[channel], 1.5f / 255.0f)
+                << c.what << ", channel " << channel;
+        }
     }
 }
 
