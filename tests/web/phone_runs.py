@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """A new player on a phone, by touch and the phone's keyboard only, then a mouse press with no move.
 
-The touch run names the player, presses OK and Play, accepts the consent card and walks toward the
-desk with a thumb's drag. Each run names the player on the name card, puts the page away, and checks that the name reached
-the browser's storage within a second: a browser opened again on the same profile finds it in the
-save, which the desktop program reads.
+The touch run's tap on the name field must focus the page's editable element inside the touch
+itself, as iOS Safari requires before it opens a keyboard. It names the player, presses OK and
+Play, accepts the consent card and walks toward the desk with a thumb's drag. Each run names the
+player on the name card, puts the page away, and checks that the name reached the browser's
+storage within a second: a browser opened again on the same profile finds it in the save, which
+the desktop program reads.
 
   phone_runs.py PAGE_DIR OUTPUT_DIR DESKTOP_PROGRAM
 """
