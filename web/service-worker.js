@@ -10,9 +10,18 @@ var CACHE = CACHE_PREFIX + '@version@';
 var KEPT = [/*@kept-files@*/];
 var HASHED = /\.[0-9a-f]{16}\.(js|wasm|data)$/;
 
+// A hashed file an older build's cache holds is the same file: it is copied over, not fetched
+// again, so a new build costs a phone only the files that changed.
+function keep(cache, name) {
+  var kept = HASHED.test(name) ? caches.match(name) : Promise.resolve(undefined);
+  return kept.then(function (response) {
+    return response ? cache.put(name, response) : cache.add(name);
+  });
+}
+
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) {
-    return cache.addAll(KEPT);
+    return Promise.all(KEPT.map(function (name) { return keep(cache, name); }));
   }).then(function () {
     // The old page already holds every file it needs, so the new worker need not wait for it.
     return self.skipWaiting();

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """The built page in headless Chromium: a second visit comes from the browser's cache, a reload
-without a network plays, and a broken download or unusable storage is said with a Reload button.
+without a network plays, a new build takes only its changed file and drops the old cache, and a
+broken download or unusable storage is said with a Reload button.
 
-Usage: page_delivery_test.py PAGE_DIR   (the web preset's build/web/src/page)
+Usage: page_delivery_test.py PAGE_DIR   (the web preset's build/web/src/page, beside the linked
+program that make_page.py made it from)
 """
 import json
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -17,6 +20,8 @@ HERE = pathlib.Path(__file__).resolve().parent
 PAGE = None
 SCRIPT = HERE / "delivery.script"
 HASHED = (".js", ".wasm", ".data")
+HASHED_NAME = re.compile(r"\.[0-9a-f]{16}\.(js|wasm|data)$")
+CACHES = "caches.keys()"
 # What the page shows: the failure text, the notice over the game, and the Reload buttons in view.
 SHOWN = ("({message: document.getElementById('message').textContent,"
          " notice: document.getElementById('notice').classList.contains('hidden') ? '' :"
@@ -39,6 +44,16 @@ def browse(page, out, profile, *options):
 
 def hashed_file(page, suffix):
     return next(path for path in page.iterdir() if path.suffix == suffix and path.stem.count(".") == 1)
+
+
+def evaluated(lines):
+    return json.loads(next(line for line in lines if line.startswith("evaluated: "))[len("evaluated: "):])
+
+
+def worker_cache(page):
+    """The name of the cache the page's service worker keeps its files in."""
+    worker = (page / "service-worker.js").read_text()
+    return "creator-life-" + re.search(r"CACHE_PREFIX \+ '([0-9a-f]+)'", worker).group(1)
 
 
 def drop_compressed(path):
@@ -65,12 +80,55 @@ class VisitsTest(unittest.TestCase):
 
         _, second = self.visit("second")
         self.assertIn("/index.html", second)
-        self.assertEqual([path for path in second if path.endswith(HASHED)], [], second)
+        self.assertEqual([path for path in second if HASHED_NAME.search(path)], [], second)
 
         # Every request refused: the worker's copies play the game, script and all.
         _, offline = self.visit("offline", "--offline")
         self.assertIn("/index.html", offline)
         self.assertGreater((self.folder / "offline" / "delivery.png").stat().st_size, 10000)
+
+
+class NewBuildTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="creator-life-new-build-"))
+        self.addCleanup(shutil.rmtree, self.folder, True)
+
+    def later_build(self):
+        """The page made again, as make_page.py makes it, from the same program with its .js changed."""
+        program = self.folder / "program"
+        program.mkdir()
+        for suffix in (".html", ".js", ".wasm", ".data"):
+            shutil.copyfile(PAGE.parent / ("creator-life" + suffix), program / ("creator-life" + suffix))
+        with open(program / "creator-life.js", "a") as script:
+            script.write("\n// a later build\n")
+        page = self.folder / "later"
+        subprocess.run([sys.executable, str(HERE.parent.parent / "web" / "make_page.py"), str(program),
+                        str(HERE.parent.parent / "web"), str(page)], check=True, capture_output=True)
+        return page
+
+    def test_a_new_build_takes_its_changed_file_and_drops_the_old_cache(self):
+        profile = self.folder / "profile"
+        status, lines, _ = browse(PAGE, self.folder / "first", profile, "--evaluate", CACHES)
+        self.assertEqual(status, 0, "\n".join(lines))
+        self.assertEqual(evaluated(lines), [worker_cache(PAGE)])
+
+        later = self.later_build()
+        changed, unchanged = hashed_file(later, ".js").name, [hashed_file(later, s).name for s in (".wasm", ".data")]
+        self.assertNotEqual(changed, hashed_file(PAGE, ".js").name)
+        self.assertNotEqual(worker_cache(later), worker_cache(PAGE))
+
+        # A phone's browser drops its HTTP cache soon; only the worker's copies are left to reuse.
+        http_cache = profile / "Default" / "Cache"
+        self.assertTrue(http_cache.is_dir(), f"no HTTP cache at {http_cache}: where does the browser keep it?")
+        shutil.rmtree(http_cache)
+        status, lines, asked = browse(later, self.folder / "second", profile, "--evaluate", CACHES)
+        self.assertEqual(status, 0, "\n".join(lines))
+        self.assertIn("page: first frame", "\n".join(lines))
+        self.assertGreater((self.folder / "second" / "delivery.png").stat().st_size, 10000)
+        self.assertIn("/" + changed, asked)
+        # What did not change is taken from the old cache, not downloaded again.
+        self.assertEqual([path for path in asked if path.lstrip("/") in unchanged], [], asked)
+        self.assertEqual(evaluated(lines), [worker_cache(later)])
 
 
 class FailureTest(unittest.TestCase):
@@ -113,7 +171,7 @@ class FailureTest(unittest.TestCase):
                 page = self.broken_page(folder, damage)
                 status, lines, _ = browse(page, folder / "out", folder / "profile", "--evaluate", SHOWN)
                 self.assertEqual(status, expected_status, "\n".join(lines))
-                shown = json.loads(next(line for line in lines if line.startswith("evaluated: "))[11:])
+                shown = evaluated(lines)
                 self.assertRegex(shown[where], text)
                 self.assertEqual(shown["reload"], ["Reload"], shown)
 

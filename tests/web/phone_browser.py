@@ -1,7 +1,7 @@
 """A phone in headless Chromium for the page's tests, driven over the DevTools protocol.
 
 The page is served and its printed lines taken by run_in_browser.py's server; this adds a browser
-with a DevTools port that a test steers like a player holding a phone:
+on the DevTools pipe (devtools.py) that a test steers like a player holding a phone:
 
     from phone_browser import PhoneBrowser
 
@@ -27,27 +27,21 @@ Leaving the `with` closes the browser; a temporary profile (profile=None) is del
 """
 
 import base64
-import json
 import os
 import re
 import shutil
-import subprocess
 import tempfile
 import time
-import urllib.request
-
-import websocket
 
 import run_in_browser
+from devtools import DevTools, DevToolsError
 
 PHONE_WIDTH = 390
 PHONE_HEIGHT = 844
 PHONE_SCALE = 3
-DEVTOOLS_PORT_FILE = "DevToolsActivePort"
 
-
-class BrowserError(RuntimeError):
-    pass
+# One error for the protocol and the phone's own waits.
+BrowserError = DevToolsError
 
 
 class PhoneBrowser:
@@ -65,8 +59,7 @@ class PhoneBrowser:
         self._server = None
         self._process = None
         self._log_file = None
-        self._socket = None
-        self._next_id = 0
+        self._devtools = None
 
     # ---------- starting and stopping ----------
 
@@ -83,24 +76,19 @@ class PhoneBrowser:
             raise BrowserError(f"no browser: install chromium-headless-shell or set {run_in_browser.BROWSER_ENV}")
         os.makedirs(self.out_dir, exist_ok=True)
         os.makedirs(self.profile, exist_ok=True)
-        # A port left from an earlier browser on this profile would be read before the new one's.
-        port_file = os.path.join(self.profile, DEVTOOLS_PORT_FILE)
-        if os.path.exists(port_file):
-            os.remove(port_file)
         self.run = run_in_browser.Run(self.out_dir, time.monotonic())
         self._server = run_in_browser.start_server(self.run, self.page_dir, self.extra_files)
         command = run_in_browser.browser_command(
             browser, needs_headless_flag, self._server.server_address[1], self.profile,
-            (PHONE_WIDTH, PHONE_HEIGHT), "about:blank", extra_flags=["--remote-debugging-port=0"])
+            (PHONE_WIDTH, PHONE_HEIGHT), "about:blank")
         self._log_file = tempfile.TemporaryFile()
-        self._process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=self._log_file,
-                                         stderr=self._log_file, start_new_session=True)
-        self._socket = websocket.create_connection(self._page_socket_url(port_file), timeout=60)
+        self._devtools = DevTools()
+        self._process = run_in_browser.launch_browser(command, self._log_file, self._devtools)
 
     def close(self):
-        if self._socket is not None:
-            self._socket.close()
-            self._socket = None
+        if self._devtools is not None:
+            self._devtools.close()
+            self._devtools = None
         if self._process is not None:
             run_in_browser.stop_browser(self._process)
             self._process = None
@@ -119,43 +107,14 @@ class PhoneBrowser:
         self._log_file.seek(0)
         return self._log_file.read().decode("utf-8", "replace").splitlines()[-lines:]
 
-    def _page_socket_url(self, port_file, timeout=30):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if self._process.poll() is not None:
-                raise BrowserError(f"the browser ended (status {self._process.returncode}) on start")
-            try:
-                with open(port_file) as file:
-                    port = int(file.readline())
-                with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=5) as answer:
-                    pages = [target for target in json.load(answer) if target.get("type") == "page"]
-                if pages:
-                    return pages[0]["webSocketDebuggerUrl"]
-            except (OSError, ValueError):
-                pass
-            time.sleep(0.1)
-        raise BrowserError(f"no DevTools port from the browser within {timeout} s")
-
     # ---------- the protocol ----------
 
     def send(self, method, **params):
         """One DevTools command; returns its result. Events that arrive meanwhile are dropped."""
-        self._next_id += 1
-        asked = self._next_id
-        self._socket.send(json.dumps({"id": asked, "method": method, "params": params}))
-        while True:
-            message = json.loads(self._socket.recv())
-            if message.get("id") != asked:
-                continue
-            if "error" in message:
-                raise BrowserError(f"{method}: {message['error'].get('message')}")
-            return message.get("result", {})
+        return self._devtools.call(method, params)
 
     def evaluate(self, expression):
-        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
-        if "exceptionDetails" in result:
-            raise BrowserError(f"{expression!r} threw: {result['exceptionDetails'].get('text')}")
-        return result.get("result", {}).get("value")
+        return self._devtools.evaluate(expression)
 
     # ---------- the phone ----------
 
@@ -173,12 +132,7 @@ class PhoneBrowser:
         self.send("Page.navigate", url=run_in_browser.page_url(self.args))
 
     def throttle(self, cpu=1, kbits_per_second=None, latency_ms=0):
-        self.send("Emulation.setCPUThrottlingRate", rate=cpu)
-        if kbits_per_second is not None:
-            bytes_per_second = kbits_per_second * 1000 / 8
-            self.send("Network.enable")
-            self.send("Network.emulateNetworkConditions", offline=False, latency=latency_ms,
-                      downloadThroughput=bytes_per_second, uploadThroughput=bytes_per_second)
+        self._devtools.slow_down(cpu, kbits_per_second, latency_ms=latency_ms)
 
     def wait_for_line(self, pattern, timeout=60, after=0):
         """The first printed line from index `after` on that matches `pattern`."""

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """A new player on a phone, by touch and the phone's keyboard only, then a mouse press with no move.
 
-The touch run names the player, presses OK and Play, accepts the consent card and walks toward the
-desk with a thumb's drag. Each run names the player on the name card, puts the page away, and checks that the name reached
-the browser's storage within a second: a browser opened again on the same profile finds it in the
-save, which the desktop program reads.
+The touch run's tap on the name field must focus the page's editable element inside the touch
+itself, as iOS Safari requires before it opens a keyboard. It names the player, presses OK and
+Play, accepts the consent card and walks toward the desk with a thumb's drag. Each run names the
+player on the name card, puts the page away, and checks that the name reached the browser's
+storage within a second: a browser opened again on the same profile finds it in the save, which
+the desktop program reads.
 
   phone_runs.py PAGE_DIR OUTPUT_DIR DESKTOP_PROGRAM
 """
@@ -53,6 +55,14 @@ def name_card_up(phone):
     time.sleep(4)  # the start screen's curtain lifts
 
 
+def watch_focus_in_touches(phone):
+    """Notes, at the end of each touch's own handling, which element then has the focus: a strict
+    phone opens its keyboard only for a focus made there, not in a later frame."""
+    # Listeners on one element run in the order they were added: this one after the page's.
+    phone.evaluate("document.getElementById('canvas').addEventListener('touchend', function () {"
+                   " window.focusedInTouch = document.activeElement && document.activeElement.id; })")
+
+
 def typing_on_the_page(phone):
     return phone.evaluate("document.activeElement && document.activeElement.id") == "text-entry"
 
@@ -95,7 +105,12 @@ def touch_and_keyboard(page, out, desktop):
     phone.start()
     try:
         name_card_up(phone)
+        watch_focus_in_touches(phone)
         phone.tap(*NAME_FIELD)
+        focused_in_touch = phone.evaluate("window.focusedInTouch")
+        if focused_in_touch != "text-entry":
+            raise AssertionError("a tap on the name field did not focus the page's editable element inside "
+                                 f"the touch itself (focused then: {focused_in_touch!r})")
         time.sleep(0.5)
         if not typing_on_the_page(phone):
             raise AssertionError("a tap on the name field left the page's editable element unfocused")

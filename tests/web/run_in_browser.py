@@ -28,6 +28,8 @@ import threading
 import time
 import urllib.parse
 
+from devtools import DevTools, DevToolsError
+
 TIMEOUT_STATUS = 124
 USAGE_STATUS = 2
 BROWSER_FAILED_STATUS = 1
@@ -231,78 +233,26 @@ def browser_command(browser, needs_headless_flag, server_port, profile, size, ur
     return command
 
 
-class DevTools:
-    """The browser's DevTools protocol over --remote-debugging-pipe (fd 3 in, fd 4 out, NUL-ended JSON)."""
-
-    FLAG = "--remote-debugging-pipe"
-
-    def __init__(self):
-        self._to_browser, self._browser_in = os.pipe()[::-1]
-        self._browser_out, self._from_browser = os.pipe()[::-1]
-        self._next_id = 0
-        self._buffer = b""
-        self.session = None
-
-    def child_setup(self):
-        """Runs in the browser's process before exec: puts its ends of the pipes at fd 3 and 4."""
-        reading, writing = os.dup(self._browser_in), os.dup(self._browser_out)
-        os.dup2(reading, 3)
-        os.dup2(writing, 4)
-
-    def started(self):
-        os.close(self._browser_in)
-        os.close(self._browser_out)
-
-    def call(self, method, params=None, session=True, timeout=20.0):
-        self._next_id += 1
-        message = {"id": self._next_id, "method": method, "params": params or {}}
-        if session and self.session:
-            message["sessionId"] = self.session
-        os.write(self._to_browser, json.dumps(message).encode("utf-8") + b"\0")
-        deadline = time.monotonic() + timeout
-        while True:
-            while b"\0" in self._buffer:
-                raw, self._buffer = self._buffer.split(b"\0", 1)
-                reply = json.loads(raw)
-                if reply.get("id") == self._next_id:
-                    if "error" in reply:
-                        raise RuntimeError(f"{method}: {reply['error'].get('message')}")
-                    return reply.get("result", {})
-            if time.monotonic() > deadline:
-                raise RuntimeError(f"{method}: no answer from the browser")
-            chunk = os.read(self._from_browser, 65536)
-            if not chunk:
-                raise RuntimeError(f"{method}: the browser closed its DevTools pipe")
-            self._buffer += chunk
-
-    def attach_to_page(self):
-        for _ in range(100):
-            pages = [target for target in self.call("Target.getTargets", session=False)["targetInfos"]
-                     if target["type"] == "page"]
-            if pages:
-                self.session = self.call("Target.attachToTarget", {"targetId": pages[0]["targetId"],
-                                                                    "flatten": True}, session=False)["sessionId"]
-                return
-            time.sleep(0.1)
-        raise RuntimeError("the browser opened no page")
-
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True})
-        if "exceptionDetails" in result:
-            raise RuntimeError(f"evaluating {expression!r} threw: {result['exceptionDetails'].get('text')}")
-        return result["result"].get("value")
-
-    def close(self):
-        for fd in (self._to_browser, self._from_browser):
-            try:
-                os.close(fd)
-            except OSError:
-                pass
+def launch_browser(command, log_file, devtools=None):
+    """Starts the browser in a process group of its own, its output to log_file; with `devtools`
+    it is steered over the DevTools pipe, attached to its page."""
+    if devtools:
+        command = command[:1] + [DevTools.FLAG] + command[1:]
+    process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log_file, stderr=log_file,
+                               start_new_session=True, close_fds=devtools is None,
+                               preexec_fn=devtools.child_setup if devtools else None)
+    if devtools:
+        devtools.started()
+        try:
+            devtools.attach_to_page()
+        except DevToolsError:
+            stop_browser(process)
+            raise
+    return process
 
 
-# The phone link of the measurements: 1.6 Mbit/s down, 150 ms latency, the CPU slowed 4x.
-SLOW_LINK = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 0.75e6 / 8}
-SLOW_CPU = 4
+# The phone link of the measurements: 1.6 Mbit/s down, 0.75 up, 150 ms latency, the CPU slowed 4x.
+SLOW_PHONE = {"cpu": 4, "down_kbits": 1600, "up_kbits": 750, "latency_ms": 150}
 
 
 def stop_browser(process):
@@ -397,23 +347,14 @@ def main(argv):
     first_url = "about:blank" if options.slow_link else url
     command = browser_command(browser, needs_headless_flag, port, profile, options.size, first_url,
                               options.phone)
-    if devtools:
-        command.insert(1, DevTools.FLAG)
 
     log_file = tempfile.TemporaryFile()
     process = None
     try:
         run.started = time.monotonic()
-        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log_file, stderr=log_file,
-                                   start_new_session=True, close_fds=devtools is None,
-                                   preexec_fn=devtools.child_setup if devtools else None)
-        if devtools:
-            devtools.started()
-            devtools.attach_to_page()
+        process = launch_browser(command, log_file, devtools)
         if options.slow_link:
-            devtools.call("Network.enable")
-            devtools.call("Network.emulateNetworkConditions", SLOW_LINK)
-            devtools.call("Emulation.setCPUThrottlingRate", {"rate": SLOW_CPU})
+            devtools.slow_down(**SLOW_PHONE)
             run.started = time.monotonic()
             devtools.call("Page.navigate", {"url": url})
         deadline = run.started + options.timeout
@@ -430,7 +371,7 @@ def main(argv):
         if options.evaluate:
             print("evaluated: " + json.dumps(devtools.evaluate(options.evaluate)), flush=True)
         return run.exit_status
-    except RuntimeError as error:  # from the DevTools protocol
+    except DevToolsError as error:
         print(f"DevTools: {error}", file=sys.stderr)
         print_browser_log(log_file)
         return BROWSER_FAILED_STATUS

@@ -7,7 +7,18 @@
 namespace engine {
 
 void TextEntryBridge::Update() {
-    InputField* field = _world.Service<UiInput>().focused();
+    UiInput& ui = _world.Service<UiInput>();
+    if (_place) {
+        std::vector<platform::PageField> fields;
+        for (const Rect& box : ui.TappableFields()) {
+            fields.push_back({box.min, box.max});
+        }
+        if (fields != _placed) {
+            _placed = std::move(fields);
+            _place(_placed);
+        }
+    }
+    InputField* field = ui.focused();
     if (field == _shown.Get()) {
         return;
     }

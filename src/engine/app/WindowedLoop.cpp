@@ -45,7 +45,9 @@ WindowedLoop::WindowedLoop(World& world, const CommandLineOptions& options, cons
       _stop(stop),
       _parsedScript(script),
       _onPause(std::move(onPause)),
-      _textEntry(world, &platform::ShowPageText),
+      // Only a page takes the fields' places; the desktop spends no frame time on them.
+      _textEntry(world, &platform::ShowPageText,
+                 platform::kBrowser ? TextEntryBridge::Place(&platform::PlacePageFields) : nullptr),
       _clock(options.virtualTime, world.targetFrameRate > 0 ? world.targetFrameRate : 60),
       _pauses(script == nullptr),
       _frameRate(world.targetFrameRate > 0 ? world.targetFrameRate : 60) {}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::platform {
 
@@ -23,5 +25,17 @@ void ConnectPageText(PageTextEdits edits);
 // Tells the page a field took the focus (with its text) or let it go, so it focuses or lets go of
 // its element. Does nothing on the desktop.
 void ShowPageText(bool typing, std::string_view text);
+
+// A field a tap would focus, in drawable pixels from the bottom-left.
+struct PageField {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    bool operator==(const PageField&) const = default;
+};
+
+// Tells the page where the fields a tap would focus lie: a strict phone (iOS Safari) opens its
+// keyboard only for a focus made inside the touch's own handler, a frame before the game sees the
+// tap, so the page must know the places itself. Does nothing on the desktop.
+void PlacePageFields(const std::vector<PageField>& fields);
 
 }  // namespace engine::platform

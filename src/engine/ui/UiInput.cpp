@@ -260,6 +260,24 @@ Button* UiInput::DefaultButton() const {
     return defaults.size() == 1 ? defaults.front() : nullptr;
 }
 
+std::vector<Rect> UiInput::TappableFields() const {
+    std::vector<Rect> fields;
+    for (Canvas* canvas : Canvases()) {
+        for (InputField* field : canvas->gameObject().GetComponentsInChildren<InputField>()) {
+            const std::optional<glm::vec2> centre = ScreenCentre(*field);
+            if (!field->IsInteractable() || !centre || Pick(*centre) != field) {
+                continue;
+            }
+            // A field has a centre only when laid out on a canvas, maybe one nested in this one.
+            const auto* layout = field->gameObject().GetComponent<RectTransform>();
+            const Canvas* own = layout->canvas();
+            const Rect box = layout->WorldRect();
+            fields.push_back({own->CanvasToScreen(box.min), own->CanvasToScreen(box.max)});
+        }
+    }
+    return fields;
+}
+
 void UiInput::SetFocused(InputField* field) {
     InputField* previous = focused();
     _focused = Ref<Component>(field);

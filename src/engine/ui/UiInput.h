@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldService.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -65,6 +66,10 @@ public:
     // its centre; among several, the one marked default. Null when there is none, or several and
     // not exactly one of them default, so confirm never has to guess.
     Button* DefaultButton() const;
+    // The screen rectangles of the input fields a press would focus now (interactable, on screen
+    // and not covered at their centre), in draw order: where the browser's page may focus its
+    // own editable element inside the touch itself, as a strict phone requires.
+    std::vector<Rect> TappableFields() const;
 
     // For scripts: clicks the button or input field of the object at `objectPath` the way a player
     // does, at the centre of its rectangle. False with `error` when it cannot be clicked there:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,14 @@
 #include "engine/ui/UiTestScene.h"
 
 namespace engine {
+namespace platform {
+
+void PrintTo(const PageField& field, std::ostream* out) {
+    *out << "(" << field.min.x << ", " << field.min.y << ")-(" << field.max.x << ", " << field.max.y << ")";
+}
+
+}  // namespace platform
+
 namespace {
 
 class TextEntryBridgeTest : public ::testing::Test {
@@ -93,6 +102,43 @@ TEST_F(TextEntryBridgeTest, EditsReplaceTheEndAndAnswerWithWhatTheFieldKept) {
     EXPECT_EQ(ended, std::vector<std::string>{"Al"});
     bridge.Submit();  // nothing focused any more
     EXPECT_EQ(ended.size(), 1u);
+}
+
+// The page is told where a tap would focus a field, in screen pixels, and only when that changes.
+TEST(TextEntryBridgePlaces, TheFieldsATapWouldFocusAndOnlyWhenTheyChange) {
+    test::UiWorld ui;
+    ui.world.Service<UiInput>().SetScreenSize(540.0f, 960.0f);  // half the canvas: 2 units a pixel
+    InputField* name = nullptr;
+    ui.world.BuildScene("T", [&](World& w) {
+        GameObject& canvas = test::MakeCanvas(w, "Canvas");
+        const auto field = [&](const char* label, glm::vec2 position) {
+            return test::MakePanel(w, label, canvas, {.position = position, .size = {600.0f, 100.0f}})
+                .AddComponent<InputField>();
+        };
+        name = field("Name", {0.0f, 200.0f});
+        field("Locked", {0.0f, -200.0f})->interactable = false;
+        field("Covered", {0.0f, -400.0f});
+        test::MakePanel(w, "Cover", canvas, {.position = {0.0f, -400.0f}, .size = {50.0f, 50.0f}});
+        field("Above the screen", {0.0f, 2000.0f});
+    });
+    std::vector<std::vector<platform::PageField>> placed;
+    TextEntryBridge bridge(ui.world, {},
+                           [&](const std::vector<platform::PageField>& fields) { placed.push_back(fields); });
+
+    bridge.Update();
+    bridge.Update();
+    ASSERT_EQ(placed.size(), 1u) << "told again with nothing changed";
+    EXPECT_EQ(placed[0], (std::vector<platform::PageField>{{{120.0f, 555.0f}, {420.0f, 605.0f}}}));
+
+    name->gameObject().GetComponent<RectTransform>()->anchoredPosition.y += 20.0f;  // the card slides
+    bridge.Update();
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[1], (std::vector<platform::PageField>{{{120.0f, 565.0f}, {420.0f, 615.0f}}}));
+
+    name->gameObject().SetActive(false);
+    bridge.Update();
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_TRUE(placed[2].empty());
 }
 
 }  // namespace
