@@ -413,7 +413,8 @@ BENCHMARK(DeskScreenDrawnFrame)
 // (--dump-floor-scene): the first run with the consent answered, then
 // - apartment: the character walking about the room, the joystick held in a slowly turning direction;
 // - recording: the desk's recording game, bubbles coming and going;
-// - repair: the repair scene with the first cable's end dragged round in a circle.
+// - repair: the repair scene with the first cable's end dragged round in a circle;
+// - street: the character walking about the street, the passers-by on their paths.
 namespace {
 
 // The consent card comes up after Play on a first run; a player answers it.
@@ -487,6 +488,13 @@ const std::vector<PlayedScene>& PlayedScenes() {
              // Circles near where it lay, clear of every socket.
              end.SetPosition(home + glm::vec3(0.6f * std::cos(t), 0.0f, 0.6f * std::sin(t)));
          }},
+        {"street", "Street",
+         [](engine::HeadlessRunner& runner, std::string& error) {
+             return StartStreet(runner, error) && AnswerConsent(runner, error);
+         },
+         [](engine::HeadlessRunner& runner, float t) {
+             HoldJoysticks(runner, glm::vec2(std::cos(0.8f * t), std::sin(0.8f * t)));
+         }},
     };
     return scenes;
 }
@@ -499,9 +507,10 @@ static void PlayedDrawnFrame(benchmark::State& state) {
     MeasureDrawnFrames(state, std::string("creator-life-played-") + played.name, played.prepare, played.scene,
                        played.eachFrame);
 }
-// Argument: 0 the apartment walking, 1 the recording game, 2 the repair scene with a cable dragged.
+// Argument: 0 the apartment walking, 1 the recording game, 2 the repair scene with a cable dragged,
+// 3 the street walking.
 BENCHMARK(PlayedDrawnFrame)
-    ->DenseRange(0, 2)
+    ->DenseRange(0, 3)
     ->ArgName("scene")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -176,6 +176,29 @@ class FailureTest(unittest.TestCase):
                 self.assertEqual(shown["reload"], ["Reload"], shown)
 
 
+SHAPE_NOTES = ("JSON.stringify({upright: getComputedStyle(document.getElementById('upright')).display,"
+               " wide: getComputedStyle(document.getElementById('wide')).display})")
+
+
+class WindowShapeTest(unittest.TestCase):
+    """A phone held sideways is asked to turn; a wide desktop window says the game stays upright."""
+
+    def test_each_window_shape_shows_its_note(self):
+        cases = [
+            ("phone upright", ["--phone", "--size", "390x844"], {"upright": "none", "wide": "none"}),
+            ("phone sideways", ["--phone", "--size", "844x390"], {"upright": "flex", "wide": "none"}),
+            ("wide desktop window", ["--size", "1280x720"], {"upright": "none", "wide": "block"}),
+        ]
+        for name, options, shown in cases:
+            with self.subTest(name):
+                folder = pathlib.Path(tempfile.mkdtemp(prefix="creator-life-shape-"))
+                self.addCleanup(shutil.rmtree, folder, True)
+                status, lines, _ = browse(PAGE, folder / "out", folder / "profile", *options,
+                                          "--evaluate", SHAPE_NOTES)
+                self.assertEqual(status, 0, "\n".join(lines))
+                self.assertEqual(json.loads(evaluated(lines)), shown)
+
+
 if __name__ == "__main__":
     if len(sys.argv) < 2 or not os.path.isfile(os.path.join(sys.argv[1], "index.html")):
         print(__doc__, file=sys.stderr)
