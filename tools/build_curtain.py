@@ -3,7 +3,8 @@
 last under the Canvas so it draws over everything. The object "Curtain" stays active and holds the
 SceneTransitionManager; its child "View" is the curtain itself: a dark full-screen layer that fades
 and catches every press, and two solid coloured halves that meet in the middle under the game's name
-and its play badge. The curtain is authored closed, so a scene opens it on its first frame.
+and its emblem, a flat camera drawn unlike any button so it does not invite a press. The curtain is
+authored closed, so a scene opens it on its first frame.
 
 Run from the repository root: tools/build_curtain.py [--out DIR]
 """
@@ -33,8 +34,8 @@ def curtain():
                       text("<b>Creator Life</b>", 104, shadow=6)]),
     ])
     bottom = half("Bottom", BOTTOM, False, [
-        # Drawn after the top half, so the badge sits over the seam.
-        obj("Badge", [rect((0.5, 1), position=(0, 0), size=(240, 240)), image(sprite="play")]),
+        # Drawn after the top half, so the emblem sits over the seam.
+        obj("Badge", [rect((0.5, 1), position=(0, 0), size=(240, 240)), image(sprite="camera_emblem")]),
         obj("Hint", [rect((0.5, 1), position=(0, -230), size=(1000, 70)),
                      text("Loading...", 44, "#FFFFFFE0", shadow=3)]),
     ])

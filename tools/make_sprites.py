@@ -320,6 +320,20 @@ def play(size=256):
     return pic
 
 
+def camera_emblem(size=256):
+    """The game's emblem on the scene-change curtain: a flat white camera, drawn without a button's
+    raised rim, lip or shine so it does not look like something to press."""
+    pic = Picture(size, WHITE)
+    body = rounded_box(-0.12, -0.02, 0.62, 0.44, 0.14)
+    finder = polygon([(0.5, 0.22), (0.92, 0.44), (0.92, -0.48), (0.5, -0.26)], r=0.06)
+    pic.fill(body, WHITE)
+    pic.fill(finder, WHITE)
+    pic.fill(circle(-0.12, -0.02, 0.3), rgb("#FF6B81"))
+    pic.fill(circle(-0.12, -0.02, 0.18), WHITE)
+    pic.fill(circle(-0.52, 0.28, 0.07), rgb("#FF6B81"))
+    return pic
+
+
 def energy(size=256):
     pic = Picture(size, rgb("#F29A1F"))
     outline = [(-0.02, 0.88), (0.44, 0.88), (0.14, 0.24), (0.52, 0.24), (-0.2, -0.88), (-0.02, -0.12),
@@ -499,6 +513,7 @@ SPRITES = {
     "energy": energy,
     "happiness": happiness,
     "play": play,
+    "camera_emblem": camera_emblem,
     "avatar": avatar,
     "sparkle": sparkle,
     **FRIDGE_MENU_SPRITES,
