@@ -15,7 +15,6 @@ The page is served as scripts/serve-web serves it (compressed copies, cache head
 import argparse
 import http.server
 import importlib.machinery
-import importlib.util
 import json
 import os
 import re
@@ -26,6 +25,7 @@ import sys
 import tempfile
 import threading
 import time
+import types
 import urllib.parse
 
 from devtools import DevTools, DevToolsError
@@ -50,10 +50,10 @@ _PLAIN_NAME = re.compile(r"[A-Za-z0-9._-]+")
 
 def _load_serve_web():
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
-    loader = importlib.machinery.SourceFileLoader("serve_web", path)
-    spec = importlib.util.spec_from_loader("serve_web", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
+    # The script has no .py name, so it is loaded by path into a module of its own.
+    module = types.ModuleType("serve_web")
+    module.__file__ = path
+    importlib.machinery.SourceFileLoader("serve_web", path).exec_module(module)
     return module
 
 
